@@ -1,0 +1,25 @@
+dnl qon: a full-stack web framework as a PHP extension, written in C++17.
+
+PHP_ARG_ENABLE([qon],
+  [whether to enable qon support],
+  [AS_HELP_STRING([--enable-qon], [Enable qon support])],
+  [yes])
+
+if test "$PHP_QON" != "no"; then
+  PHP_REQUIRE_CXX()
+  PHP_CXX_COMPILE_STDCXX([17], [mandatory], [QON_STDCXX])
+
+  dnl Every C++ source below src/ belongs to the module; new classes need no
+  dnl change here.
+  qon_sources=`cd "$ext_srcdir" && find src -name '*.cpp' | LC_ALL=C sort | tr '\n' ' '`
+
+  qon_cxxflags="$QON_STDCXX -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers -fno-strict-aliasing"
+  PHP_NEW_EXTENSION(qon, $qon_sources, $ext_shared, , [-DZEND_ENABLE_STATIC_TSRMLS_CACHE=1 $qon_cxxflags], cxx)
+  PHP_ADD_INCLUDE([$ext_srcdir/src])
+  PHP_ADD_LIBRARY(stdc++, 1, QON_SHARED_LIBADD)
+  PHP_SUBST(QON_SHARED_LIBADD)
+
+  for dir in `cd "$ext_srcdir" && find src -type d`; do
+    PHP_ADD_BUILD_DIR([$ext_builddir/$dir], 1)
+  done
+fi

@@ -1,0 +1,461 @@
+// Qon\Arr: the key/value container over the protected array `data`.
+//
+// has/get/set/remove/getData/setData/clear/__construct work on `data`
+// directly; every other method reaches the container's methods by name, so
+// that a subclass overriding one of them (Session, Config\Env, Di, ...)
+// changes every operation built on it.
+#include "support/qon.h"
+#include "arr_arginfo.h"
+
+namespace {
+
+uint32_t data_offset = 0;
+
+// The `data` slot of a container (null when unset).
+zval* data_slot(zval* self) {
+    zval* slot = OBJ_PROP(Z_OBJ_P(self), data_offset);
+    if (Z_TYPE_P(slot) == IS_UNDEF) ZVAL_NULL(slot);
+    ZVAL_DEREF(slot);
+    return slot;
+}
+
+HashTable* data_read(zval* self) {
+    zval* slot = data_slot(self);
+    return Z_TYPE_P(slot) == IS_ARRAY ? Z_ARRVAL_P(slot) : nullptr;
+}
+
+// `data` separated for writing; a non-array is replaced by an empty array.
+HashTable* data_write(zval* self) {
+    zval* slot = data_slot(self);
+    if (Z_TYPE_P(slot) != IS_ARRAY) {
+        zval_ptr_dtor(slot);
+        array_init(slot);
+    }
+    SEPARATE_ARRAY(slot);
+    return Z_ARRVAL_P(slot);
+}
+
+void data_replace(zval* self, zval* value) {
+    zval* slot = data_slot(self);
+    zval old;
+    ZVAL_COPY_VALUE(&old, slot);
+    ZVAL_COPY(slot, value);
+    zval_ptr_dtor(&old);
+}
+
+// A ?string key parameter: null stands for the empty string.
+qon::Value key_value(zend_string* key) {
+    return key ? qon::Value(key) : qon::Value(std::string_view());
+}
+
+void return_this(zval* self, zval* return_value) { RETVAL_OBJ_COPY(Z_OBJ_P(self)); }
+
+}  // namespace
+
+QON_METHOD(Qon_Arr, getData) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    RETURN_COPY(data_slot(ZEND_THIS));
+}
+
+QON_METHOD(Qon_Arr, __construct) {
+    zval* data = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 1)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ARRAY(data)
+    ZEND_PARSE_PARAMETERS_END();
+    if (data) {
+        data_replace(ZEND_THIS, data);
+    } else {
+        zval empty;
+        array_init(&empty);
+        data_replace(ZEND_THIS, &empty);
+        zval_ptr_dtor(&empty);
+    }
+}
+
+QON_METHOD(Qon_Arr, has) {
+    zend_string* key;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_STR_OR_NULL(key)
+    ZEND_PARSE_PARAMETERS_END();
+    HashTable* data = data_read(ZEND_THIS);
+    RETURN_BOOL(data && qon::has_key(data, key ? qon::sv(key) : std::string_view()));
+}
+
+QON_METHOD(Qon_Arr, get) {
+    zend_string* key;
+    zval* default_value = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 2)
+        Z_PARAM_STR_OR_NULL(key)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(default_value)
+    ZEND_PARSE_PARAMETERS_END();
+    HashTable* data = data_read(ZEND_THIS);
+    zval* found = data ? qon::find(data, key ? qon::sv(key) : std::string_view()) : nullptr;
+    if (found) RETURN_COPY_DEREF(found);
+    if (default_value) RETURN_COPY(default_value);
+}
+
+QON_METHOD(Qon_Arr, set) {
+    zend_string* key;
+    zval* value;
+    ZEND_PARSE_PARAMETERS_START(2, 2)
+        Z_PARAM_STR_OR_NULL(key)
+        Z_PARAM_ZVAL(value)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::store(data_write(ZEND_THIS), key ? qon::sv(key) : std::string_view(), qon::Value(value));
+    return_this(ZEND_THIS, return_value);
+}
+
+QON_METHOD(Qon_Arr, merge) {
+    zval* data;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_ARRAY(data)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::each(data, [&](const qon::Value& key, const qon::Value& value) {
+        qon::call(ZEND_THIS, "set", key, value);
+        return true;
+    });
+    return_this(ZEND_THIS, return_value);
+}
+
+QON_METHOD(Qon_Arr, replace) {
+    zval* data;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_ARRAY(data)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::call(ZEND_THIS, "merge", data).ret(return_value);
+}
+
+QON_METHOD(Qon_Arr, all) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    qon::call(ZEND_THIS, "getData").ret(return_value);
+}
+
+QON_METHOD(Qon_Arr, only) {
+    zval* keys;
+    bool strict = true;
+    ZEND_PARSE_PARAMETERS_START(1, 2)
+        Z_PARAM_ARRAY(keys)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_BOOL(strict)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::Value result = qon::Value::array();
+    qon::each(keys, [&](const qon::Value&, const qon::Value& key) {
+        if (strict && !qon::call(ZEND_THIS, "has", key).truthy()) return true;
+        qon::store(result.arr_for_write(), key.z(), qon::call(ZEND_THIS, "get", key));
+        return true;
+    });
+    std::move(result).ret(return_value);
+}
+
+QON_METHOD(Qon_Arr, getValue) {
+    zend_string* key;
+    zval* filters = nullptr;
+    zval* default_value = nullptr;
+    bool allow_empty = false;
+    ZEND_PARSE_PARAMETERS_START(1, 4)
+        Z_PARAM_STR_OR_NULL(key)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(filters)
+        Z_PARAM_ZVAL(default_value)
+        Z_PARAM_BOOL(allow_empty)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::Value fallback(default_value);
+    qon::Value value = qon::call(ZEND_THIS, "get", key_value(key), fallback);
+    if (filters && zend_is_true(filters)) {
+        qon::Value di = qon::call_static(qon::ce::Di, "fetch");
+        qon::Value filter = qon::call(di, "get", qon::Value("filter"));
+        value = qon::call(filter, "sanitize", value, filters);
+    }
+    bool empty = value.is_null() || (value.is_string() && value.sv().empty());
+    if (empty && !allow_empty) {
+        std::move(fallback).ret(return_value);
+        return;
+    }
+    std::move(value).ret(return_value);
+}
+
+QON_METHOD(Qon_Arr, setData) {
+    zval* data = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 1)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ARRAY(data)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::Value value = data ? qon::Value(data) : qon::Value::array();
+    data_replace(ZEND_THIS, value.z());
+}
+
+QON_METHOD(Qon_Arr, keys) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    qon::Value data = qon::call(ZEND_THIS, "getData");
+    if (!data.is_array()) return;
+    array_init_size(return_value, zend_hash_num_elements(data.arr()));
+    zend_string* skey;
+    zend_ulong ikey;
+    ZEND_HASH_FOREACH_KEY(data.arr(), ikey, skey) {
+        if (skey) {
+            add_next_index_str(return_value, zend_string_copy(skey));
+        } else {
+            add_next_index_long(return_value, static_cast<zend_long>(ikey));
+        }
+    }
+    ZEND_HASH_FOREACH_END();
+}
+
+QON_METHOD(Qon_Arr, remove) {
+    zend_string* key;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_STR_OR_NULL(key)
+    ZEND_PARSE_PARAMETERS_END();
+    if (data_read(ZEND_THIS)) {
+        zend_symtable_del(data_write(ZEND_THIS), key ? key : ZSTR_EMPTY_ALLOC());
+    }
+    return_this(ZEND_THIS, return_value);
+}
+
+QON_METHOD(Qon_Arr, clear) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    zval empty;
+    array_init(&empty);
+    data_replace(ZEND_THIS, &empty);
+    zval_ptr_dtor(&empty);
+    return_this(ZEND_THIS, return_value);
+}
+
+QON_METHOD(Qon_Arr, count) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    qon::Value data = qon::call(ZEND_THIS, "getData");
+    RETURN_LONG(data.is_array() ? zend_hash_num_elements(data.arr()) : 0);
+}
+
+QON_METHOD(Qon_Arr, getIterator) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    zend_class_entry* iterator = qon::find_class_lc("arrayiterator");
+    if (!iterator) {
+        zend_error(E_ERROR, "Class '%s' not found", "arrayiterator");
+        return;
+    }
+    qon::Value data = qon::call(ZEND_THIS, "getData");
+    object_init_ex(return_value, iterator);
+    qon::call(return_value, "__construct", data);
+}
+
+namespace {
+
+// One step of a path walk: the segment as a key, with strings of digits
+// read as the integer they spell.
+qon::Value segment_key(const zval* segment) {
+    if (Z_TYPE_P(segment) == IS_STRING && Z_STRLEN_P(segment) > 0) {
+        const char* s = Z_STRVAL_P(segment);
+        size_t n = Z_STRLEN_P(segment);
+        bool digits = true;
+        for (size_t i = 0; i < n && digits; ++i) digits = s[i] >= '0' && s[i] <= '9';
+        if (digits) return qon::Value(static_cast<zend_long>(ZEND_STRTOL(s, nullptr, 10)));
+    }
+    return qon::Value(segment);
+}
+
+// Walks `data` along the segments from `index` on (getPath steps 6 to 12).
+qon::Value walk(qon::Value data, const std::vector<qon::Value>& segments, size_t index, const qon::Value& fallback) {
+    for (;;) {
+        qon::Value key = index < segments.size() ? segment_key(segments[index].z()) : qon::Value();
+        ++index;
+        zval* entry = data.is_array() ? qon::find(data.arr(), key.z()) : nullptr;
+        if (entry) {
+            if (index >= segments.size()) return qon::Value(entry);
+            ZVAL_DEREF(entry);
+            if (Z_TYPE_P(entry) != IS_ARRAY) return fallback;
+            data = qon::Value(entry);
+            continue;
+        }
+        if (!key.is_string() || key.sv() != "*") return fallback;
+        // Wildcard: every array element is walked with the remaining
+        // segments by a plain Qon\Arr, and truthy results are collected.
+        qon::Value rest = qon::Value::array();
+        for (size_t i = index; i < segments.size(); ++i) qon::append(rest.arr_for_write(), segments[i]);
+        qon::Value list = qon::Value::array();
+        qon::each(data.z(), [&](const qon::Value&, const qon::Value& element) {
+            if (!element.is_array()) return true;
+            qon::Value inner;
+            object_init_ex(inner.z(), qon::ce::Arr);
+            qon::call(inner, "__construct", element);
+            qon::Value found = qon::call(inner, "getPath", rest);
+            if (found.truthy()) qon::append(list.arr_for_write(), found);
+            return true;
+        });
+        if (zend_hash_num_elements(list.arr()) > 0) return list;
+        return fallback;
+    }
+}
+
+}  // namespace
+
+QON_METHOD(Qon_Arr, getPath) {
+    zval* path;
+    zval* default_value = nullptr;
+    zend_string* delimiter = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 3)
+        Z_PARAM_ZVAL(path)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(default_value)
+        Z_PARAM_STR(delimiter)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::Value fallback(default_value);
+    qon::Value data = qon::call(ZEND_THIS, "getData");
+    std::vector<qon::Value> segments;
+    ZVAL_DEREF(path);
+    if (Z_TYPE_P(path) == IS_ARRAY) {
+        zval* segment;
+        ZEND_HASH_FOREACH_VAL(Z_ARRVAL_P(path), segment) { segments.emplace_back(segment); }
+        ZEND_HASH_FOREACH_END();
+    } else {
+        // The whole path as one key first, untrimmed.
+        if (Z_TYPE_P(path) == IS_DOUBLE || Z_TYPE_P(path) == IS_TRUE || Z_TYPE_P(path) == IS_FALSE) {
+            zend_error(E_WARNING, "The key should be either a string or an integer");
+            qon::check();
+        } else if (data.is_array() && (Z_TYPE_P(path) == IS_STRING || Z_TYPE_P(path) == IS_LONG || Z_TYPE_P(path) == IS_NULL)) {
+            if (zval* whole = qon::find(data.arr(), path)) RETURN_COPY_DEREF(whole);
+        }
+        std::string_view delim = delimiter ? qon::sv(delimiter) : std::string_view(".");
+        std::string left = "{" + std::string(delim) + "} ";
+        std::string right = "{" + std::string(delim) + "} *";
+        qon::Value text = qon::Value(path).to_string();
+        qon::check();
+        text = qon::call_function("ltrim", text, qon::Value(left));
+        text = qon::call_function("rtrim", text, qon::Value(right));
+        std::string_view rest = text.sv();
+        if (delim.empty()) {
+            segments.emplace_back(rest);
+        } else {
+            for (;;) {
+                size_t at = rest.find(delim);
+                if (at == std::string_view::npos) { segments.emplace_back(rest); break; }
+                segments.emplace_back(rest.substr(0, at));
+                rest.remove_prefix(at + delim.size());
+            }
+        }
+    }
+    walk(std::move(data), segments, 0, fallback).ret(return_value);
+}
+
+QON_METHOD(Qon_Arr, toArray) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    qon::Value data = qon::call(ZEND_THIS, "getData");
+    qon::Value result = qon::Value::array();
+    qon::each(data.z(), [&](const qon::Value& key, const qon::Value& value) {
+        if (value.is_object() && qon::has_method(value.z(), "toArray")) {
+            qon::store(result.arr_for_write(), key.z(), qon::call(value, "toArray"));
+        } else {
+            qon::store(result.arr_for_write(), key.z(), value);
+        }
+        return true;
+    });
+    std::move(result).ret(return_value);
+}
+
+namespace {
+// Offsets and magic-property names go to the string-keyed methods; null
+// stands for the empty-string key (so $arr[] = $v stores under "").
+qon::Value offset_key(zval* offset) {
+    ZVAL_DEREF(offset);
+    return Z_TYPE_P(offset) == IS_NULL ? qon::Value(std::string_view()) : qon::Value(offset);
+}
+}  // namespace
+
+QON_METHOD(Qon_Arr, offsetExists) {
+    zval* offset;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_ZVAL(offset)
+    ZEND_PARSE_PARAMETERS_END();
+    RETURN_BOOL(qon::call(ZEND_THIS, "has", offset_key(offset)).truthy());
+}
+
+QON_METHOD(Qon_Arr, offsetGet) {
+    zval* offset;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_ZVAL(offset)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::call(ZEND_THIS, "get", offset_key(offset)).ret(return_value);
+}
+
+QON_METHOD(Qon_Arr, offsetSet) {
+    zval* offset;
+    zval* value;
+    ZEND_PARSE_PARAMETERS_START(2, 2)
+        Z_PARAM_ZVAL(offset)
+        Z_PARAM_ZVAL(value)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::call(ZEND_THIS, "set", offset_key(offset), value);
+}
+
+QON_METHOD(Qon_Arr, offsetUnset) {
+    zval* offset;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_ZVAL(offset)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::call(ZEND_THIS, "remove", offset_key(offset));
+}
+
+QON_METHOD(Qon_Arr, __isset) {
+    zend_string* key;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_STR_OR_NULL(key)
+    ZEND_PARSE_PARAMETERS_END();
+    RETURN_BOOL(qon::call(ZEND_THIS, "has", key_value(key)).truthy());
+}
+
+QON_METHOD(Qon_Arr, __get) {
+    zval* key;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_ZVAL(key)
+    ZEND_PARSE_PARAMETERS_END();
+    ZVAL_DEREF(key);
+    if (Z_TYPE_P(key) == IS_STRING && qon::has_prop(Z_OBJ_P(ZEND_THIS), qon::sv(Z_STR_P(key)))) {
+        qon::prop(Z_OBJ_P(ZEND_THIS), qon::sv(Z_STR_P(key))).ret(return_value);
+        return;
+    }
+    qon::call(ZEND_THIS, "get", offset_key(key)).ret(return_value);
+}
+
+QON_METHOD(Qon_Arr, __set) {
+    zend_string* key;
+    zval* value;
+    ZEND_PARSE_PARAMETERS_START(2, 2)
+        Z_PARAM_STR_OR_NULL(key)
+        Z_PARAM_ZVAL(value)
+    ZEND_PARSE_PARAMETERS_END();
+    if (key && qon::has_prop(Z_OBJ_P(ZEND_THIS), qon::sv(key))) {
+        qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::sv(key), value);
+        return;
+    }
+    qon::call(ZEND_THIS, "set", key_value(key), value);
+}
+
+QON_METHOD(Qon_Arr, __unset) {
+    zval* key;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_ZVAL(key)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::call(ZEND_THIS, "remove", offset_key(key));
+}
+
+namespace qon {
+
+zend_class_entry* ce::Arr = nullptr;
+
+bool register_Arr() {
+    zend_class_entry* aggregate = find_class_lc("iteratoraggregate");
+    if (!aggregate) {
+        zend_error(E_CORE_ERROR, "Class '%s' not found", "iteratoraggregate");
+        return false;
+    }
+    ce::Arr = register_class_Qon_Arr(zend_ce_arrayaccess, zend_ce_countable, aggregate);
+    if (!registered(ce::Arr, "Qon\\Arr")) return false;
+    auto* info = static_cast<zend_property_info*>(zend_hash_str_find_ptr(&ce::Arr->properties_info, "data", 4));
+    data_offset = info->offset;
+    array_initialiser(ce::Arr, {"data"});
+    return true;
+}
+
+}  // namespace qon

@@ -1,0 +1,86 @@
+<?php
+
+/** @generate-class-entries */
+
+namespace Qon;
+
+class Arr implements \ArrayAccess, \Countable, \IteratorAggregate
+{
+    /** @var mixed */
+    protected $data = null;
+
+    /** @return mixed */
+    public function getData() {}
+    public function __construct(array $data = []) {}
+    public function has(?string $key): bool {}
+    /**
+     * @param mixed $defaultValue
+     * @return mixed
+     */
+    public function get(?string $key, $defaultValue = null) {}
+    /**
+     * @param mixed $value
+     * @return mixed
+     */
+    public function set(?string $key, $value) {}
+    /** @return mixed */
+    public function merge(array $data) {}
+    /** @return mixed */
+    public function replace(array $data) {}
+    public function all(): array {}
+    public function only(array $keys, bool $strict = true): array {}
+    /**
+     * @param mixed $filters
+     * @param mixed $defaultValue
+     * @return mixed
+     */
+    public function getValue(?string $key, $filters = null, $defaultValue = null, bool $allowEmpty = false) {}
+    public function setData(array $data = []): void {}
+    public function keys(): array {}
+    /** @return mixed */
+    public function remove(?string $key) {}
+    /** @return mixed */
+    public function clear() {}
+    /** @tentative-return-type */
+    public function count(): int {}
+    /** @tentative-return-type */
+    public function getIterator(): \ArrayIterator {}
+    /**
+     * @param mixed $path
+     * @param mixed $defaultValue
+     * @return mixed
+     */
+    public function getPath($path, $defaultValue = null, string $delimiter = ".") {}
+    public function toArray(): array {}
+    /**
+     * @tentative-return-type
+     * @param mixed $offset
+     */
+    public function offsetExists($offset): bool {}
+    /**
+     * @tentative-return-type
+     * @param mixed $offset
+     */
+    public function offsetGet($offset): mixed {}
+    /**
+     * @tentative-return-type
+     * @param mixed $offset
+     * @param mixed $value
+     */
+    public function offsetSet($offset, $value): void {}
+    /**
+     * @tentative-return-type
+     * @param mixed $offset
+     */
+    public function offsetUnset($offset): void {}
+    public function __isset(?string $key): bool {}
+    /**
+     * @param mixed $key
+     * @return mixed
+     */
+    public function __get($key) {}
+    /** @param mixed $value */
+    public function __set(?string $key, $value): void {}
+    /** @param mixed $key */
+    public function __unset($key): void {}
+}

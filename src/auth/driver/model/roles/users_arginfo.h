@@ -1,0 +1,19 @@
+/* This is a generated file, edit the .stub.php file instead.
+ * Stub hash: 3132a8f4751638a71ca0ce17d8ba04eedef5fb6a */
+
+
+
+
+static const zend_function_entry class_Qon_Auth_Driver_Model_Roles_Users_methods[] = {
+	ZEND_FE_END
+};
+
+static zend_class_entry *register_class_Qon_Auth_Driver_Model_Roles_Users(zend_class_entry *class_entry_Qon_Mvc_Model)
+{
+	zend_class_entry ce, *class_entry;
+
+	INIT_NS_CLASS_ENTRY(ce, "Qon\\Auth\\Driver\\Model\\Roles", "Users", class_Qon_Auth_Driver_Model_Roles_Users_methods);
+	class_entry = zend_register_internal_class_ex(&ce, class_entry_Qon_Mvc_Model);
+
+	return class_entry;
+}

@@ -1,0 +1,19 @@
+/* This is a generated file, edit the .stub.php file instead.
+ * Stub hash: dc2950c8ac42f7656ca6114ae8f935089f9077cb */
+
+
+
+
+static const zend_function_entry class_Qon_Cli_Task_methods[] = {
+	ZEND_FE_END
+};
+
+static zend_class_entry *register_class_Qon_Cli_Task(zend_class_entry *class_entry_Qon_Di_Access)
+{
+	zend_class_entry ce, *class_entry;
+
+	INIT_NS_CLASS_ENTRY(ce, "Qon\\Cli", "Task", class_Qon_Cli_Task_methods);
+	class_entry = zend_register_internal_class_ex(&ce, class_entry_Qon_Di_Access);
+
+	return class_entry;
+}

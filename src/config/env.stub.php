@@ -1,0 +1,9 @@
+<?php
+
+/** @generate-class-entries */
+
+namespace Qon\Config;
+
+class Env extends \Qon\Config\Ini
+{
+}

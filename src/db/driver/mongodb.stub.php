@@ -1,0 +1,9 @@
+<?php
+
+/** @generate-class-entries */
+
+namespace Qon\Db\Driver;
+
+class Mongodb implements \Qon\Db\DbInterface
+{
+}

@@ -1,0 +1,19 @@
+/* This is a generated file, edit the .stub.php file instead.
+ * Stub hash: dc04089d53acf30685165957a75e355584089d64 */
+
+
+
+
+static const zend_function_entry class_Qon_Exception_methods[] = {
+	ZEND_FE_END
+};
+
+static zend_class_entry *register_class_Qon_Exception(zend_class_entry *class_entry_Exception)
+{
+	zend_class_entry ce, *class_entry;
+
+	INIT_NS_CLASS_ENTRY(ce, "Qon", "Exception", class_Qon_Exception_methods);
+	class_entry = zend_register_internal_class_ex(&ce, class_entry_Exception);
+
+	return class_entry;
+}

@@ -1,0 +1,9 @@
+<?php
+
+/** @generate-class-entries */
+
+namespace Qon\Filter;
+
+class Css
+{
+}

@@ -1,0 +1,9 @@
+<?php
+
+/** @generate-class-entries */
+
+namespace Qon\Http\Response;
+
+interface ResponseInterface
+{
+}

@@ -1,0 +1,20 @@
+/* This is a generated file, edit the .stub.php file instead.
+ * Stub hash: 601d197a333454e3df2ecce752fe1e7e6c5e32da */
+
+
+
+
+static const zend_function_entry class_Qon_I18n_Plural_Balkan_methods[] = {
+	ZEND_FE_END
+};
+
+static zend_class_entry *register_class_Qon_I18n_Plural_Balkan(zend_class_entry *class_entry_Qon_I18n_Plural_PluralInterface)
+{
+	zend_class_entry ce, *class_entry;
+
+	INIT_NS_CLASS_ENTRY(ce, "Qon\\I18n\\Plural", "Balkan", class_Qon_I18n_Plural_Balkan_methods);
+	class_entry = zend_register_internal_class_ex(&ce, NULL);
+	zend_class_implements(class_entry, 1, class_entry_Qon_I18n_Plural_PluralInterface);
+
+	return class_entry;
+}

@@ -1,0 +1,9 @@
+<?php
+
+/** @generate-class-entries */
+
+namespace Qon\Image;
+
+class Gd extends \Qon\Image
+{
+}

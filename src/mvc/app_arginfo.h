@@ -1,0 +1,19 @@
+/* This is a generated file, edit the .stub.php file instead.
+ * Stub hash: 91ca5832c7eb8f7d042e2261bd7cad990cb08d5d */
+
+
+
+
+static const zend_function_entry class_Qon_Mvc_App_methods[] = {
+	ZEND_FE_END
+};
+
+static zend_class_entry *register_class_Qon_Mvc_App(zend_class_entry *class_entry_Qon_Di_Access)
+{
+	zend_class_entry ce, *class_entry;
+
+	INIT_NS_CLASS_ENTRY(ce, "Qon\\Mvc", "App", class_Qon_Mvc_App_methods);
+	class_entry = zend_register_internal_class_ex(&ce, class_entry_Qon_Di_Access);
+
+	return class_entry;
+}

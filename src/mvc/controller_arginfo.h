@@ -1,0 +1,20 @@
+/* This is a generated file, edit the .stub.php file instead.
+ * Stub hash: b4ad9199a16cac944406b2795ab8e3f7e82b60f1 */
+
+
+
+
+static const zend_function_entry class_Qon_Mvc_Controller_methods[] = {
+	ZEND_FE_END
+};
+
+static zend_class_entry *register_class_Qon_Mvc_Controller(zend_class_entry *class_entry_Qon_Di_Access)
+{
+	zend_class_entry ce, *class_entry;
+
+	INIT_NS_CLASS_ENTRY(ce, "Qon\\Mvc", "Controller", class_Qon_Mvc_Controller_methods);
+	class_entry = zend_register_internal_class_ex(&ce, class_entry_Qon_Di_Access);
+	class_entry->ce_flags |= ZEND_ACC_ABSTRACT;
+
+	return class_entry;
+}

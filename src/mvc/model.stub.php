@@ -1,0 +1,18 @@
+<?php
+
+/** @generate-class-entries */
+
+namespace Qon\Mvc;
+
+abstract class Model extends \Qon\Arr implements \Serializable
+{
+    /** @return mixed */
+    public function serialize() {}
+    /**
+     * @param mixed $data
+     * @return mixed
+     */
+    public function unserialize($data) {}
+    public function __serialize(): array {}
+    public function __unserialize(array $data): void {}
+}

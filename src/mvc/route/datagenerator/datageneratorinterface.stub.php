@@ -1,0 +1,18 @@
+<?php
+
+/** @generate-class-entries */
+
+namespace Qon\Mvc\Route\DataGenerator;
+
+interface DataGeneratorInterface
+{
+    /**
+     * @param mixed $httpMethod
+     * @param mixed $routeData
+     * @param mixed $handler
+     * @return mixed
+     */
+    public function addRoute($httpMethod, $routeData, $handler);
+    /** @return mixed */
+    public function getData();
+}

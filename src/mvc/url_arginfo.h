@@ -1,0 +1,19 @@
+/* This is a generated file, edit the .stub.php file instead.
+ * Stub hash: 7bd990a5fbba2791d59ca95ec2ec66921f4eedb6 */
+
+
+
+
+static const zend_function_entry class_Qon_Mvc_Url_methods[] = {
+	ZEND_FE_END
+};
+
+static zend_class_entry *register_class_Qon_Mvc_Url(void)
+{
+	zend_class_entry ce, *class_entry;
+
+	INIT_NS_CLASS_ENTRY(ce, "Qon\\Mvc", "Url", class_Qon_Mvc_Url_methods);
+	class_entry = zend_register_internal_class_ex(&ce, NULL);
+
+	return class_entry;
+}

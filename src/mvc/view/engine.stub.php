@@ -1,0 +1,25 @@
+<?php
+
+/** @generate-class-entries */
+
+namespace Qon\Mvc\View;
+
+abstract class Engine extends \Qon\Di\Access implements \Qon\Mvc\View\Engine\EngineInterface
+{
+    /** @var mixed */
+    protected $view = null;
+    /** @var mixed */
+    protected $options = null;
+
+    /**
+     * @param mixed $options
+     * @return mixed
+     */
+    public function setOptions($options) {}
+    public function __construct(\Qon\Mvc\View\ViewInterface $view, ?\Qon\Di $di = null, array $options = []) {}
+    public function getContent(): string {}
+    public function load(string $path, array $data = []): string {}
+    public function partial(string $path, array $data = []): string {}
+    /** @return mixed */
+    abstract public function render(string $path, array $data = []);
+}

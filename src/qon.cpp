@@ -1,0 +1,121 @@
+// The qon module: its entry, start-up, request start-up and shutdown, the
+// phpinfo() block and the one ini setting.
+#include "support/globals.h"
+#include "support/call.h"
+#include "support/props.h"
+#include "support/errors.h"
+#include "classes.h"
+#include "php_qon.h"
+#include "qon_arginfo.h"
+
+ZEND_DECLARE_MODULE_GLOBALS(qon)
+
+PHP_INI_BEGIN()
+    STD_PHP_INI_BOOLEAN("qon.cli_colors", "1", PHP_INI_ALL, OnUpdateBool, cli_colors, zend_qon_globals, qon_globals)
+PHP_INI_END()
+
+// _t(str, values, context, lang): translation through the last translator.
+QON_FUNCTION(_t) {
+    zend_string* str;
+    zval* values = nullptr;
+    zval* context = nullptr;
+    zend_string* lang = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 4)
+        Z_PARAM_STR(str)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ARRAY_OR_NULL(values)
+        Z_PARAM_ZVAL(context)
+        Z_PARAM_STR_OR_NULL(lang)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::Value translator = qon::call_static(qon::ce::I18n, "fetch");
+    qon::Value vals = values ? qon::Value(values) : qon::Value::array();
+    qon::Value ctx(context);
+    qon::Value lng = lang ? qon::Value(lang) : qon::Value();
+    qon::call(translator, "translate", qon::Value(str), vals, ctx, lng).ret(return_value);
+}
+
+static PHP_GINIT_FUNCTION(qon) {
+#if defined(COMPILE_DL_QON) && defined(ZTS)
+    ZEND_TSRMLS_CACHE_UPDATE();
+#endif
+    qon_globals->cli_colors = 1;
+    qon_globals->cache = nullptr;
+    qon_globals->request_ready = 0;
+}
+
+static PHP_GSHUTDOWN_FUNCTION(qon) {}
+
+static PHP_MINIT_FUNCTION(qon) {
+    REGISTER_INI_ENTRIES();
+#define QON_REGISTER(name) if (!qon::register_##name()) return FAILURE;
+    QON_CLASSES(QON_REGISTER)
+#undef QON_REGISTER
+    return SUCCESS;
+}
+
+static PHP_RINIT_FUNCTION(qon) {
+#if defined(COMPILE_DL_QON) && defined(ZTS)
+    ZEND_TSRMLS_CACHE_UPDATE();
+#endif
+    qon::request_start();
+    // The WebSocket frame opcodes by name, rebuilt at every request.
+    qon::Value opcodes = qon::Value::array(6);
+    static const struct { const char* name; zend_long code; } table[] = {
+        {"continuation", 0}, {"text", 1}, {"binary", 2}, {"close", 8}, {"ping", 9}, {"pong", 10},
+    };
+    for (const auto& op : table) add_assoc_long_ex(opcodes.z(), op.name, strlen(op.name), op.code);
+    qon::set_static_prop(qon::ce::Cli_Websocket_Websocket, "opcodes", opcodes);
+    return SUCCESS;
+}
+
+static PHP_RSHUTDOWN_FUNCTION(qon) {
+    qon::request_end();
+    return SUCCESS;
+}
+
+static PHP_MINFO_FUNCTION(qon) {
+    php_info_print_box_start(0);
+    PUTS("qon: a full-stack web framework for PHP, delivered as a native extension.");
+    php_info_print_box_end();
+
+    php_info_print_table_start();
+    php_info_print_table_header(2, "qon", "enabled");
+    php_info_print_table_row(2, "Author", "The qon developers");
+    php_info_print_table_row(2, "Version", PHP_QON_VERSION);
+    php_info_print_table_row(2, "Build Date", __DATE__ " " __TIME__);
+    php_info_print_table_end();
+
+    php_info_print_table_start();
+    php_info_print_table_row(2, "homepage", "https://qon.dev");
+    php_info_print_table_row(2, "email", "developers@qon.dev");
+    php_info_print_table_row(2, "freenode", "#qon");
+    php_info_print_table_row(2, "twitter", "@qonframework");
+    php_info_print_table_row(2, "packagist", "qon/qon");
+    php_info_print_table_row(2, "github", "qon/qon");
+    php_info_print_table_end();
+
+    DISPLAY_INI_ENTRIES();
+}
+
+zend_module_entry qon_module_entry = {
+    STANDARD_MODULE_HEADER,
+    PHP_QON_EXTNAME,
+    ext_functions,
+    PHP_MINIT(qon),
+    nullptr,
+    PHP_RINIT(qon),
+    PHP_RSHUTDOWN(qon),
+    PHP_MINFO(qon),
+    PHP_QON_VERSION,
+    PHP_MODULE_GLOBALS(qon),
+    PHP_GINIT(qon),
+    PHP_GSHUTDOWN(qon),
+    nullptr,
+    STANDARD_MODULE_PROPERTIES_EX,
+};
+
+#ifdef COMPILE_DL_QON
+extern "C" {
+ZEND_GET_MODULE(qon)
+}
+#endif

@@ -1,0 +1,19 @@
+/* This is a generated file, edit the .stub.php file instead.
+ * Stub hash: de561fcde96c96a580b9d739ae38875ef71fe7bf */
+
+
+
+
+static const zend_function_entry class_Qon_Session_methods[] = {
+	ZEND_FE_END
+};
+
+static zend_class_entry *register_class_Qon_Session(zend_class_entry *class_entry_Qon_Arr)
+{
+	zend_class_entry ce, *class_entry;
+
+	INIT_NS_CLASS_ENTRY(ce, "Qon", "Session", class_Qon_Session_methods);
+	class_entry = zend_register_internal_class_ex(&ce, class_entry_Qon_Arr);
+
+	return class_entry;
+}

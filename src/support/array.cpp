@@ -1,0 +1,111 @@
+#include "support/array.h"
+
+namespace qon {
+
+namespace {
+
+// How PHP turns an offset value into an array key: kind 's' (string in
+// *s), 'i' (integer in *i), or 0 for offsets that cannot be keys.
+char key_of(const zval* key, zend_string** s, zend_ulong* i) {
+    if (Z_TYPE_P(key) == IS_REFERENCE) key = Z_REFVAL_P(key);
+    switch (Z_TYPE_P(key)) {
+        case IS_STRING:
+            if (ZEND_HANDLE_NUMERIC_STR(Z_STRVAL_P(key), Z_STRLEN_P(key), *i)) return 'i';
+            *s = Z_STR_P(key);
+            return 's';
+        case IS_LONG: *i = static_cast<zend_ulong>(Z_LVAL_P(key)); return 'i';
+        case IS_DOUBLE: *i = static_cast<zend_ulong>(zend_dval_to_lval(Z_DVAL_P(key))); return 'i';
+        case IS_TRUE: *i = 1; return 'i';
+        case IS_FALSE: *i = 0; return 'i';
+        case IS_NULL: *s = ZSTR_EMPTY_ALLOC(); return 's';
+        case IS_RESOURCE: *i = static_cast<zend_ulong>(Z_RES_HANDLE_P(key)); return 'i';
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+zval* find(HashTable* ht, const zval* key) {
+    zend_string* s = nullptr;
+    zend_ulong i = 0;
+    zval* found = nullptr;
+    switch (key_of(key, &s, &i)) {
+        case 's': found = zend_hash_find(ht, s); break;
+        case 'i': found = zend_hash_index_find(ht, i); break;
+        default: return nullptr;
+    }
+    if (found && Z_TYPE_P(found) == IS_INDIRECT) found = Z_INDIRECT_P(found);
+    if (found && Z_TYPE_P(found) == IS_UNDEF) return nullptr;
+    return found;
+}
+
+zval* find(HashTable* ht, std::string_view key) {
+    zval* found = zend_symtable_str_find(ht, key.data(), key.size());
+    if (found && Z_TYPE_P(found) == IS_INDIRECT) found = Z_INDIRECT_P(found);
+    if (found && Z_TYPE_P(found) == IS_UNDEF) return nullptr;
+    return found;
+}
+
+Value must_get(HashTable* ht, const zval* key) {
+    if (zval* found = find(ht, key)) return Value(found);
+    zend_string* s = nullptr;
+    zend_ulong i = 0;
+    if (key_of(key, &s, &i) == 'i') {
+        zend_error(E_NOTICE, "Undefined index: " ZEND_ULONG_FMT, i);
+    } else {
+        Value str = Value(key).to_string();
+        zend_error(E_NOTICE, "Undefined index: %s", Z_STRVAL_P(str.z()));
+    }
+    check();
+    return Value();
+}
+
+Value must_get(HashTable* ht, std::string_view key) {
+    Value k(key);
+    return must_get(ht, k.z());
+}
+
+void store(HashTable* ht, const zval* key, const Value& value) {
+    zend_string* s = nullptr;
+    zend_ulong i = 0;
+    zval copy;
+    ZVAL_COPY(&copy, value.z());
+    switch (key_of(key, &s, &i)) {
+        case 's': zend_hash_update(ht, s, &copy); break;
+        case 'i': zend_hash_index_update(ht, i, &copy); break;
+        default:
+            zval_ptr_dtor(&copy);
+            raise(zend_ce_type_error, "Illegal offset type");
+    }
+}
+
+void store(HashTable* ht, std::string_view key, const Value& value) {
+    zval copy;
+    ZVAL_COPY(&copy, value.z());
+    zend_symtable_str_update(ht, key.data(), key.size(), &copy);
+}
+
+void append(HashTable* ht, const Value& value) {
+    zval copy;
+    ZVAL_COPY(&copy, value.z());
+    if (!zend_hash_next_index_insert(ht, &copy)) {
+        zval_ptr_dtor(&copy);
+        raise(zend_ce_error, "Cannot add element to the array as the next element is already occupied");
+    }
+}
+
+void remove(HashTable* ht, const zval* key) {
+    zend_string* s = nullptr;
+    zend_ulong i = 0;
+    switch (key_of(key, &s, &i)) {
+        case 's': zend_hash_del(ht, s); break;
+        case 'i': zend_hash_index_del(ht, i); break;
+        default: break;
+    }
+}
+
+void raise_not_iterable() {
+    raise(base_exception(), "The argument is not initialized or iterable()");
+}
+
+}  // namespace qon

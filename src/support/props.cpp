@@ -1,0 +1,105 @@
+#include "support/props.h"
+
+#include "support/errors.h"
+
+namespace qon {
+
+namespace {
+
+zend_property_info* declared(zend_class_entry* ce, std::string_view name) {
+    auto* info = static_cast<zend_property_info*>(zend_hash_str_find_ptr(&ce->properties_info, name.data(), name.size()));
+    if (info && (info->flags & ZEND_ACC_STATIC)) return nullptr;
+    return info;
+}
+
+void assign(zval* slot, const zval* value) {
+    ZVAL_DEREF(slot);
+    zval old;
+    ZVAL_COPY_VALUE(&old, slot);
+    ZVAL_COPY_DEREF(slot, const_cast<zval*>(value));
+    zval_ptr_dtor(&old);
+}
+
+}  // namespace
+
+zval* prop_slot(zend_object* obj, std::string_view name) {
+    if (zend_property_info* info = declared(obj->ce, name)) {
+        zval* slot = OBJ_PROP(obj, info->offset);
+        if (Z_TYPE_P(slot) == IS_UNDEF) return nullptr;
+        ZVAL_DEREF(slot);
+        return slot;
+    }
+    if (obj->properties) {
+        zval* slot = zend_hash_str_find(obj->properties, name.data(), name.size());
+        if (slot && Z_TYPE_P(slot) == IS_INDIRECT) slot = Z_INDIRECT_P(slot);
+        if (slot && Z_TYPE_P(slot) != IS_UNDEF) {
+            ZVAL_DEREF(slot);
+            return slot;
+        }
+    }
+    return nullptr;
+}
+
+bool has_prop(zend_object* obj, std::string_view name) {
+    return declared(obj->ce, name) != nullptr || prop_slot(obj, name) != nullptr;
+}
+
+Value prop(zend_object* obj, std::string_view name) {
+    return Value(prop_slot(obj, name));
+}
+
+void set_prop(zend_object* obj, std::string_view name, const zval* value) {
+    if (zend_property_info* info = declared(obj->ce, name)) {
+        zval* slot = OBJ_PROP(obj, info->offset);
+        if (Z_TYPE_P(slot) == IS_UNDEF) {
+            ZVAL_COPY_DEREF(slot, const_cast<zval*>(value));
+        } else {
+            assign(slot, value);
+        }
+        return;
+    }
+    if (!obj->properties) rebuild_object_properties(obj);
+    zval* slot = zend_hash_str_find(obj->properties, name.data(), name.size());
+    if (slot && Z_TYPE_P(slot) == IS_INDIRECT) slot = Z_INDIRECT_P(slot);
+    if (slot && Z_TYPE_P(slot) != IS_UNDEF) {
+        assign(slot, value);
+        return;
+    }
+    zval copy;
+    ZVAL_COPY_DEREF(&copy, const_cast<zval*>(value));
+    zend_hash_str_update(obj->properties, name.data(), name.size(), &copy);
+}
+
+Value static_prop(zend_class_entry* ce, std::string_view name) {
+    zend_string* zname = zend_string_init(name.data(), name.size(), 0);
+    zend_class_entry* old_scope = EG(fake_scope);
+    EG(fake_scope) = ce;
+    zval* slot = zend_std_get_static_property(ce, zname, BP_VAR_IS);
+    EG(fake_scope) = old_scope;
+    zend_string_release(zname);
+    return Value(slot);
+}
+
+void set_static_prop(zend_class_entry* ce, std::string_view name, const Value& value) {
+    zend_string* zname = zend_string_init(name.data(), name.size(), 0);
+    zend_class_entry* old_scope = EG(fake_scope);
+    EG(fake_scope) = ce;
+    zval* slot = zend_std_get_static_property(ce, zname, BP_VAR_W);
+    EG(fake_scope) = old_scope;
+    zend_string_release(zname);
+    if (!slot) { check(); return; }
+    assign(slot, value.z());
+}
+
+HashTable* prop_array_for_write(zend_object* obj, std::string_view name) {
+    zval* slot = prop_slot(obj, name);
+    if (!slot || Z_TYPE_P(slot) != IS_ARRAY) {
+        Value empty = Value::array();
+        set_prop(obj, name, empty);
+        slot = prop_slot(obj, name);
+    }
+    SEPARATE_ARRAY(slot);
+    return Z_ARRVAL_P(slot);
+}
+
+}  // namespace qon

@@ -1,0 +1,17 @@
+// The support layer in one include, for class sources.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/engine.h"
+#include "support/value.h"
+#include "support/errors.h"
+#include "support/call.h"
+#include "support/props.h"
+#include "support/array.h"
+#include "support/text.h"
+#include "support/register.h"
+#include "support/globals.h"
+#include "classes.h"

@@ -1,0 +1,21 @@
+<?php
+
+/** @generate-class-entries */
+
+namespace Qon;
+
+class Text
+{
+    /** @var int */
+    public const ALNUM = 0;
+    /** @var int */
+    public const ALPHA = 1;
+    /** @var int */
+    public const HEXDEC = 2;
+    /** @var int */
+    public const NUMERIC = 3;
+    /** @var int */
+    public const NOZERO = 4;
+
+    public function random(int $type = 0, mixed $length = 8): string {}
+}

@@ -1,0 +1,19 @@
+/* This is a generated file, edit the .stub.php file instead.
+ * Stub hash: c2937e8ced557e4cf9458d7465dc4493ece997c9 */
+
+
+
+
+static const zend_function_entry class_Qon_Validation_Validator_Digit_methods[] = {
+	ZEND_FE_END
+};
+
+static zend_class_entry *register_class_Qon_Validation_Validator_Digit(zend_class_entry *class_entry_Qon_Validation_Validator)
+{
+	zend_class_entry ce, *class_entry;
+
+	INIT_NS_CLASS_ENTRY(ce, "Qon\\Validation\\Validator", "Digit", class_Qon_Validation_Validator_Digit_methods);
+	class_entry = zend_register_internal_class_ex(&ce, class_entry_Qon_Validation_Validator);
+
+	return class_entry;
+}

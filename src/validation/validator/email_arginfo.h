@@ -1,0 +1,19 @@
+/* This is a generated file, edit the .stub.php file instead.
+ * Stub hash: 3d2c763e716f5f2a157027e5a6731153fb0b17b3 */
+
+
+
+
+static const zend_function_entry class_Qon_Validation_Validator_Email_methods[] = {
+	ZEND_FE_END
+};
+
+static zend_class_entry *register_class_Qon_Validation_Validator_Email(zend_class_entry *class_entry_Qon_Validation_Validator)
+{
+	zend_class_entry ce, *class_entry;
+
+	INIT_NS_CLASS_ENTRY(ce, "Qon\\Validation\\Validator", "Email", class_Qon_Validation_Validator_Email_methods);
+	class_entry = zend_register_internal_class_ex(&ce, class_entry_Qon_Validation_Validator);
+
+	return class_entry;
+}

@@ -1,0 +1,19 @@
+/* This is a generated file, edit the .stub.php file instead.
+ * Stub hash: e223755c5996062a85d972facf17432033a0356d */
+
+
+
+
+static const zend_function_entry class_Qon_Validation_Validator_Regex_methods[] = {
+	ZEND_FE_END
+};
+
+static zend_class_entry *register_class_Qon_Validation_Validator_Regex(zend_class_entry *class_entry_Qon_Validation_Validator)
+{
+	zend_class_entry ce, *class_entry;
+
+	INIT_NS_CLASS_ENTRY(ce, "Qon\\Validation\\Validator", "Regex", class_Qon_Validation_Validator_Regex_methods);
+	class_entry = zend_register_internal_class_ex(&ce, class_entry_Qon_Validation_Validator);
+
+	return class_entry;
+}
