@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: bc0fce6b08951163dff8deb5c116daef3e2b0c94 */
+ * Stub hash: 374a04d0701e44c19bee3bdfc823938cc7a69fbe */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Arr_getData, 0, 0, 0)
 ZEND_END_ARG_INFO()
@@ -55,10 +55,18 @@ ZEND_END_ARG_INFO()
 
 #define arginfo_class_Qon_Arr_clear arginfo_class_Qon_Arr_getData
 
+#if (PHP_VERSION_ID >= 80100)
 ZEND_BEGIN_ARG_WITH_TENTATIVE_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Arr_count, 0, 0, IS_LONG, 0)
+#else
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Arr_count, 0, 0, 0)
+#endif
 ZEND_END_ARG_INFO()
 
+#if (PHP_VERSION_ID >= 80100)
 ZEND_BEGIN_ARG_WITH_TENTATIVE_RETURN_OBJ_INFO_EX(arginfo_class_Qon_Arr_getIterator, 0, 0, ArrayIterator, 0)
+#else
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Arr_getIterator, 0, 0, 0)
+#endif
 ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Arr_getPath, 0, 0, 1)
@@ -69,20 +77,36 @@ ZEND_END_ARG_INFO()
 
 #define arginfo_class_Qon_Arr_toArray arginfo_class_Qon_Arr_all
 
+#if (PHP_VERSION_ID >= 80100)
 ZEND_BEGIN_ARG_WITH_TENTATIVE_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Arr_offsetExists, 0, 1, _IS_BOOL, 0)
+#else
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Arr_offsetExists, 0, 0, 1)
+#endif
 	ZEND_ARG_INFO(0, offset)
 ZEND_END_ARG_INFO()
 
+#if (PHP_VERSION_ID >= 80100)
 ZEND_BEGIN_ARG_WITH_TENTATIVE_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Arr_offsetGet, 0, 1, IS_MIXED, 0)
+#else
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Arr_offsetGet, 0, 0, 1)
+#endif
 	ZEND_ARG_INFO(0, offset)
 ZEND_END_ARG_INFO()
 
+#if (PHP_VERSION_ID >= 80100)
 ZEND_BEGIN_ARG_WITH_TENTATIVE_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Arr_offsetSet, 0, 2, IS_VOID, 0)
+#else
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Arr_offsetSet, 0, 0, 2)
+#endif
 	ZEND_ARG_INFO(0, offset)
 	ZEND_ARG_INFO(0, value)
 ZEND_END_ARG_INFO()
 
+#if (PHP_VERSION_ID >= 80100)
 ZEND_BEGIN_ARG_WITH_TENTATIVE_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Arr_offsetUnset, 0, 1, IS_VOID, 0)
+#else
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Arr_offsetUnset, 0, 0, 1)
+#endif
 	ZEND_ARG_INFO(0, offset)
 ZEND_END_ARG_INFO()
 

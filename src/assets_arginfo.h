@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: da31d1b5c32f47e3639d40120af28f83ed85853d */
+ * Stub hash: 4f4346370f769ad5f61907a4017a01d9cda151a4 */
 
 
 

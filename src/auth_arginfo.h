@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: ad4919ceebc11d3b9dfa87be7d6fea6617945c5e */
+ * Stub hash: 5d20b553c307334d07e7e4719be3e09707a2f82c */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 488bbc3dd9d12cd965856ca487f64d61f118b4fa */
+ * Stub hash: 770bb7c9f1786f66440c32f5c2d5d1babdaaf030 */
 
 
 

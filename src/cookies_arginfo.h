@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 677cde5c8a4f337ec4f6b4ad08dda1f4044e4a8c */
+ * Stub hash: c6979d04db5b63d6f7ba15707b74d9779cd7781f */
 
 
 

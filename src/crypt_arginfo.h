@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 30f7d3e396eb4352cc6c108eb24506bdbfd42aa8 */
+ * Stub hash: b8bfe6c78702385a9e2a7bd596a37c2c176ff1d8 */
 
 
 

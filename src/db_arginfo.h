@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 9f90e9472bccfa83dca38a0f1261dfd584fa6ff2 */
+ * Stub hash: ed52adf500882474d15d6529855c3420075f4a78 */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 32adc3e6bcd43c9d60a68a0dc802d0f0581a3c58 */
+ * Stub hash: a25ee4d8f40f93f338e65bd81262e458efef076c */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 2544b326ca31ecb0e310cf34d15c0ace119f4e94 */
+ * Stub hash: 05fcf0eb9914d93cda5d7f9bcf5f75edfbf079df */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: dc04089d53acf30685165957a75e355584089d64 */
+ * Stub hash: eca8d3c0e803d42440499efa30d26da5de18ee77 */
 
 
 

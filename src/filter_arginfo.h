@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 7c51a060f2869ab724d655badf9c861aea8d84fa */
+ * Stub hash: a5d71c190ccbb744da38e40cac901002879a3be4 */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: bcfc582a5942e46245a15768a8e017efe00803dc */
+ * Stub hash: 4b5947098b721f7168d0f55820acf919642257a8 */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: d2e232f2f6e4da192e9ca8e98be3135e84eb72ab */
+ * Stub hash: 64168c7e632cb0342b562acd410326dba64b5b3e */
 
 
 

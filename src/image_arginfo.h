@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 21134e8bc2b4beede8eaf23da71670020c743f15 */
+ * Stub hash: 867baa5f49e600137209accbec41732aee74e189 */
 
 
 

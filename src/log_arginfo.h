@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: fbe6cf184e73dc1921bee7dc8d709b1a03ba85b7 */
+ * Stub hash: 3cb15c5c9a440e070f1dbc3343fc5aa21dbbf493 */
 
 
 

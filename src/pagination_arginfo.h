@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 833476e0c669ac6646262449d8e7a392dbd127b7 */
+ * Stub hash: f02ed83dd5288140d5723598c5549c5c2a7e5a66 */
 
 
 

@@ -1,8 +1,13 @@
 <?php
 
-/** @generate-class-entries */
+/**
+ * @generate-class-entries
+ * @generate-legacy-arginfo 80000
+ */
 
 /**
  * Translates a message through the most recently constructed Qon\I18n.
+ * @param mixed $context
+ * @return mixed
  */
-function _t(string $str, ?array $values = null, mixed $context = null, ?string $lang = null): mixed {}
+function _t(string $str, ?array $values = null, $context = null, ?string $lang = null) {}

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: de561fcde96c96a580b9d739ae38875ef71fe7bf */
+ * Stub hash: b8516e9cd4af96b0d9ae1f7376f00a6d3d03c3e4 */
 
 
 

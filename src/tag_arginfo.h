@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 8be88b8d73da4a93ca85e05f2e48ee139fa94c15 */
+ * Stub hash: ca74ecac1c6920168f42ff3b2ad9abbcda3b180e */
 
 
 

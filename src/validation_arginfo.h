@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: d10474ac6b2acfc91b63a40ca314edc1e2d3a8c5 */
+ * Stub hash: 11f894f8fcff4d25250757a72cf09a65e5d09279 */
 
 
 

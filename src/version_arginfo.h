@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: dcacf38e620e4a1cbfeafbe8fa58208ae1cf226d */
+ * Stub hash: 679179702b90a9750ab5837f27f91b13b8a7b2c0 */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Version_current, 0, 0, IS_ARRAY, 0)
 ZEND_END_ARG_INFO()

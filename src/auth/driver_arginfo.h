@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 5dbbbeda651d3478dfc45e19f5bd8238bba1fd8e */
+ * Stub hash: 47b2cea53a78dc80946db916542840448fc841ed */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Auth_Driver___construct, 0, 0, 0)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, options, IS_ARRAY, 0, "[]")

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 1554115bea66e5c25b59b5feb6e8a2c61da39ed9 */
+ * Stub hash: e110fc8e9fd37849b673fdc4fcdaa67ea7c2cdc9 */
 
 
 

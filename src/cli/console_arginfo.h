@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: bd8333862ff706f6970ca9dd1af6904fc22e7949 */
+ * Stub hash: 0c55582a15dd493470003031fe3bce8965004e4c */
 
 
 

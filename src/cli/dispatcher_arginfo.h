@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 371306f16353b79e01c852c6e453f0ce2924a704 */
+ * Stub hash: 98629516c368ef824867ad2a1270e390106025ce */
 
 
 

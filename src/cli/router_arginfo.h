@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: cfe318f534f3de4ad5735a6e1e39070bcf3b6cf2 */
+ * Stub hash: 57bc6d846b96818f86130c67e845ca1b4e772585 */
 
 
 

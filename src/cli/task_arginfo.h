@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: dc2950c8ac42f7656ca6114ae8f935089f9077cb */
+ * Stub hash: 63a6202a17cbb4a89832956fdb0d384228a1b04b */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 05d18121fbb83b0b7b70412e46ad98a63e5e4ee9 */
+ * Stub hash: ea414dd48386879ecf77a816e04e0a017f0d4a97 */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 4316cca2ac1b733777af9597a41ba67043ef1342 */
+ * Stub hash: 3d0dc16702e7713ddaae8b8a265959a2e2a5ef7e */
 
 
 

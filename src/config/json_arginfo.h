@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: bbe36e8c74b376cf7d378a69a1346d53b85d3f07 */
+ * Stub hash: a95e5ed3d1327121e860abb6e36faa7838022b25 */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: de358880ec5fefb226e3df2e5fd537b55cc27290 */
+ * Stub hash: 515e7595c1a989afb1f38f94875d38918557d7e1 */
 
 
 

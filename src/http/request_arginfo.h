@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: a148cf9d927599f531dc561d5887d5930544a739 */
+ * Stub hash: 2550e0f71b3162143b7a5bf7e1000e77d02f34e4 */
 
 
 

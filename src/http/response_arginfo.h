@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 9afcebac3308c6e37ea6be017336778a0c5df29b */
+ * Stub hash: bd0f88114eea355830d0a9d72fc56eaaf1f9873b */
 
 
 

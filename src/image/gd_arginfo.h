@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 2b39c2bbd7c2f72b20f94ae9f009fef6546a5a23 */
+ * Stub hash: e343c6627d0db68ba6fd4a55b064acab4174c795 */
 
 
 

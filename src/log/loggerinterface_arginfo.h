@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: bd39f3c4e7841bc48b5fbe6ed9b8287591a55f52 */
+ * Stub hash: f0f849059937d0d054169276df494a5526af12a9 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Log_LoggerInterface_emergency, 0, 0, 1)
 	ZEND_ARG_TYPE_INFO(0, message, IS_STRING, 0)

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 91ca5832c7eb8f7d042e2261bd7cad990cb08d5d */
+ * Stub hash: 5f7869418cf651d430141f9c75db0f1667a94b3f */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: b4ad9199a16cac944406b2795ab8e3f7e82b60f1 */
+ * Stub hash: b4106b14cb7e583ed88a36c0072937333fc5970b */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 0f09ae2d9e96809036c4c78c50acebb683021170 */
+ * Stub hash: 38d5e4633c18cae40c277ab3e026e1d9f268417d */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 5ad2d1d5bd5dfdd0fe6387e65433051f399bf182 */
+ * Stub hash: af49c406e0d389ef3b8e7fda60b35e556593eeff */
 
 
 

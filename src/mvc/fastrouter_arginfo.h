@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: a2954e48eb0b4a05759daa02f31d6739acf92c26 */
+ * Stub hash: 55bd88684a6ff4a40ed953cdec1f0ab6ac629997 */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 4e41a9cc5fad2ad43e51847e045d34386e53df1b */
+ * Stub hash: 4075691ffb23b6bf747f131fe22dbbf0963f1a20 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_Model_serialize, 0, 0, 0)
 ZEND_END_ARG_INFO()

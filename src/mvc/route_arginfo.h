@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 2c2a64b152e3d3db8156403074ea83a42f9ba778 */
+ * Stub hash: e32a135f5ce8d6efb221c1ba98ca4581ea02d154 */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: f44c60b4c0d336f2bfeff118ece306b623dde5fc */
+ * Stub hash: 0e521ca8424989f78dc45232e8ee5100cba3356d */
 
 
 

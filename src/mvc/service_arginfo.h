@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 9c1df5a07400e2143df3f2e53d964a936f6abe93 */
+ * Stub hash: 587f33b68f7d4df39c0f39a5424fe3bab919f840 */
 
 
 

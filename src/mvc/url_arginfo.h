@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 7bd990a5fbba2791d59ca95ec2ec66921f4eedb6 */
+ * Stub hash: 508fb4c9ce4370f43c5da52039a6db56523cbd2c */
 
 
 

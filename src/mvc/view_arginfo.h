@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 87747e9bd2cb7675657223b252ac2b941dcc4980 */
+ * Stub hash: 12a04c531d890018c51ca0c6366ee6feb07a5125 */
 
 
 

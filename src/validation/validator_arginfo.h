@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 2aa380ea7b557e78862e277fd155d9dfd6d17b08 */
+ * Stub hash: 5f68a019c87212fd48c6b65300ff2be262f22988 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Validation_Validator___construct, 0, 0, 0)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, options, IS_ARRAY, 0, "[]")

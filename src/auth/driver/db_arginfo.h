@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 36c20c903745e16e5f67930825da68cd8e1fd4ce */
+ * Stub hash: e7cea1d2a0c211efdf94dc0afeadec2f1649b617 */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: fde6c36ab0bfe7fd271298f7406c137c3a03e9b1 */
+ * Stub hash: 6adc8cfaeaba762fcdcc0292c837ef01e2e86763 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Auth_Driver_DriverInterface_getUser, 0, 0, 0)
 	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, defaultValue, "null")

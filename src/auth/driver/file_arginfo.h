@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: e1850759a155a48099bbf098645ae05f5841500b */
+ * Stub hash: 67fe4aa823cd2b7263110d23380c21894d200ed3 */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: be87bb17bf9572518a33496b515a6246793f191f */
+ * Stub hash: 8e4b7e7a3d85cd5aadcfd9df2d734426baeb8fce */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Auth_Social_Adapter_setAccessToken, 0, 0, 1)
 	ZEND_ARG_INFO(0, accessToken)

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: bc531cd78e01dec5a677e70e986dda5b44ade3c4 */
+ * Stub hash: 7ec2021c213b564a06c5e4d184b28cf780d1232f */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: e38d3f56ba9f45788840ab319f725752a27cb16f */
+ * Stub hash: 6223cf84cfb72d40fd5d6914e3e93d0c977719e9 */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 6340362c4b68934c3b51923ff02ab99b69e2c64e */
+ * Stub hash: 989bec401c5d987c0eaf94a80f0180faebe7e84d */
 
 
 

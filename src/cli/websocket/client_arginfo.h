@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 2ead8e67c50538405a9862a8589e97d8fcdcaadd */
+ * Stub hash: ff10b651750d5a5d323d1c4e83ff23e596a89081 */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 887e4a9f557402aab2ea0c3e3ebcff4eab3a8692 */
+ * Stub hash: 02fe995b34f4b99e19af785a92db4e94b145d31e */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: f926137416ceb94897750b9f1f8303be2e96927c */
+ * Stub hash: da018bd48161993164201dc6e405ecbacefe1acb */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Cli_Websocket_Websocket_sendClear, 0, 2, _IS_BOOL, 0)
 	ZEND_ARG_INFO(0, socket)

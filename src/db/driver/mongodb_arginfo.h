@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: f0b2828113587b2c973820cf5dd978d8571503b9 */
+ * Stub hash: 4533ddbc556ebdc503de0d8b11b16f628dd4e0fa */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 920d4c2ae933ea13d1ae9a6df600cbe57ea5e02f */
+ * Stub hash: 0417c149c1aa5249922f58e7c209568d82b80884 */
 
 
 

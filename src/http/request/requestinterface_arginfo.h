@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 3710476347c4dc014b7ba0564a8d785d199c6cec */
+ * Stub hash: f3e69c5a9c3c529dae042b8ddd7e8eaa908639ec */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Http_Request_RequestInterface_hasRequest, 0, 1, _IS_BOOL, 0)
 	ZEND_ARG_TYPE_INFO(0, name, IS_STRING, 0)

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: f19d0d96a78999c0eea7e167e6ec190d292e3c8b */
+ * Stub hash: e41d0da41f35dbaf79953a7455e50d498ec3edd9 */
 
 
 

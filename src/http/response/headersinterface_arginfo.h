@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: a81d1616783cb03aaae9e27873c89e85fbbebf8a */
+ * Stub hash: 88ad3c70cd2d25e8285996c79e5b4f245a369b8a */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Http_Response_HeadersInterface_send, 0, 0, 0)
 ZEND_END_ARG_INFO()

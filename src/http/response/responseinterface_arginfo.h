@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 163d3f20e78888b7f14cb999a1a9edc450150731 */
+ * Stub hash: 03fc5b7d1f70f3dbe6cbbeea62a2ed8cba48ac5d */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: ce75658f8efdeb11938367219aee6d43bd6e7e74 */
+ * Stub hash: eced5757a1ceadd8a7c8ea26322fd0dbe5127397 */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 601d197a333454e3df2ecce752fe1e7e6c5e32da */
+ * Stub hash: 900dcd2ecf71ec6b351197575eb874876965ab70 */
 
 
 

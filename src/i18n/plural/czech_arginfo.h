@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 5c54a7293758155b8097c4ca292551f78045f55a */
+ * Stub hash: 6eaed85dc721f716c9ab68ae0c47765bc53ea603 */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 752556ae90a5737647e115511e9632f1e9376343 */
+ * Stub hash: ffecd7ccd3606b350448cfee831ffdd26c4cebca */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: a6db261fcb0c32fc53ece019643a2a45ef8be551 */
+ * Stub hash: 6edb20d356141a34f00852aea3320fbc6b09c6fe */
 
 
 

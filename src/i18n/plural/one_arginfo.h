@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 55c814d5df4695e439671ae05c1cf49aa70015df */
+ * Stub hash: 78c80c2553cac175c6c50e9a0d402bbcea83ac5e */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 3c005f8620bea2627d8a48b038ee923f44c68d00 */
+ * Stub hash: 1968407c1276a12f085f0aff17bc57d61041baad */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_I18n_Plural_PluralInterface_getCategory, 0, 1, IS_STRING, 0)
 	ZEND_ARG_TYPE_INFO(0, count, IS_LONG, 0)

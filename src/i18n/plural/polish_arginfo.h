@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 7c2c7ec799e3c942433f569913a944a4b134562f */
+ * Stub hash: 1ad6f68943cdebdbe004a128e6b5c2b2488f5626 */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: fa7b80ec66068c8aa813855b87d79611adbefc0b */
+ * Stub hash: a27bd8fae76fee6945c5328198c291d0d8ad2467 */
 
 
 

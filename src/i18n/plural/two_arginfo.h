@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 573f501ddab81358e9d10f83507cea136fe039b7 */
+ * Stub hash: e2c7ca5cf0f355a05b8ddfd3b547c333aee9ea36 */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: e8c346e2da84751bba833395fea0798444b2f952 */
+ * Stub hash: d3e1816b388617d70ee418a60a7bd0112199e655 */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 94ffbe84448b9efefe61e9a5589b9181507a6f30 */
+ * Stub hash: 1a069230fb701e7c3268d571a778c4452d114e5c */
 
 
 

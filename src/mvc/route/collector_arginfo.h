@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 55e5e68dea06c377ebfb5e78eea5e9de0397a862 */
+ * Stub hash: 01d3c47323bd8dd529bca7b039338a090742f3e6 */
 
 
 

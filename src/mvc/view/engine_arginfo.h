@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 851deb405b445d6cce7e26adb83e3d60a34c882c */
+ * Stub hash: 5d06a9a75996e1c867caf02276a9b82ed96c5f82 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_View_Engine_setOptions, 0, 0, 1)
 	ZEND_ARG_INFO(0, options)

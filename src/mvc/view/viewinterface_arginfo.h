@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: b4579c27bc1b6b92c872ce36a623f6d3834ff12f */
+ * Stub hash: 579d7c8abac37b962e317f969ce2b1b952f11670 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_View_ViewInterface_getEngines, 0, 0, 0)
 ZEND_END_ARG_INFO()

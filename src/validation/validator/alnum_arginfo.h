@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: f8afe938ae1f1430d383c1ededdd47c010f033b0 */
+ * Stub hash: abe7fdc0fe4a98b56cba5059578e77e2597b8481 */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 9831838d7ae5f5e40530e266e363ca20d74bf723 */
+ * Stub hash: c84d893ff484b6765a3a27c74fb63deba838a825 */
 
 
 

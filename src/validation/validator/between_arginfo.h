@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 0399cdda83a07b567b5dc0f24e32613bd30f4f5f */
+ * Stub hash: 59d3666c3c1dfc8ebee47ec808ee1db8de0774e4 */
 
 
 

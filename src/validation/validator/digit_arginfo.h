@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: c2937e8ced557e4cf9458d7465dc4493ece997c9 */
+ * Stub hash: 0b2b912d918143102f51d2d18b56e7aeba78d96c */
 
 
 

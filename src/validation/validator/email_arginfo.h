@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 3d2c763e716f5f2a157027e5a6731153fb0b17b3 */
+ * Stub hash: 650745f819d348e838a393c74f0c735393e34e15 */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 1fbdda3ea63c1bfcfcd6233b293ed991875d3172 */
+ * Stub hash: e9208e1afdb47e96191e79f272a09de04409669e */
 
 
 

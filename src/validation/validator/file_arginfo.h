@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 5817f22a75a8a0952d3148e247e00cbf6368eea7 */
+ * Stub hash: 4d18181ee54cda96e93139b78b801f17b3b07f68 */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 13e6c7808581e0919db621af05a038fd0c50ba11 */
+ * Stub hash: 75d7fa3ed1059635e4162d8912fe8495046b6cc8 */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: c55fa7cdb7bcf80ed723d5390f9b3065aed3dc99 */
+ * Stub hash: 8d39218c647122c37256fb4e951c23c5b82d669c */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 328901d1dca9ac3b89268a9e8f5c3ae4d06e5632 */
+ * Stub hash: 6dabd7ebb7225b25f918458c954f943566cbde91 */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: e223755c5996062a85d972facf17432033a0356d */
+ * Stub hash: f65dbe0cd7014f1a41739b64a71aa307272afb03 */
 
 
 

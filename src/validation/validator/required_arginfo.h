@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 18c979b2269cf5a8053550544ca732782c0d9f6f */
+ * Stub hash: 654cf20ced9f92b96830fdd59e4fc493a16e9eee */
 
 
 

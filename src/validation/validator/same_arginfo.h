@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 897a61728ded7ce32fcc80228630e704d5b605f8 */
+ * Stub hash: b2a92d8043331c8b300600d7aef32d80a2c210c0 */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 27156cf13709fcc9770f0c7873c1589bb51f41b7 */
+ * Stub hash: 288324a48425e3540a8cc2402ae2490e4166aa67 */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 4aceaf32e5c73444bccb537a992dd688db804e6f */
+ * Stub hash: 4c0921e0bbe05b797f156654b5bdf58ffea41c5b */
 
 
 

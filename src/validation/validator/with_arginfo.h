@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: ebb503c4c167f83c5ced063ee0cda4e7529e3fc9 */
+ * Stub hash: 911d0e0b3923112489be5794f3a642eae355f1dc */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 2f6e34d750f71a10a59ecc1253cfbe9ddd9c7115 */
+ * Stub hash: 5eed4dd8390d23235a20bc0e49e5685585c9e552 */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: f81c1496fe9c23b772fb692f775078a946b16829 */
+ * Stub hash: 3f631e0e46b123e2f653368ca3e7aa029069d2b2 */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: e349724ce4795cf38374b7320ccef69e65ff3902 */
+ * Stub hash: 08fd332759957b4243b872ce282b38f61131e892 */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: fcf3e8ab0849bc1336dc6628f292dd22cd2f0137 */
+ * Stub hash: d837bfad24660bb7bab1af325fe015bf048b1fe5 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_Route_DataGenerator_DataGeneratorInterface_addRoute, 0, 0, 3)
 	ZEND_ARG_INFO(0, httpMethod)

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 45cd64342458f94ca0b1c8df9afe0739805f7c20 */
+ * Stub hash: f8b9f8270f2d02c4e51332558c80ad051d7e8f8f */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: aa141ae4aa97c29e0568c64f6b8233c4c0a29b8a */
+ * Stub hash: ea9245f927e5e76f4867e51f7de06dff20873019 */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: a2f3afc257c9b083f0c142c8fd6a42b683147705 */
+ * Stub hash: fa16736320be82fa4c6a1500ebed68115ecdc824 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_Route_Dispatcher_DispatcherInterface_dispatch, 0, 0, 2)
 	ZEND_ARG_TYPE_INFO(0, httpMethod, IS_STRING, 0)

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 3cc8b28df9615afa7e88207439cc27dba4a79b3e */
+ * Stub hash: a0a53e6de7aed85eab1391deceaba866164e35d0 */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: a73aca0123089466ddeb85622f947a2407871d43 */
+ * Stub hash: 276a691759038e5c7afb6d8287c63bd20823020f */
 
 
 

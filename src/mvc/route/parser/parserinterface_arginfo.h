@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: e00d178cab5a9bec61077a61d0dc8476e3255b4b */
+ * Stub hash: 542d3a64677f3cc63a712852559462da374c93c8 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_Route_Parser_ParserInterface_parse, 0, 0, 1)
 	ZEND_ARG_INFO(0, route)

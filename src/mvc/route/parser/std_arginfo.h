@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: d8a59a74cac9a14c667c3098544ef7927817c7a6 */
+ * Stub hash: d8085e80598eac6ef05ce20ecd5513af747e23d7 */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 3d45f494c8bf53b80eae754d50fe2196c7319d14 */
+ * Stub hash: 4ea7fa0605c2810613d800bc939547aea585d1d6 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_View_Engine_EngineInterface___construct, 0, 0, 1)
 	ZEND_ARG_OBJ_INFO(0, view, Qon\\Mvc\\View\\ViewInterface, 0)

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 9cdaa3f9d8860d118ebca9d7da4fc7b6720db79a */
+ * Stub hash: c9d250ef74cb10f703c68519d2b7311a0af83939 */
 
 
 

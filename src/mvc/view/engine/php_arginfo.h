@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: bbfff16605883d8d232a17393b28611f015d9276 */
+ * Stub hash: 1957e30ffd8848129225b632e632fb2002016062 */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 3132a8f4751638a71ca0ce17d8ba04eedef5fb6a */
+ * Stub hash: f154b033fa0d2a7261636d7d64f6b28f40782f43 */
 
 
 

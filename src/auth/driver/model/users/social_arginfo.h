@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 53672b43cdb4e79ab8ce6586eb2258a85e44605b */
+ * Stub hash: 430fcf655842497be269e095a1d5f154d3c01c52 */
 
 
 

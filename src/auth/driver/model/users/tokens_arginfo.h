@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: f9817ffb3bd8ba2e4cadaee133479c09e43ba0c1 */
+ * Stub hash: 1e25643090033ac121c2add7f529fe00e02a8cec */
 
 
 

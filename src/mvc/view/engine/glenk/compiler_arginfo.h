@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 038467afbc7a2a0a438b624be71ad3ba685ee3be */
+ * Stub hash: a25ffcd92ff13e2de6150d186c990121a55f04f6 */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 69bcb6c13965f69bf217d627ce4db6a9eee28512 */
+ * Stub hash: 13a671a3a6c7ecb945c3bccf766399b5ae1a356c */
 
 
 
