@@ -6,4 +6,18 @@ namespace Qon\Filter;
 
 class Css
 {
+    /** @var int */
+    const FREE = 1;
+    /** @var int */
+    const ATRULE = 2;
+    /** @var int */
+    const SELECTOR = 3;
+    /** @var int */
+    const BLOCK = 4;
+    /** @var int */
+    const DECLARATION = 5;
+    /** @var int */
+    const COMMENT = 6;
+
+    public function sanitize(string $css): string {}
 }
