@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 842c1492cebee21a142dcb6b82b6b1fc6551ae5d */
+ * Stub hash: 2ce96ba2d07945418e0b039b5ea8ca99f3d9a2b2 */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Filter_Css_sanitize, 0, 1, IS_STRING, 0)
 	ZEND_ARG_TYPE_INFO(0, css, IS_STRING, 0)

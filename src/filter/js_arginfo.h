@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 4ae3e28d59848381139b0012fd849b4651c397d1 */
+ * Stub hash: a5448c2c666ca24359de1e0f42b8cfa032cc619a */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Filter_Js_getOutput, 0, 0, 0)
 ZEND_END_ARG_INFO()
