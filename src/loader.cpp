@@ -1,6 +1,238 @@
-// Qon\Loader
+// Qon\Loader: loads class files by namespace prefix.
+//
+// `prefixes` maps a namespace prefix ("App\Models\", or "\" for the global
+// namespace) to the list of base directories searched for it, in order.  A
+// class name is tried against its own namespace first and then against each
+// enclosing namespace in turn, so the longest mapped prefix wins.
 #include "support/qon.h"
 #include "loader_arginfo.h"
+
+extern "C" {
+#include "main/php_main.h"
+#include "zend_stream.h"
+#include "zend_observer.h"
+}
+
+using namespace qon;
+
+namespace {
+
+std::string_view trim_chars(std::string_view s, char c, bool left) {
+    while (left && !s.empty() && s.front() == c) s.remove_prefix(1);
+    while (!s.empty() && s.back() == c) s.remove_suffix(1);
+    return s;
+}
+
+// Runs compiled file code in a scope of its own, as a require inside a
+// method would: the file's top-level variables live in a fresh table (so
+// they never overwrite the variables of the code that asked for the class),
+// and $this is the loader.
+void execute_isolated(zend_op_array* op_array, zend_object* self, zval* result) {
+    if (EG(exception)) return;
+    uint32_t info = ZEND_CALL_TOP_CODE | ZEND_CALL_HAS_SYMBOL_TABLE | ZEND_CALL_HAS_THIS;
+    zend_execute_data* frame = zend_vm_stack_push_call_frame(
+        info, reinterpret_cast<zend_function*>(op_array), 0, self);
+    zend_array* symbols = zend_new_array(8);
+    frame->symbol_table = symbols;
+    frame->prev_execute_data = EG(current_execute_data);
+    zend_init_code_execute_data(frame, op_array, result);
+    ZEND_OBSERVER_FCALL_BEGIN(frame);
+    zend_execute_ex(frame);
+    zend_vm_stack_free_call_frame(frame);
+    zend_array_destroy(symbols);
+}
+
+// Compiles and runs `file` as PHP's require does (include path searched,
+// file recorded among the included files, never skipped as already
+// included).  Returns false when the file cannot be opened; no warning is
+// given then.  A parse error or an exception from the file stays pending.
+bool run_file(zend_string* file, zend_object* self) {
+    zend_file_handle handle;
+#if PHP_VERSION_ID >= 80100
+    zend_stream_init_filename_ex(&handle, file);
+    if (php_stream_open_for_zend_ex(&handle, USE_PATH | STREAM_OPEN_FOR_INCLUDE) != SUCCESS) {
+        zend_destroy_file_handle(&handle);
+        return false;
+    }
+#else
+    zend_stream_init_filename(&handle, ZSTR_VAL(file));
+    if (php_stream_open_for_zend_ex(ZSTR_VAL(file), &handle, USE_PATH | STREAM_OPEN_FOR_INCLUDE) != SUCCESS) {
+        zend_destroy_file_handle(&handle);
+        return false;
+    }
+#endif
+    if (!handle.opened_path) handle.opened_path = zend_string_copy(file);
+    zval dummy;
+    ZVAL_NULL(&dummy);
+    zend_hash_add(&EG(included_files), handle.opened_path, &dummy);
+
+    zend_op_array* op_array = zend_compile_file(&handle, ZEND_REQUIRE);
+    zend_destroy_file_handle(&handle);
+    if (!op_array) return true;  // a parse error is pending
+
+    zval result;
+    ZVAL_UNDEF(&result);
+    execute_isolated(op_array, self, &result);
+    zval_ptr_dtor(&result);
+    destroy_op_array(op_array);
+    efree_size(op_array, sizeof(zend_op_array));
+    return true;
+}
+
+}  // namespace
+
+QON_METHOD(Qon_Loader, __construct) {
+    zval* prefixes = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 1)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ARRAY(prefixes)
+    ZEND_PARSE_PARAMETERS_END();
+    if (!prefixes || zend_hash_num_elements(Z_ARRVAL_P(prefixes)) == 0) return;
+    each(prefixes, [&](const Value& key, const Value& dir) {
+        call(ZEND_THIS, "addNamespace", key, dir);
+        return true;
+    });
+    call(ZEND_THIS, "register");
+}
+
+QON_METHOD(Qon_Loader, register) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    Value callable = Value::array(2);
+    append(callable.arr_for_write(), Value(Z_OBJ_P(ZEND_THIS)));
+    append(callable.arr_for_write(), Value("loadClass"));
+    call_function("spl_autoload_register", callable);
+    RETURN_NULL();
+}
+
+QON_METHOD(Qon_Loader, addNamespace) {
+    zend_string* prefix;
+    zend_string* base_dir;
+    bool prepend = false;
+    ZEND_PARSE_PARAMETERS_START(2, 3)
+        Z_PARAM_STR(prefix)
+        Z_PARAM_STR(base_dir)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_BOOL(prepend)
+    ZEND_PARSE_PARAMETERS_END();
+
+    // Directory names are kept as the bytes given: paths are byte strings,
+    // and re-encoding them would stop UTF-8 names from matching the disk.
+    std::string key(trim_chars({ZSTR_VAL(prefix), ZSTR_LEN(prefix)}, '\\', true));
+    key += '\\';
+    std::string dir(trim_chars({ZSTR_VAL(base_dir), ZSTR_LEN(base_dir)}, '/', false));
+    dir += '/';
+
+    HashTable* prefixes = prop_array_for_write(Z_OBJ_P(ZEND_THIS), "prefixes");
+    zval* list = find(prefixes, key);
+    if (list) ZVAL_DEREF(list);
+    if (list && Z_TYPE_P(list) == IS_ARRAY) {
+        SEPARATE_ARRAY(list);
+        HashTable* dirs = Z_ARRVAL_P(list);
+        if (prepend) {
+            // Like array_unshift: the new entry first, integer keys renumbered.
+            Value fresh = Value::array(zend_hash_num_elements(dirs) + 1);
+            HashTable* out = fresh.arr_for_write();
+            append(out, Value(std::string_view(dir)));
+            zend_string* skey;
+            zval* val;
+            ZEND_HASH_FOREACH_STR_KEY_VAL(dirs, skey, val) {
+                Z_TRY_ADDREF_P(val);
+                if (skey) {
+                    zend_hash_update(out, skey, val);
+                } else {
+                    zend_hash_next_index_insert(out, val);
+                }
+            }
+            ZEND_HASH_FOREACH_END();
+            store(prefixes, key, fresh);
+        } else {
+            append(dirs, Value(std::string_view(dir)));
+        }
+    } else {
+        // A new prefix (or one whose entry was replaced by something that is
+        // not a list) starts a list of its own.
+        Value fresh = Value::array(1);
+        append(fresh.arr_for_write(), Value(std::string_view(dir)));
+        store(prefixes, key, fresh);
+    }
+    RETURN_OBJ_COPY(Z_OBJ_P(ZEND_THIS));
+}
+
+QON_METHOD(Qon_Loader, loadClass) {
+    zend_string* class_name;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_STR(class_name)
+    ZEND_PARSE_PARAMETERS_END();
+    std::string_view name(ZSTR_VAL(class_name), ZSTR_LEN(class_name));
+
+    size_t pos = name.rfind('\\');
+    if (pos == std::string_view::npos) {
+        Value found = call(ZEND_THIS, "loadMappedFile", Value("\\"), Value(class_name));
+        if (found.truthy()) {
+            std::move(found).ret(return_value);
+            return;
+        }
+        RETURN_FALSE;
+    }
+    for (;;) {
+        std::string_view prefix = name.substr(0, pos + 1);
+        Value found = call(ZEND_THIS, "loadMappedFile", Value(prefix), Value(name.substr(pos + 1)));
+        if (found.truthy()) {
+            std::move(found).ret(return_value);
+            return;
+        }
+        // Step out to the enclosing namespace.
+        std::string_view outer = trim_chars(prefix, '\\', false);
+        pos = outer.rfind('\\');
+        if (pos == std::string_view::npos) RETURN_FALSE;
+    }
+}
+
+QON_METHOD(Qon_Loader, loadMappedFile) {
+    zend_string* prefix;
+    zend_string* relative_class;
+    ZEND_PARSE_PARAMETERS_START(2, 2)
+        Z_PARAM_STR(prefix)
+        Z_PARAM_STR(relative_class)
+    ZEND_PARSE_PARAMETERS_END();
+
+    Value prefixes = prop(ZEND_THIS, "prefixes");
+    if (!prefixes.is_array()) RETURN_FALSE;
+    // A copy of the list: the file run by requireFile may add namespaces.
+    Value dirs(find(prefixes.arr(), std::string_view(ZSTR_VAL(prefix), ZSTR_LEN(prefix))));
+    if (!dirs.is_array()) RETURN_FALSE;
+
+    std::string relative(ZSTR_VAL(relative_class), ZSTR_LEN(relative_class));
+    for (char& c : relative) {
+        if (c == '\\') c = '/';
+    }
+    relative += ".php";
+
+    Value loaded;
+    each(dirs.z(), [&](const Value&, const Value& dir) {
+        Value dir_text = dir.to_string();
+        std::string file(dir_text.sv());
+        file += relative;
+        Value path{std::string_view(file)};
+        if (call(ZEND_THIS, "requireFile", path).truthy()) {
+            loaded = std::move(path);
+            return false;
+        }
+        return true;
+    });
+    if (loaded.is_null()) RETURN_FALSE;
+    std::move(loaded).ret(return_value);
+}
+
+QON_METHOD(Qon_Loader, requireFile) {
+    zend_string* file;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_STR(file)
+    ZEND_PARSE_PARAMETERS_END();
+    if (!call_function("file_exists", Value(file)).truthy()) RETURN_FALSE;
+    if (!run_file(file, Z_OBJ_P(ZEND_THIS))) RETURN_NULL();
+    RETURN_TRUE;
+}
 
 namespace qon {
 
@@ -9,6 +241,7 @@ zend_class_entry* ce::Loader = nullptr;
 bool register_Loader() {
     ce::Loader = register_class_Qon_Loader();
     if (!registered(ce::Loader, "Qon\\Loader")) return false;
+    array_initialiser(ce::Loader, {"prefixes"});
     return true;
 }
 
