@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 34a30fc36fd84696d60d4c00fcc2af7d720ccaf3 */
+ * Stub hash: 0b12920dbb22cbea18df4b6af49db6dde1770477 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Loader___construct, 0, 0, 0)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, prefixes, IS_ARRAY, 0, "[]")
