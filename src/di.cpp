@@ -79,6 +79,22 @@ qon::Value call_with_values(const zval* callable, const qon::Value& args) {
     return qon::call_callable_argv(callable, static_cast<uint32_t>(values.size()), argv.data());
 }
 
+// True when the object's class still uses `owner`'s own method `lcname`,
+// so the call by name may be skipped without changing behaviour.
+bool uses_own(const zval* self, zend_class_entry* owner, std::string_view lcname) {
+    if (Z_OBJCE_P(self) == owner) return true;
+    auto* mine = static_cast<zend_function*>(zend_hash_str_find_ptr(&Z_OBJCE_P(self)->function_table, lcname.data(), lcname.size()));
+    auto* base = static_cast<zend_function*>(zend_hash_str_find_ptr(&owner->function_table, lcname.data(), lcname.size()));
+    return mine && mine == base;
+}
+
+// The `data` entry of a key, or nullptr.
+zval* data_entry(zval* self, const qon::Value& key) {
+    qon::Value data = qon::prop(self, "data");
+    if (!data.is_array()) return nullptr;
+    return qon::find(data.arr(), key.z());
+}
+
 bool is_closure(const qon::Value& v) { return v.is_object() && v.obj()->ce == zend_ce_closure; }
 
 bool is_cli() {
@@ -127,7 +143,10 @@ QON_METHOD(Qon_Di, get) {
         Z_PARAM_ZVAL(parameters)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value name = key_value(key);
-    if (qon::call(ZEND_THIS, "has", name).truthy()) {
+    if (uses_own(ZEND_THIS, qon::ce::Di, "has")) {
+        // Qon\Arr's own has: the entry itself is the answer.
+        if (zval* found = data_entry(ZEND_THIS, name)) RETURN_COPY_DEREF(found);
+    } else if (qon::call(ZEND_THIS, "has", name).truthy()) {
         zval argv[1];
         ZVAL_COPY_VALUE(&argv[0], name.z());
         call_arr_method(ZEND_THIS, "get", 1, argv).ret(return_value);
@@ -154,7 +173,10 @@ QON_METHOD(Qon_Di, set) {
         Z_PARAM_ZVAL(value)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value name = key_value(key);
-    qon::Value service = qon::call(ZEND_THIS, "resolve", qon::Value(value), name);
+    qon::Value definition(value);
+    // An object other than a closure resolves to itself.
+    bool plain_object = definition.is_object() && !is_closure(definition) && uses_own(ZEND_THIS, qon::ce::Di, "resolve");
+    qon::Value service = plain_object ? definition : qon::call(ZEND_THIS, "resolve", definition, name);
     qon::store(qon::prop_array_for_write(Z_OBJ_P(ZEND_THIS), "data"), name.z(), service);
     std::move(service).ret(return_value);
 }
