@@ -1,6 +1,612 @@
-// Qon\Di
+// Qon\Di: the service container.
+//
+// Entries are services by name in the `data` of Qon\Arr.  `get` builds a
+// missing service from the default service table (or from the fallback
+// definition it is given) and keeps it; `set` resolves a definition at once.
+// Construction goes through PHP's reflection classes, so that the engine's
+// own errors reach the caller for missing classes and odd types.  Every step
+// reaches the others by method name, so an application subclass overriding
+// one of them changes the rest.
 #include "support/qon.h"
+
+extern "C" {
+#include "ext/spl/php_spl.h"
+#include "zend_closures.h"
+}
+
 #include "di_arginfo.h"
+
+namespace {
+
+void return_this(zval* self, zval* return_value) { RETVAL_OBJ_COPY(Z_OBJ_P(self)); }
+
+// A ?string key parameter: null stands for the empty string.
+qon::Value key_value(zend_string* key) {
+    return key ? qon::Value(key) : qon::Value(std::string_view());
+}
+
+// Calls the method of Qon\Arr itself (not an override) on this object.
+qon::Value call_arr_method(zval* self, std::string_view name, uint32_t argc, zval* argv) {
+    auto* fn = static_cast<zend_function*>(zend_hash_str_find_ptr(&qon::ce::Arr->function_table, name.data(), name.size()));
+    zval rv;
+    ZVAL_UNDEF(&rv);
+    zend_call_known_function(fn, Z_OBJ_P(self), Z_OBJCE_P(self), &rv, argc, argv, nullptr);
+    qon::Value result = qon::Value::adopt(&rv);
+    qon::check();
+    return result;
+}
+
+// Throws Qon\Exception with a message array formatted as the exception
+// itself will format it.
+[[noreturn]] void raise_message(std::initializer_list<qon::Value> parts) {
+    qon::Value message = qon::Value::array();
+    for (const qon::Value& part : parts) qon::append(message.arr_for_write(), part);
+    qon::Value text = qon::format_message(message.z());
+    qon::check();
+    qon::raise_str(qon::ce::Exception, text.sv());
+}
+
+// A new object of an engine class, constructed with the given arguments.
+template <class... A>
+qon::Value make(const char* lcname, const A&... args) {
+    zend_class_entry* ce = qon::find_class_lc(lcname);
+    qon::Value object;
+    object_init_ex(object.z(), ce);
+    qon::call(object, "__construct", args...);
+    return object;
+}
+
+// The class a string names, with autoloading; interfaces and traits do not
+// count as classes.
+zend_class_entry* named_class(const qon::Value& name) {
+    if (!name.is_string() || name.sv().empty()) return nullptr;
+    zend_class_entry* ce = zend_lookup_class(name.str());
+    if (EG(exception)) throw qon::Thrown{};
+    if (!ce || (ce->ce_flags & (ZEND_ACC_INTERFACE | ZEND_ACC_TRAIT))) return nullptr;
+    return ce;
+}
+
+// Calls a callable with the values of an array as positional arguments.
+qon::Value call_with_values(const zval* callable, const qon::Value& args) {
+    std::vector<qon::Value> values;
+    if (args.is_array()) {
+        zval* v;
+        ZEND_HASH_FOREACH_VAL(args.arr(), v) { values.emplace_back(v); }
+        ZEND_HASH_FOREACH_END();
+    }
+    std::vector<zval> argv(values.size() + 1);
+    for (size_t i = 0; i < values.size(); ++i) ZVAL_COPY_VALUE(&argv[i], values[i].z());
+    return qon::call_callable_argv(callable, static_cast<uint32_t>(values.size()), argv.data());
+}
+
+// True when the object's class still uses `owner`'s own method `lcname`,
+// so the call by name may be skipped without changing behaviour.
+bool uses_own(const zval* self, zend_class_entry* owner, std::string_view lcname) {
+    if (Z_OBJCE_P(self) == owner) return true;
+    auto* mine = static_cast<zend_function*>(zend_hash_str_find_ptr(&Z_OBJCE_P(self)->function_table, lcname.data(), lcname.size()));
+    auto* base = static_cast<zend_function*>(zend_hash_str_find_ptr(&owner->function_table, lcname.data(), lcname.size()));
+    return mine && mine == base;
+}
+
+// The `data` entry of a key, or nullptr.
+zval* data_entry(zval* self, const qon::Value& key) {
+    qon::Value data = qon::prop(self, "data");
+    if (!data.is_array()) return nullptr;
+    return qon::find(data.arr(), key.z());
+}
+
+bool is_closure(const qon::Value& v) { return v.is_object() && v.obj()->ce == zend_ce_closure; }
+
+bool is_cli() {
+    zval* sapi = zend_get_constant_str("PHP_SAPI", sizeof("PHP_SAPI") - 1);
+    if (!sapi) return false;
+    ZVAL_DEREF(sapi);
+    return Z_TYPE_P(sapi) == IS_STRING && qon::sv(Z_STR_P(sapi)) == "cli";
+}
+
+}  // namespace
+
+QON_METHOD(Qon_Di, setDefaults) {
+    zval* defaults;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_ZVAL(defaults)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::set_prop(ZEND_THIS, "defaults", qon::Value(defaults));
+    return_this(ZEND_THIS, return_value);
+}
+
+QON_METHOD(Qon_Di, __construct) {
+    zval* data = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 1)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ARRAY(data)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::Value entries = data ? qon::Value(data) : qon::Value::array();
+    zval argv[1];
+    ZVAL_COPY_VALUE(&argv[0], entries.z());
+    call_arr_method(ZEND_THIS, "__construct", 1, argv);
+    // The container constructed last is the default container.
+    qon::set_static_prop(qon::ce::Di, "di", qon::Value(ZEND_THIS));
+}
+
+QON_METHOD(Qon_Di, fetch) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    qon::static_prop(qon::ce::Di, "di").ret(return_value);
+}
+
+QON_METHOD(Qon_Di, get) {
+    zend_string* key;
+    zval* parameters = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 2)
+        Z_PARAM_STR_OR_NULL(key)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(parameters)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::Value name = key_value(key);
+    if (uses_own(ZEND_THIS, qon::ce::Di, "has")) {
+        // Qon\Arr's own has: the entry itself is the answer.
+        if (zval* found = data_entry(ZEND_THIS, name)) RETURN_COPY_DEREF(found);
+    } else if (qon::call(ZEND_THIS, "has", name).truthy()) {
+        zval argv[1];
+        ZVAL_COPY_VALUE(&argv[0], name.z());
+        call_arr_method(ZEND_THIS, "get", 1, argv).ret(return_value);
+        return;
+    }
+    // Table entries win over the fallback definition; a falsy entry counts
+    // as none.
+    qon::Value definition(parameters);
+    qon::Value defaults = qon::call(ZEND_THIS, "getDefaults");
+    if (defaults.is_array()) {
+        if (zval* entry = qon::find(defaults.arr(), name.z()); entry && zend_is_true(entry)) {
+            definition = qon::Value(entry);
+        }
+    }
+    if (definition.is_null()) return;
+    qon::call(ZEND_THIS, "set", name, definition).ret(return_value);
+}
+
+QON_METHOD(Qon_Di, set) {
+    zend_string* key;
+    zval* value;
+    ZEND_PARSE_PARAMETERS_START(2, 2)
+        Z_PARAM_STR_OR_NULL(key)
+        Z_PARAM_ZVAL(value)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::Value name = key_value(key);
+    qon::Value definition(value);
+    // An object other than a closure resolves to itself.
+    bool plain_object = definition.is_object() && !is_closure(definition) && uses_own(ZEND_THIS, qon::ce::Di, "resolve");
+    qon::Value service = plain_object ? definition : qon::call(ZEND_THIS, "resolve", definition, name);
+    qon::store(qon::prop_array_for_write(Z_OBJ_P(ZEND_THIS), "data"), name.z(), service);
+    std::move(service).ret(return_value);
+}
+
+QON_METHOD(Qon_Di, getDefaults) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    static const char* const table[][2] = {
+        {"assets", "Qon\\Assets"},
+        {"config", "Qon\\Config"},
+        {"cookies", "Qon\\Cookies"},
+        {"crypt", "Qon\\Crypt"},
+        {"dispatcher", "Qon\\Mvc\\Dispatcher"},
+        {"dump", "Qon\\Dump"},
+        {"filter", "Qon\\Filter"},
+        {"flash", "Qon\\Flash"},
+        {"loader", "Qon\\Loader"},
+        {"request", "Qon\\Http\\Request"},
+        {"response", "Qon\\Http\\Response"},
+        {"router", "Qon\\Mvc\\Router"},
+        {"session", "Qon\\Session"},
+        {"tag", "Qon\\Tag"},
+        {"text", "Qon\\Text"},
+        {"url", "Qon\\Mvc\\Url"},
+        {"view", "Qon\\Mvc\\View"},
+    };
+    bool cli = is_cli();
+    qon::Value result = qon::Value::array(32);
+    HashTable* ht = result.arr_for_write();
+    for (const auto& row : table) {
+        std::string_view service = row[0];
+        const char* cls = row[1];
+        if (cli && service == "dispatcher") cls = "Qon\\Cli\\Dispatcher";
+        if (cli && service == "router") cls = "Qon\\Cli\\Router";
+        qon::store(ht, service, qon::Value(cls));
+    }
+    qon::Value defaults = qon::prop(ZEND_THIS, "defaults");
+    if (!defaults.is_array()) {
+        zend_error(E_WARNING, "Second argument is not an array");
+        qon::check();
+        return;
+    }
+    // array_merge: string keys replace in place or append, integer keys
+    // append with new numbers.
+    zend_string* skey;
+    zval* val;
+    ZEND_HASH_FOREACH_STR_KEY_VAL(defaults.arr(), skey, val) {
+        ZVAL_DEREF(val);
+        Z_TRY_ADDREF_P(val);
+        if (skey) {
+            zend_hash_update(ht, skey, val);
+        } else {
+            zend_hash_next_index_insert_new(ht, val);
+        }
+    }
+    ZEND_HASH_FOREACH_END();
+    std::move(result).ret(return_value);
+}
+
+QON_METHOD(Qon_Di, resolve) {
+    zval* service_arg;
+    zend_string* key;
+    ZEND_PARSE_PARAMETERS_START(2, 2)
+        Z_PARAM_ZVAL(service_arg)
+        Z_PARAM_STR(key)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::Value service(service_arg);
+    if (service.is_null()) return;
+    qon::Value result = service;
+    if (service.is_string()) {
+        if (named_class(service)) result = qon::call(ZEND_THIS, "build", service);
+    } else if (service.is_object()) {
+        if (is_closure(service)) result = qon::call_callable(service.z());
+    } else if (service.is_array()) {
+        // The element under the array's internal pointer, as key() and
+        // current() report it.
+        HashTable* ht = service.arr();
+        HashPosition pos = ht->nInternalPointer;
+        qon::Value element_key;
+        zend_hash_get_current_key_zval_ex(ht, element_key.z(), &pos);
+        zval* current = zend_hash_get_current_data_ex(ht, &pos);
+        qon::Value value = current ? qon::Value(current) : qon::Value(false);
+        bool numeric = element_key.is_long() ||
+            (element_key.is_string() && is_numeric_string(Z_STRVAL_P(element_key.z()), Z_STRLEN_P(element_key.z()), nullptr, nullptr, 0));
+        // A numeric key takes the class of this service in the table.
+        auto class_of = [&]() -> qon::Value {
+            if (!numeric) return element_key;
+            qon::Value defaults = qon::call(ZEND_THIS, "getDefaults");
+            zval* entry = defaults.is_array() ? qon::find(defaults.arr(), qon::sv(key)) : nullptr;
+            return qon::Value(entry);
+        };
+        qon::Value cls = class_of();
+        qon::Value args = qon::Value::array(1);
+        qon::append(args.arr_for_write(), value);
+        result = qon::call(ZEND_THIS, "build", cls, args);
+    }
+    if (result.is_object()) {
+        std::move(result).ret(return_value);
+        return;
+    }
+    raise_message({qon::Value("Service '%s' cannot be resolved"), result});
+}
+
+QON_METHOD(Qon_Di, build) {
+    zval* service_arg;
+    zval* parameters_arg = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 2)
+        Z_PARAM_ZVAL(service_arg)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ARRAY(parameters_arg)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::Value service(service_arg);
+    qon::Value parameters = parameters_arg ? qon::Value(parameters_arg) : qon::Value::array();
+    if (is_closure(service)) {
+        call_with_values(service.z(), parameters).ret(return_value);
+        return;
+    }
+    // Anything but an object reaches the reflection class as a string, so
+    // that a bad value gets the engine's "class does not exist" error.
+    qon::Value reflection;
+    if (service.is_object()) {
+        reflection = make("reflectionclass", service);
+    } else {
+        qon::Value subject = service.to_string();
+        qon::check();
+        reflection = make("reflectionclass", subject);
+    }
+    if (!qon::call(reflection, "isInstantiable").truthy()) {
+        raise_message({qon::Value("Service '%s' is not instantiable"), service});
+    }
+    qon::Value constructor = qon::call(reflection, "getConstructor");
+    if (constructor.is_null()) {
+        if (!service.is_string()) qon::raise(qon::runtime_exception(), "Invalid class name");
+        qon::call(reflection, "newInstance").ret(return_value);
+        return;
+    }
+    qon::Value dependencies = qon::call(constructor, "getParameters");
+    parameters = qon::call(ZEND_THIS, "getParameters", dependencies, parameters);
+    qon::Value args = qon::call(ZEND_THIS, "getDependencies", dependencies, parameters);
+    qon::call(reflection, "newInstanceArgs", args).ret(return_value);
+}
+
+QON_METHOD(Qon_Di, getParameters) {
+    zval* dependencies;
+    zval* parameters;
+    ZEND_PARSE_PARAMETERS_START(2, 2)
+        Z_PARAM_ARRAY(dependencies)
+        Z_PARAM_ARRAY(parameters)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::Value result(parameters);
+    // Positions become the names of the constructor parameters there;
+    // named entries stay, so a position always wins over a name.
+    qon::each(parameters, [&](const qon::Value& key, const qon::Value& value) {
+        if (!key.is_long() && !is_numeric_string(Z_STRVAL_P(key.z()), Z_STRLEN_P(key.z()), nullptr, nullptr, 0)) {
+            return true;
+        }
+        qon::Value position(key.to_long());
+        qon::remove(result.arr_for_write(), key.z());
+        qon::Value parameter = qon::must_get(Z_ARRVAL_P(dependencies), position.z());
+        qon::Value name;
+        if (parameter.is_object()) {
+            name = qon::prop(parameter.z(), "name");
+        } else {
+            zend_error(E_NOTICE, "Trying to get property 'name' of non-object");
+            qon::check();
+        }
+        qon::Value store_key = name.is_null() ? qon::Value(std::string_view()) : name;
+        qon::store(result.arr_for_write(), store_key.z(), value);
+        return true;
+    });
+    std::move(result).ret(return_value);
+}
+
+QON_METHOD(Qon_Di, getDependencies) {
+    zval* parameters;
+    zval* primitives_arg = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 2)
+        Z_PARAM_ARRAY(parameters)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ARRAY(primitives_arg)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::Value primitives = primitives_arg ? qon::Value(primitives_arg) : qon::Value::array();
+    qon::Value list = qon::Value::array();
+    // Once an optional parameter is skipped, later values are passed by
+    // name, so the engine fills the skipped defaults and nothing shifts.
+    bool skipped = false;
+    qon::each(parameters, [&](const qon::Value&, const qon::Value& parameter) {
+        qon::Value dependency;
+        qon::Value type = qon::call(parameter, "getType");
+        if (type.is_object() && !qon::call(type, "isBuiltin").truthy()) {
+            dependency = make("reflectionclass", qon::call(type, "getName"));
+        }
+        qon::Value name = qon::call(parameter, "getName");
+        auto add = [&](const qon::Value& value) {
+            HashTable* out = list.arr_for_write();
+            if (skipped) {
+                qon::store(out, name.z(), value);
+            } else {
+                qon::append(out, value);
+            }
+        };
+        if (zval* given = qon::find(primitives.arr(), name.z())) {
+            add(qon::Value(given));
+            return true;
+        }
+        if (dependency.is_null()) {
+            if (qon::call(parameter, "isOptional").truthy()) {
+                skipped = true;
+            } else {
+                add(qon::call(ZEND_THIS, "resolveNonClass", parameter));
+            }
+            return true;
+        }
+        qon::Value class_name = qon::call(dependency, "getName");
+        // A container parameter gets the container doing the building, not
+        // a new empty one that would also replace the default container.
+        zend_class_entry* ce = named_class(class_name);
+        if (ce && instanceof_function(ce, qon::ce::Di) && instanceof_function(Z_OBJCE_P(ZEND_THIS), ce)) {
+            add(qon::Value(ZEND_THIS));
+        } else {
+            add(qon::call(ZEND_THIS, "build", class_name));
+        }
+        return true;
+    });
+    std::move(list).ret(return_value);
+}
+
+QON_METHOD(Qon_Di, resolveNonClass) {
+    zval* parameter;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_OBJECT_OF_CLASS(parameter, qon::find_class_lc("reflectionparameter"))
+    ZEND_PARSE_PARAMETERS_END();
+    if (qon::call(parameter, "isDefaultValueAvailable").truthy()) {
+        qon::call(parameter, "getDefaultValue").ret(return_value);
+        return;
+    }
+    qon::Value declaring = qon::call(parameter, "getDeclaringClass");
+    qon::Value class_name = declaring.is_object() ? qon::call(declaring, "getName") : qon::Value(std::string_view());
+    raise_message({qon::Value("Unresolvable dependency resolving '%s' in class '%s'"), qon::Value(parameter), class_name});
+}
+
+QON_METHOD(Qon_Di, errors) {
+    zend_string* class_name = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 1)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_STR(class_name)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::Value cls = class_name ? qon::Value(class_name) : qon::Value("Qon\\Exception");
+    auto handler = [&](const char* method) {
+        qon::Value callable = qon::Value::array(2);
+        qon::append(callable.arr_for_write(), cls);
+        qon::append(callable.arr_for_write(), qon::Value(method));
+        return callable;
+    };
+    qon::call_function("set_exception_handler", handler("handler"));
+    qon::call_function("set_error_handler", handler("errorHandler"), qon::Value(static_cast<zend_long>(E_ALL)));
+    qon::call_function("register_shutdown_function", handler("shutdownHandler"));
+    return_this(ZEND_THIS, return_value);
+}
+
+namespace {
+
+// The hook key: the name, followed by the object hash of a context object.
+qon::Value hook_key(std::string_view name, const zval* context) {
+    if (!context || Z_TYPE_P(context) != IS_OBJECT) return qon::Value(name);
+    zend_string* hash = php_spl_object_hash(Z_OBJ_P(context));
+    std::string key(name);
+    key.append(ZSTR_VAL(hash), ZSTR_LEN(hash));
+    zend_string_release(hash);
+    return qon::Value(std::string_view(key));
+}
+
+// The entry of a hook key in the table, created with its empty bucket of
+// priority 0 when missing (or when it holds no array).
+zval* hook_entry(zval* self, const qon::Value& key) {
+    HashTable* hooks = qon::prop_array_for_write(Z_OBJ_P(self), "hooks");
+    zval* entry = zend_symtable_find(hooks, key.str());
+    if (entry) ZVAL_DEREF(entry);
+    if (!entry || Z_TYPE_P(entry) != IS_ARRAY) {
+        zval fresh, bucket;
+        array_init(&fresh);
+        array_init(&bucket);
+        zend_hash_index_update(Z_ARRVAL(fresh), 0, &bucket);
+        entry = zend_symtable_update(hooks, key.str(), &fresh);
+    }
+    SEPARATE_ARRAY(entry);
+    return entry;
+}
+
+}  // namespace
+
+QON_METHOD(Qon_Di, hook) {
+    zend_string* name;
+    zval* callback;
+    zval* context = nullptr;
+    zend_long priority = 10;
+    ZEND_PARSE_PARAMETERS_START(2, 4)
+        Z_PARAM_STR(name)
+        Z_PARAM_ZVAL(callback)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(context)
+        Z_PARAM_LONG(priority)
+    ZEND_PARSE_PARAMETERS_END();
+    if (!zend_is_callable(callback, 0, nullptr)) {
+        return_this(ZEND_THIS, return_value);
+        return;
+    }
+    qon::Value key = hook_key(qon::sv(name), context);
+    zval* entry = hook_entry(ZEND_THIS, key);
+    zval* bucket = zend_hash_index_find(Z_ARRVAL_P(entry), static_cast<zend_ulong>(priority));
+    if (bucket) ZVAL_DEREF(bucket);
+    if (!bucket || Z_TYPE_P(bucket) != IS_ARRAY) {
+        zval fresh;
+        array_init(&fresh);
+        bucket = zend_hash_index_update(Z_ARRVAL_P(entry), static_cast<zend_ulong>(priority), &fresh);
+    }
+    SEPARATE_ARRAY(bucket);
+    Z_TRY_ADDREF_P(callback);
+    zend_hash_next_index_insert(Z_ARRVAL_P(bucket), callback);
+    return_this(ZEND_THIS, return_value);
+}
+
+QON_METHOD(Qon_Di, applyHook) {
+    zend_string* name;
+    zval* args = nullptr;
+    zval* context = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 3)
+        Z_PARAM_STR(name)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ARRAY_OR_NULL(args)
+        Z_PARAM_ZVAL(context)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::Value arguments = args ? qon::Value(args) : qon::Value::array();
+    qon::Value key = hook_key(qon::sv(name), context);
+    // Walks a snapshot: callables registered or keys removed meanwhile take
+    // part from the next application on.
+    zval* entry = hook_entry(ZEND_THIS, key);
+    HashTable* buckets = Z_ARRVAL_P(entry);
+    GC_ADDREF(buckets);
+    // Released on every way out, exceptions included.
+    struct Release {
+        HashTable* ht;
+        ~Release() { zend_array_release(ht); }
+    } release{buckets};
+    zval* bucket;
+    ZEND_HASH_FOREACH_VAL(buckets, bucket) {
+        ZVAL_DEREF(bucket);
+        if (Z_TYPE_P(bucket) != IS_ARRAY) continue;
+        zval* callable;
+        ZEND_HASH_FOREACH_VAL(Z_ARRVAL_P(bucket), callable) {
+            char* error = nullptr;
+            if (!zend_is_callable_ex(callable, nullptr, 0, nullptr, nullptr, &error)) {
+                zend_error(E_WARNING, "%s", error ? error : "Invalid callback");
+                if (error) efree(error);
+                qon::check();
+                return;
+            }
+            if (error) efree(error);
+            qon::Value hold(callable);
+            call_with_values(hold.z(), arguments);
+        }
+        ZEND_HASH_FOREACH_END();
+    }
+    ZEND_HASH_FOREACH_END();
+    return_this(ZEND_THIS, return_value);
+}
+
+QON_METHOD(Qon_Di, getHooks) {
+    zend_string* name = nullptr;
+    zval* context = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 2)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_STR_OR_NULL(name)
+        Z_PARAM_ZVAL(context)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::Value hooks = qon::prop(ZEND_THIS, "hooks");
+    if (!name || ZSTR_LEN(name) == 0) {
+        std::move(hooks).ret(return_value);
+        return;
+    }
+    if (!hooks.is_array()) return;
+    qon::Value key = hook_key(qon::sv(name), context);
+    if (zval* entry = zend_symtable_find(hooks.arr(), key.str())) RETURN_COPY_DEREF(entry);
+}
+
+QON_METHOD(Qon_Di, clearHooks) {
+    zend_string* name = nullptr;
+    zval* context = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 2)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_STR_OR_NULL(name)
+        Z_PARAM_ZVAL(context)
+    ZEND_PARSE_PARAMETERS_END();
+    if (!name || ZSTR_LEN(name) == 0) {
+        qon::set_prop(ZEND_THIS, "hooks", qon::Value::array());
+    } else {
+        qon::Value key = hook_key(qon::sv(name), context);
+        zend_symtable_del(qon::prop_array_for_write(Z_OBJ_P(ZEND_THIS), "hooks"), key.str());
+    }
+    return_this(ZEND_THIS, return_value);
+}
+
+QON_METHOD(Qon_Di, __call) {
+    zend_string* method;
+    zval* arguments = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 2)
+        Z_PARAM_STR(method)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(arguments)
+    ZEND_PARSE_PARAMETERS_END();
+    std::string_view m = qon::sv(method);
+    bool getter = m.size() >= 3 && m.substr(0, 3) == "get";
+    bool setter = m.size() >= 3 && m.substr(0, 3) == "set";
+    if (!getter && !setter) {
+        std::string message = "Call to undefined method or service '";
+        message.append(m);
+        message.append("'");
+        qon::raise_str(qon::ce::Exception, message);
+    }
+    // getFooBar() asks for "fooBar": only the first letter is lowered.
+    std::string name(m.substr(3));
+    if (!name.empty()) name[0] = zend_tolower_ascii(name[0]);
+    qon::Value first;
+    if (arguments) {
+        ZVAL_DEREF(arguments);
+        if (Z_TYPE_P(arguments) == IS_ARRAY) {
+            if (zval* arg = zend_hash_index_find(Z_ARRVAL_P(arguments), 0)) first = qon::Value(arg);
+        }
+    }
+    qon::call(ZEND_THIS, getter ? "get" : "set", qon::Value(std::string_view(name)), first).ret(return_value);
+}
 
 namespace qon {
 
@@ -10,6 +616,7 @@ bool register_Di() {
     if (!parent_ok(qon::ce::Arr, "Qon\\Di")) return false;
     ce::Di = register_class_Qon_Di(qon::ce::Arr);
     if (!subclass_registered(ce::Di, qon::ce::Arr, "Qon\\Di")) return false;
+    array_initialiser(ce::Di, {"data", "defaults", "hooks"});
     return true;
 }
 
