@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: f43ca8ee29e2a23202d0032facb5e5d58c1d4c69 */
+ * Stub hash: 7555d5928b7aaf412c812bb5edeadf7b7b80fac5 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Di_setDefaults, 0, 0, 1)
 	ZEND_ARG_INFO(0, defaults)
