@@ -361,6 +361,26 @@ qon::Value offset_key(zval* offset) {
     ZVAL_DEREF(offset);
     return Z_TYPE_P(offset) == IS_NULL ? qon::Value(std::string_view()) : qon::Value(offset);
 }
+
+// Array and property syntax reach has/get/set by name.  When the class keeps
+// Qon\Arr's own method, the call is skipped and `data` is used directly;
+// only string and integer keys take this path, so every other key type still
+// meets the method's parameter conversion (and its errors).
+bool direct(zval* self, std::string_view lcname, const qon::Value& key) {
+    uint8_t type = Z_TYPE_P(key.z());
+    return (type == IS_STRING || type == IS_LONG) && qon::uses_own(self, qon::ce::Arr, lcname);
+}
+
+void direct_get(zval* self, const qon::Value& key, zval* return_value) {
+    HashTable* data = data_read(self);
+    zval* found = data ? qon::find(data, key.z()) : nullptr;
+    if (found) RETURN_COPY_DEREF(found);
+}
+
+bool direct_has(zval* self, const qon::Value& key) {
+    HashTable* data = data_read(self);
+    return data && qon::has_key(data, key.z());
+}
 }  // namespace
 
 QON_METHOD(Qon_Arr, offsetExists) {
@@ -368,7 +388,9 @@ QON_METHOD(Qon_Arr, offsetExists) {
     ZEND_PARSE_PARAMETERS_START(1, 1)
         Z_PARAM_ZVAL(offset)
     ZEND_PARSE_PARAMETERS_END();
-    RETURN_BOOL(qon::call(ZEND_THIS, "has", offset_key(offset)).truthy());
+    qon::Value key = offset_key(offset);
+    if (direct(ZEND_THIS, "has", key)) RETURN_BOOL(direct_has(ZEND_THIS, key));
+    RETURN_BOOL(qon::call(ZEND_THIS, "has", key).truthy());
 }
 
 QON_METHOD(Qon_Arr, offsetGet) {
@@ -376,7 +398,9 @@ QON_METHOD(Qon_Arr, offsetGet) {
     ZEND_PARSE_PARAMETERS_START(1, 1)
         Z_PARAM_ZVAL(offset)
     ZEND_PARSE_PARAMETERS_END();
-    qon::call(ZEND_THIS, "get", offset_key(offset)).ret(return_value);
+    qon::Value key = offset_key(offset);
+    if (direct(ZEND_THIS, "get", key)) return direct_get(ZEND_THIS, key, return_value);
+    qon::call(ZEND_THIS, "get", key).ret(return_value);
 }
 
 QON_METHOD(Qon_Arr, offsetSet) {
@@ -386,7 +410,12 @@ QON_METHOD(Qon_Arr, offsetSet) {
         Z_PARAM_ZVAL(offset)
         Z_PARAM_ZVAL(value)
     ZEND_PARSE_PARAMETERS_END();
-    qon::call(ZEND_THIS, "set", offset_key(offset), value);
+    qon::Value key = offset_key(offset);
+    if (direct(ZEND_THIS, "set", key)) {
+        qon::store(data_write(ZEND_THIS), key.z(), qon::Value(value));
+        return;
+    }
+    qon::call(ZEND_THIS, "set", key, value);
 }
 
 QON_METHOD(Qon_Arr, offsetUnset) {
@@ -415,7 +444,9 @@ QON_METHOD(Qon_Arr, __get) {
         qon::prop(Z_OBJ_P(ZEND_THIS), qon::sv(Z_STR_P(key))).ret(return_value);
         return;
     }
-    qon::call(ZEND_THIS, "get", offset_key(key)).ret(return_value);
+    qon::Value name = offset_key(key);
+    if (direct(ZEND_THIS, "get", name)) return direct_get(ZEND_THIS, name, return_value);
+    qon::call(ZEND_THIS, "get", name).ret(return_value);
 }
 
 QON_METHOD(Qon_Arr, __set) {

@@ -79,15 +79,6 @@ qon::Value call_with_values(const zval* callable, const qon::Value& args) {
     return qon::call_callable_argv(callable, static_cast<uint32_t>(values.size()), argv.data());
 }
 
-// True when the object's class still uses `owner`'s own method `lcname`,
-// so the call by name may be skipped without changing behaviour.
-bool uses_own(const zval* self, zend_class_entry* owner, std::string_view lcname) {
-    if (Z_OBJCE_P(self) == owner) return true;
-    auto* mine = static_cast<zend_function*>(zend_hash_str_find_ptr(&Z_OBJCE_P(self)->function_table, lcname.data(), lcname.size()));
-    auto* base = static_cast<zend_function*>(zend_hash_str_find_ptr(&owner->function_table, lcname.data(), lcname.size()));
-    return mine && mine == base;
-}
-
 // The `data` entry of a key, or nullptr.
 zval* data_entry(zval* self, const qon::Value& key) {
     qon::Value data = qon::prop(self, "data");
@@ -143,7 +134,7 @@ QON_METHOD(Qon_Di, get) {
         Z_PARAM_ZVAL(parameters)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value name = key_value(key);
-    if (uses_own(ZEND_THIS, qon::ce::Di, "has")) {
+    if (qon::uses_own(ZEND_THIS, qon::ce::Di, "has")) {
         // Qon\Arr's own has: the entry itself is the answer.
         if (zval* found = data_entry(ZEND_THIS, name)) RETURN_COPY_DEREF(found);
     } else if (qon::call(ZEND_THIS, "has", name).truthy()) {
@@ -175,7 +166,7 @@ QON_METHOD(Qon_Di, set) {
     qon::Value name = key_value(key);
     qon::Value definition(value);
     // An object other than a closure resolves to itself.
-    bool plain_object = definition.is_object() && !is_closure(definition) && uses_own(ZEND_THIS, qon::ce::Di, "resolve");
+    bool plain_object = definition.is_object() && !is_closure(definition) && qon::uses_own(ZEND_THIS, qon::ce::Di, "resolve");
     qon::Value service = plain_object ? definition : qon::call(ZEND_THIS, "resolve", definition, name);
     qon::store(qon::prop_array_for_write(Z_OBJ_P(ZEND_THIS), "data"), name.z(), service);
     std::move(service).ret(return_value);

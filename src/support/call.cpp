@@ -158,6 +158,14 @@ bool has_method(const zval* object, std::string_view name) {
     return zend_hash_str_exists(&Z_OBJCE_P(object)->function_table, lc.data(), lc.size());
 }
 
+bool uses_own(const zval* object, zend_class_entry* owner, std::string_view lcname) {
+    zend_class_entry* ce = Z_OBJCE_P(object);
+    if (ce == owner) return true;
+    auto* mine = static_cast<zend_function*>(zend_hash_str_find_ptr(&ce->function_table, lcname.data(), lcname.size()));
+    auto* base = static_cast<zend_function*>(zend_hash_str_find_ptr(&owner->function_table, lcname.data(), lcname.size()));
+    return mine && mine == base;
+}
+
 void raise(zend_class_entry* ce, const char* format, ...) {
     va_list args;
     va_start(args, format);

@@ -28,6 +28,10 @@ Value call_callable_argv(const zval* callable, uint32_t argc, zval* argv);
 // True when the object's class (or an ancestor) has a method of that name.
 bool has_method(const zval* object, std::string_view name);
 
+// True when the object's class still uses `owner`'s own method `lcname`
+// (lower case), so a call by name may be skipped without changing behaviour.
+bool uses_own(const zval* object, zend_class_entry* owner, std::string_view lcname);
+
 namespace detail {
 inline void put_arg(zval* slot, const zval* value) { ZVAL_COPY_VALUE(slot, value); }
 
