@@ -38,6 +38,11 @@ QON_METHOD(Qon_Config_Ini, __construct) {
     ZVAL_TRUE(&args[1]);
     ZVAL_LONG(&args[2], ZEND_INI_SCANNER_RAW);
     qon::Value normal = qon::call_function_argv("parse_ini_file", 2, args);
+    // A file that is there but cannot be read or parsed is an error of its
+    // own, not an empty configuration.
+    if (!normal.is_array() && qon::call_function("file_exists", path).truthy()) {
+        qon::raise(qon::ce::Exception, "Config file '%s' cannot be read or parsed", path.sv().data());
+    }
     qon::Value raw = qon::call_function_argv("parse_ini_file", 3, args);
     qon::Value typed = qon::call(ZEND_THIS, "map", normal, raw);
     // parent::__construct($typed): the tree rules of Qon\Config apply.

@@ -145,9 +145,6 @@ Exception: The argument is not initialized or iterable()
 
 Warning: syntax error, unexpected end of file, expecting ']' in %sbroken.ini on line 1
  in %s on line %d
-
-Warning: syntax error, unexpected end of file, expecting ']' in %sbroken.ini on line 1
- in %s on line %d
-Exception: The argument is not initialized or iterable()
+Qon\Exception: Config file '%sbroken.ini' cannot be read or parsed
 ValueError: parse_ini_file(): Argument #1 ($filename) cannot be empty
 The file path must be a string
