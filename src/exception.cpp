@@ -15,7 +15,8 @@
 namespace {
 
 // The exception code of any value: numeric strings give their value, floats
-// are truncated, objects and non-empty arrays count as 1.  No value warns.
+// are truncated, objects and non-empty arrays count as 1.  Unlike PHP's (int)
+// no value warns and text with trailing garbage gives 0.
 zend_long code_of(const zval* code) {
     ZVAL_DEREF(code);
     switch (Z_TYPE_P(code)) {
@@ -30,7 +31,8 @@ zend_long code_of(const zval* code) {
             double dval = 0;
             switch (is_numeric_string(Z_STRVAL_P(code), Z_STRLEN_P(code), &lval, &dval, false)) {
                 case IS_LONG: return lval;
-                case IS_DOUBLE: return zend_dval_to_lval(dval);
+                // Out-of-range numeric text saturates, as PHP's (int) does.
+                case IS_DOUBLE: return zend_dval_to_lval_cap(dval);
                 default: return 0;
             }
         }

@@ -32,6 +32,12 @@ void keep(zend_object* obj, zend_string* name, const qon::Value& service) {
     if (ZSTR_LEN(name) > 0 && ZSTR_VAL(name)[0] == '\0') return;
     auto* info = static_cast<zend_property_info*>(zend_hash_find_ptr(&obj->ce->properties_info, name));
     if (!info || (info->flags & ZEND_ACC_STATIC)) {
+        // A property table shared with another holder is copied before it
+        // changes, as the engine does for its own property writes.
+        if (obj->properties && GC_REFCOUNT(obj->properties) > 1) {
+            if (!(GC_FLAGS(obj->properties) & IS_ARRAY_IMMUTABLE)) GC_DELREF(obj->properties);
+            obj->properties = zend_array_dup(obj->properties);
+        }
         qon::set_prop(obj, qon::sv(name), service);
         return;
     }

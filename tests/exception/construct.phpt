@@ -35,7 +35,7 @@ attempt(fn () => new Qon\Exception(["%s and %s", "one"]));
 attempt(fn () => new Qon\Exception(["50%"]));
 
 echo "-- codes\n";
-$codes = ["404", "3.9", " 7 ", "12abc", "", 3.9, -2.5, true, false, null, [0], [], new stdClass()];
+$codes = ["404", "3.9", " 7 ", "1e30", "12abc", "", 3.9, -2.5, true, false, null, [0], [], new stdClass()];
 foreach ($codes as $code) echo (new Qon\Exception("", $code))->getCode(), " ";
 echo "\n";
 
@@ -92,7 +92,7 @@ string(0) ""
 ArgumentCountError: 3 arguments are required, 2 given
 ArgumentCountError: 2 arguments are required, 1 given
 -- codes
-404 3 7 0 0 3 -2 1 0 0 1 0 1 
+404 3 7 9223372036854775807 0 0 3 -2 1 0 0 1 0 1 
 -- previous
 bool(true)
 TypeError: Exception::__construct(): Argument #3 ($previous) must be of type ?Throwable, string given
