@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/qon.h"
+#include "support/exception.h"
 #include "config_arginfo.h"
 
 extern "C" {
@@ -155,10 +156,10 @@ QON_METHOD(Qon_Config, __construct) {
     if (data.is_string() && !data.sv().empty()) {
         qon::Value path = data;
         if (!qon::call_function("file_exists", path).truthy()) {
-            qon::raise(qon::ce::Exception, "Config file '%s' doesn't exist", Z_STRVAL_P(path.z()));
+            qon::throw_message({qon::Value("Config file '%s' doesn't exist"), path});
         }
         if (!require_file(path.str(), ZEND_THIS, data)) {
-            qon::raise(qon::ce::Exception, "Config file '%s' cannot be read", Z_STRVAL_P(path.z()));
+            qon::throw_message({qon::Value("Config file '%s' cannot be read"), path});
         }
     }
     if (data.is_null()) return;

@@ -7,6 +7,7 @@
 // (closures or objects answering sanitize()) live in the property
 // `filters` and win over the built-in names.
 #include "support/qon.h"
+#include "support/exception.h"
 
 #include <algorithm>
 #include <string>
@@ -260,8 +261,7 @@ qon::Value do_sanitize(zval* self, zend_string* text, std::string_view name) {
         case Builtin::none:
             break;
     }
-    std::string shown(name);
-    qon::raise(qon::ce::Exception, "Filter '%s' is not supported", shown.c_str());
+    qon::throw_message({qon::Value("Filter '%s' is not supported"), qon::Value(name)});
 }
 
 // True when the object's doSanitize is this class's own method.

@@ -6,6 +6,7 @@
 // keeps the text as written).  `map` and `cast` are reached by name, so a
 // subclass can change the typing rules.
 #include "support/qon.h"
+#include "support/exception.h"
 #include "ini_arginfo.h"
 
 extern "C" {
@@ -41,7 +42,7 @@ QON_METHOD(Qon_Config_Ini, __construct) {
     // A file that is there but cannot be read or parsed is an error of its
     // own, not an empty configuration.
     if (!normal.is_array() && qon::call_function("file_exists", path).truthy()) {
-        qon::raise(qon::ce::Exception, "Config file '%s' cannot be read or parsed", path.sv().data());
+        qon::throw_message({qon::Value("Config file '%s' cannot be read or parsed"), path});
     }
     qon::Value raw = qon::call_function_argv("parse_ini_file", 3, args);
     qon::Value typed = qon::call(ZEND_THIS, "map", normal, raw);

@@ -3,6 +3,7 @@
 // objects; text that is not valid JSON, and a file that cannot be read, are
 // errors rather than an empty configuration.
 #include "support/qon.h"
+#include "support/exception.h"
 #include "json_arginfo.h"
 
 namespace {
@@ -40,7 +41,7 @@ QON_METHOD(Qon_Config_Json, __construct) {
     if (!memchr(Z_STRVAL_P(arg), '\0', Z_STRLEN_P(arg)) && qon::call_function("file_exists", text).truthy()) {
         path = text;
         if (!read_file(path, text)) {
-            qon::raise(qon::ce::Exception, "Config file '%s' cannot be read", Z_STRVAL_P(path.z()));
+            qon::throw_message({qon::Value("Config file '%s' cannot be read"), path});
         }
     }
     zval args[3];
@@ -51,9 +52,9 @@ QON_METHOD(Qon_Config_Json, __construct) {
     if (qon::call_function("json_last_error").to_long() != 0) {
         qon::Value reason = qon::call_function("json_last_error_msg");
         if (path.is_string()) {
-            qon::raise(qon::ce::Exception, "Config file '%s' is not valid JSON: %s", Z_STRVAL_P(path.z()), Z_STRVAL_P(reason.z()));
+            qon::throw_message({qon::Value("Config file '%s' is not valid JSON: %s"), path, reason});
         }
-        qon::raise(qon::ce::Exception, "The configuration is not valid JSON: %s", Z_STRVAL_P(reason.z()));
+        qon::throw_message({qon::Value("The configuration is not valid JSON: %s"), reason});
     }
     // A decoded string would be taken as the path of a PHP file to run.
     if (decoded.is_string()) qon::raise(qon::ce::Exception, "The configuration must be an Array");
