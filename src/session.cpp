@@ -7,6 +7,7 @@
 // start() checks that the storage really keeps what is written, with the
 // probe key "__valid__".
 #include "support/qon.h"
+#include "support/defined.h"
 #include "session_arginfo.h"
 
 namespace {
@@ -45,15 +46,6 @@ std::string_view key_of(zend_string* key) { return key ? qon::sv(key) : std::str
 qon::Value started(zval* self) { return qon::prop(Z_OBJ_P(self), "started"); }
 void set_started(zval* self, const qon::Value& value) { qon::set_prop(Z_OBJ_P(self), "started", value); }
 
-// True, with the zval's value word written too: copies of a bare boolean
-// zval read that word, which the compiler rightly reports as unset.
-qon::Value true_value() {
-    zval z;
-    ZVAL_LONG(&z, 1);
-    Z_TYPE_INFO(z) = IS_TRUE;
-    return qon::Value::adopt(&z);
-}
-
 qon::Value start(zval* self) { return qon::call(self, "start"); }
 
 }  // namespace
@@ -82,7 +74,7 @@ QON_METHOD(Qon_Session, start) {
         return;
     }
     // Write the probe, hand it to the storage and read it back.
-    qon::call(self, "set", key, true_value());
+    qon::call(self, "set", key, qon::boolean(true));
     qon::call_function("session_write_close");
     result = qon::call_function("session_start");
     set_started(self, result);
@@ -91,7 +83,7 @@ QON_METHOD(Qon_Session, start) {
         return;
     }
     if (!qon::call(self, "has", key).truthy()) {
-        set_started(self, qon::Value(false));
+        set_started(self, qon::boolean(false));
         RETURN_FALSE;
     }
     qon::call(self, "remove", key);
@@ -128,7 +120,7 @@ QON_METHOD(Qon_Session, regenerate) {
 
 QON_METHOD(Qon_Session, destroy) {
     ZEND_PARSE_PARAMETERS_NONE();
-    set_started(ZEND_THIS, qon::Value(false));
+    set_started(ZEND_THIS, qon::boolean(false));
     qon::call_function("session_destroy").ret(return_value);
 }
 
