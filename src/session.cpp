@@ -7,7 +7,6 @@
 // start() checks that the storage really keeps what is written, with the
 // probe key "__valid__".
 #include "support/qon.h"
-#include "support/defined.h"
 #include "session_arginfo.h"
 
 namespace {
@@ -74,7 +73,7 @@ QON_METHOD(Qon_Session, start) {
         return;
     }
     // Write the probe, hand it to the storage and read it back.
-    qon::call(self, "set", key, qon::boolean(true));
+    qon::call(self, "set", key, qon::Value(true));
     qon::call_function("session_write_close");
     result = qon::call_function("session_start");
     set_started(self, result);
@@ -83,7 +82,7 @@ QON_METHOD(Qon_Session, start) {
         return;
     }
     if (!qon::call(self, "has", key).truthy()) {
-        set_started(self, qon::boolean(false));
+        set_started(self, qon::Value(false));
         RETURN_FALSE;
     }
     qon::call(self, "remove", key);
@@ -120,7 +119,7 @@ QON_METHOD(Qon_Session, regenerate) {
 
 QON_METHOD(Qon_Session, destroy) {
     ZEND_PARSE_PARAMETERS_NONE();
-    set_started(ZEND_THIS, qon::boolean(false));
+    set_started(ZEND_THIS, qon::Value(false));
     qon::call_function("session_destroy").ret(return_value);
 }
 

@@ -6,7 +6,6 @@
 // the object that the bag property holds at the time of the call, so a
 // subclass (or a replaced bag) changes every operation built on it.
 #include "support/qon.h"
-#include "support/defined.h"
 #include "request_arginfo.h"
 
 namespace {
@@ -81,7 +80,7 @@ void filtered(INTERNAL_FUNCTION_PARAMETERS, const char* bag_name, bool drop_url)
         std::move(target).ret(return_value);
         return;
     }
-    qon::call(target, "getValue", qon::Value(key), qon::Value(filters), qon::Value(default_value), qon::boolean(allow_empty))
+    qon::call(target, "getValue", qon::Value(key), qon::Value(filters), qon::Value(default_value), qon::Value(allow_empty))
         .ret(return_value);
 }
 

@@ -7,7 +7,6 @@
 // "/", the two are joined with exactly one slash: "/" and "/post/list" give
 // "/post/list", never "//post/list", which a browser would read as a host.
 #include "support/qon.h"
-#include "support/defined.h"
 #include "url_arginfo.h"
 
 namespace {
@@ -119,7 +118,7 @@ QON_METHOD(Qon_Mvc_Url, rel) {
         Z_PARAM_ZVAL(args)
         Z_PARAM_BOOL(local)
     ZEND_PARSE_PARAMETERS_END();
-    qon::call(ZEND_THIS, "get", qon::given(uri), qon::given(args), qon::boolean(local)).ret(return_value);
+    qon::call(ZEND_THIS, "get", (uri ? qon::Value(uri) : qon::Value()), (args ? qon::Value(args) : qon::Value()), qon::Value(local)).ret(return_value);
 }
 
 QON_METHOD(Qon_Mvc_Url, get) {
