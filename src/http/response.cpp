@@ -471,8 +471,226 @@ QON_METHOD(Qon_Http_Response, __toString) {
 
 ZEND_METHOD(Qon_Http_Response, sendFile) { qon::not_built_yet(execute_data); }
 ZEND_METHOD(Qon_Http_Response, getByteRange) { qon::not_built_yet(execute_data); }
-ZEND_METHOD(Qon_Http_Response, toXml) { qon::not_built_yet(execute_data); }
-ZEND_METHOD(Qon_Http_Response, xmlEncode) { qon::not_built_yet(execute_data); }
+// ---- XML bodies ----------------------------------------------------------
+
+namespace {
+
+// Nesting beyond this many levels is refused rather than recursing until
+// the C stack runs out.
+constexpr int xml_max_depth = 512;
+
+// How many calls of the framework's own xmlEncode are active, counted on
+// the engine's call stack (so nothing is left over when a call is cut
+// short); stops counting past the limit.
+int xml_depth() {
+    int depth = 0;
+    for (zend_execute_data* ex = EG(current_execute_data); ex && depth <= xml_max_depth; ex = ex->prev_execute_data) {
+        if (ex->func && ex->func->type == ZEND_INTERNAL_FUNCTION &&
+            ex->func->internal_function.handler == ZEND_MN(Qon_Http_Response_xmlEncode)) {
+            ++depth;
+        }
+    }
+    return depth;
+}
+
+// Marks an array or object as being encoded for as long as it lives, so
+// that data leading back to itself is refused instead of recursing forever.
+class Visiting {
+public:
+    explicit Visiting(zend_refcounted* p) : p_(p) {
+        if (GC_IS_RECURSIVE(p_)) {
+            p_ = nullptr;
+            qon::raise(qon::ce::Exception, "Cannot encode self-referencing data as XML");
+        }
+        if (GC_FLAGS(p_) & GC_IMMUTABLE) p_ = nullptr; else GC_PROTECT_RECURSION(p_);
+    }
+    ~Visiting() { if (p_) GC_UNPROTECT_RECURSION(p_); }
+    Visiting(const Visiting&) = delete;
+    Visiting& operator=(const Visiting&) = delete;
+
+private:
+    zend_refcounted* p_;
+};
+
+// Reads a property through the object's handlers (the dom extension's
+// properties are not slots).
+Value read_property(const Value& object, const char* name) {
+    if (!object.is_object()) return Value();
+    zval rv;
+    ZVAL_UNDEF(&rv);
+    zval* found = zend_read_property(Z_OBJCE_P(object.z()), object.obj(), name, strlen(name), true, &rv);
+    Value out(found);
+    if (found == &rv) zval_ptr_dtor(&rv);
+    qon::check();
+    return out;
+}
+
+void write_property(const Value& object, const char* name, const Value& value) {
+    if (!object.is_object()) {
+        qon::raise(zend_ce_error, "Attempt to assign property \"%s\" on %s", name, zend_zval_type_name(object.z()));
+    }
+    zend_update_property(Z_OBJCE_P(object.z()), object.obj(), name, strlen(name), const_cast<zval*>(value.z()));
+    qon::check();
+}
+
+// The name of a list item: the holding element's tag name without its
+// trailing "s" characters.
+Value item_name(const Value& element) {
+    Value tag = read_property(element, "tagName").to_string();
+    qon::check();
+    std::string_view s = tag.sv();
+    while (!s.empty() && s.back() == 's') s.remove_suffix(1);
+    return Value(s);
+}
+
+// An array key as an element or attribute name.
+Value key_name(const Value& key) {
+    return key.is_string() ? key : key.to_string();
+}
+
+// The text of an attribute: true gives "1", false and null the empty text.
+Value attribute_text(const Value& v) {
+    switch (v.type()) {
+        case IS_NULL:
+        case IS_FALSE: return Value(std::string_view());
+        case IS_TRUE: return Value("1");
+        default: return v;
+    }
+}
+
+// The text of a scalar's text node: booleans as "true"/"false", null as the
+// empty text; strings and numbers as they are (anything else is refused by
+// createTextNode's argument parsing).
+Value node_text(const Value& v) {
+    switch (v.type()) {
+        case IS_TRUE: return Value("true");
+        case IS_FALSE: return Value("false");
+        case IS_NULL: return Value(std::string_view());
+        default: return v;
+    }
+}
+
+// An options entry, when the key exists (also holding null); `fallback`
+// otherwise.  Arrays are read directly, ArrayAccess objects through
+// offsetExists/offsetGet; any other value has no keys.
+Value option(const zval* options, const char* key, const Value& fallback, bool* found = nullptr) {
+    if (found) *found = false;
+    if (!options) return fallback;
+    if (Z_TYPE_P(options) == IS_ARRAY) {
+        if (zval* v = qon::find(Z_ARRVAL_P(options), key)) {
+            if (found) *found = true;
+            return Value(v);
+        }
+    } else if (Z_TYPE_P(options) == IS_OBJECT && instanceof_function(Z_OBJCE_P(options), zend_ce_arrayaccess)) {
+        Value k(key);
+        if (qon::call(options, "offsetExists", k).truthy()) {
+            if (found) *found = true;
+            return qon::call(options, "offsetGet", k);
+        }
+    }
+    return fallback;
+}
+
+}  // namespace
+
+QON_METHOD(Qon_Http_Response, toXml) {
+    zval* data;
+    zval* options = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 2)
+        Z_PARAM_ZVAL(data)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(options)
+    ZEND_PARSE_PARAMETERS_END();
+    Value root = option(options, "root", Value("result"));
+    Value charset = option(options, "charset", Value("utf-8"));
+    Value doc = qon::call(ZEND_THIS, "xmlEncode", data, root);
+    write_property(doc, "preserveWhiteSpace", Value(false));
+    write_property(doc, "formatOutput", Value(true));
+    write_property(doc, "encoding", charset);
+    bool has_namespace = false;
+    Value ns = option(options, "namespace", Value(), &has_namespace);
+    if (has_namespace) qon::call(doc, "createAttributeNS", ns, Value("xmlns"));
+    Value charset_text = charset.to_string();
+    qon::check();
+    std::string type("application/xml;charset=");
+    type.append(charset_text.sv());
+    qon::call(bag(ZEND_THIS), "set", Value("Content-Type"), Value(std::string_view(type)));
+    Value text = qon::call(doc, "saveXML");
+    qon::set_prop(Z_OBJ_P(ZEND_THIS), "body", text);
+    return_this(ZEND_THIS, return_value);
+}
+
+QON_METHOD(Qon_Http_Response, xmlEncode) {
+    zval* data;
+    zend_string* root = nullptr;
+    zval* node = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 3)
+        Z_PARAM_ZVAL(data)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_STR_OR_NULL(root)
+        Z_PARAM_ZVAL(node)
+    ZEND_PARSE_PARAMETERS_END();
+    // Nested calls pass null as the root: the element given makes it moot.
+    zval no_root;
+    ZVAL_NULL(&no_root);
+    if (!node || Z_TYPE_P(node) == IS_NULL) {
+        zend_class_entry* dom = qon::find_class_lc("domdocument");
+        if (!dom) {
+            zend_error(E_ERROR, "Class '%s' not found", "domdocument");
+            return;
+        }
+        Value doc;
+        object_init_ex(doc.z(), dom);
+        qon::call(doc, "__construct");
+        Value name = ZEND_NUM_ARGS() < 2 ? Value("root") : root ? Value(root) : Value(std::string_view());
+        Value element = qon::call(doc, "createElement", name);
+        qon::call(doc, "appendChild", element);
+        qon::call(ZEND_THIS, "xmlEncode", data, &no_root, element);
+        std::move(doc).ret(return_value);
+        return;
+    }
+    if (xml_depth() > xml_max_depth) {
+        qon::raise(qon::ce::Exception, "Cannot encode data nested deeper than %d levels as XML", xml_max_depth);
+    }
+    Value element(node);
+    Value doc = read_property(element, "ownerDocument");
+    Value value(data);
+    if (value.is_array()) {
+        Visiting guard(reinterpret_cast<zend_refcounted*>(value.arr()));
+        qon::each(value.z(), [&](const Value& key, const Value& item) {
+            Value child;
+            if (key.is_long()) {
+                child = qon::call(doc, "createElement", item_name(element));
+                qon::call(child, "setAttribute", Value("i"), key.to_string());
+            } else {
+                child = qon::call(doc, "createElement", key);
+            }
+            qon::call(element, "appendChild", child);
+            qon::call(ZEND_THIS, "xmlEncode", item, &no_root, child);
+            return true;
+        });
+    } else if (value.is_object()) {
+        Visiting guard(reinterpret_cast<zend_refcounted*>(value.obj()));
+        qon::call(element, "setAttribute", Value("__is__"), Value("obj"));
+        Value vars = qon::call_function("get_object_vars", value);
+        if (vars.is_array()) {
+            qon::each(vars.z(), [&](const Value& name, const Value& item) {
+                if (item.is_array() || item.is_object()) {
+                    Value child = qon::call(doc, "createElement", key_name(name));
+                    qon::call(element, "appendChild", child);
+                    qon::call(ZEND_THIS, "xmlEncode", item, &no_root, child);
+                } else {
+                    qon::call(element, "setAttribute", key_name(name), attribute_text(item));
+                }
+                return true;
+            });
+        }
+    } else {
+        Value textNode = qon::call(doc, "createTextNode", node_text(value));
+        qon::call(element, "appendChild", textNode);
+    }
+    RETURN_NULL();
+}
 
 namespace qon {
 
