@@ -1,6 +1,696 @@
-// Qon\Http\Response
+// Qon\Http\Response: status, protocol version, header bag and body of the
+// answer to one request.
+//
+// Methods reach each other, the header bag, the container and its services
+// by name, so that a subclass overriding one of them changes every
+// operation built on it.  The body is never printed here: the front script
+// prints the response, whose string form is the body.  The same class sends
+// files as downloads with byte ranges and builds XML bodies.
 #include "support/qon.h"
+
+extern "C" {
+#include "ext/json/php_json.h"
+}
 #include "response_arginfo.h"
+
+namespace {
+
+using qon::Value;
+
+// The reason-phrase table, in the order getMessages() returns it.
+const struct {
+    zend_long code;
+    const char* phrase;
+} reason_phrases[] = {
+    {100, "Continue"},
+    {101, "Switching Protocols"},
+    {102, "Processing"},
+    {200, "OK"},
+    {201, "Created"},
+    {202, "Accepted"},
+    {203, "Non-Authoritative Information"},
+    {204, "No Content"},
+    {205, "Reset Content"},
+    {206, "Partial Content"},
+    {207, "Multi-Status"},
+    {208, "Already Reported"},
+    {226, "IM Used"},
+    {300, "Multiple Choices"},
+    {301, "Moved Permanently"},
+    {302, "Found"},
+    {303, "See Other"},
+    {304, "Not Modified"},
+    {305, "Use Proxy"},
+    {306, "(Unused)"},
+    {307, "Temporary Redirect"},
+    {308, "Permanent Redirect"},
+    {310, "Too Many Redirects"},
+    {400, "Bad Request"},
+    {401, "Unauthorized"},
+    {402, "Payment Required"},
+    {403, "Forbidden"},
+    {404, "Not Found"},
+    {405, "Method Not Allowed"},
+    {406, "Not Acceptable"},
+    {407, "Proxy Authentication Required"},
+    {408, "Request Timeout"},
+    {409, "Conflict"},
+    {410, "Gone"},
+    {411, "Length Required"},
+    {412, "Precondition Failed"},
+    {413, "Request Entity Too Large"},
+    {414, "Request-URI Too Long"},
+    {415, "Unsupported Media Type"},
+    {416, "Requested Range Not Satisfiable"},
+    {417, "Expectation Failed"},
+    {418, "I'm a teapot"},
+    {422, "Unprocessable Entity"},
+    {423, "Locked"},
+    {424, "Failed Dependency"},
+    {426, "Upgrade Required"},
+    {428, "Precondition Required"},
+    {429, "Too Many Requests"},
+    {431, "Request Header Fields Too Large"},
+    {500, "Internal Server Error"},
+    {501, "Not Implemented"},
+    {502, "Bad Gateway"},
+    {503, "Service Unavailable"},
+    {504, "Gateway Timeout"},
+    {505, "HTTP Version Not Supported"},
+    {506, "Variant Also Negotiates"},
+    {507, "Insufficient Storage"},
+    {508, "Loop Detected"},
+    {510, "Not Extended"},
+    {511, "Network Authentication Required"},
+};
+
+void store_prop(zval* self, std::string_view name, zval* value) {
+    qon::set_prop(Z_OBJ_P(self), name, value);
+}
+
+// `status` compared loosely with each of the codes.
+bool status_in(zval* self, std::initializer_list<zend_long> codes) {
+    Value status = qon::prop(self, "status");
+    for (zend_long code : codes) {
+        Value c(code);
+        if (qon::loose_equals(status, c)) return true;
+    }
+    return false;
+}
+
+// `status` is exactly the integer code.
+bool status_is(zval* self, zend_long code) {
+    Value status = qon::prop(self, "status");
+    return status.is_long() && status.lval() == code;
+}
+
+// lower <= `status` < upper, loosely compared, `status` read for each test.
+bool status_between(zval* self, zend_long lower, zend_long upper) {
+    Value lo(lower), hi(upper);
+    if (zend_compare(qon::prop(self, "status").z(), lo.z()) < 0) return false;
+    return zend_compare(qon::prop(self, "status").z(), hi.z()) < 0;
+}
+
+Value default_container() { return qon::call_static(qon::ce::Di, "fetch"); }
+
+// A location built from the base URI must never name another host: a
+// leading run of slashes and backslashes (with the tabs and line breaks that
+// browsers drop from URLs) holding two or more slashes would make it
+// protocol-relative ("//host/..."), so the run becomes one "/".
+Value local_location(const Value& location) {
+    std::string_view s = location.sv();
+    size_t i = 0, slashes = 0;
+    while (i < s.size() && (s[i] == '/' || s[i] == '\\' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r')) {
+        if (s[i] == '/' || s[i] == '\\') ++slashes;
+        ++i;
+    }
+    if (slashes < 2) return location;
+    std::string out("/");
+    out.append(s.substr(i));
+    return Value(std::string_view(out));
+}
+
+void return_this(zval* self, zval* return_value) { RETVAL_OBJ_COPY(Z_OBJ_P(self)); }
+
+// The status line: "Status: CODE PHRASE" for CGI, "VERSION CODE PHRASE"
+// otherwise.  `status` is read once for the code and once for the phrase.
+Value status_line(zval* self, bool cgi) {
+    if (cgi) {
+        Value status = qon::prop(self, "status");
+        Value message = qon::call(self, "getMessage", qon::prop(self, "status"));
+        return qon::call_function("sprintf", Value("Status: %d %s"), status, message);
+    }
+    Value version = qon::call(self, "getProtocolVersion");
+    Value status = qon::prop(self, "status");
+    Value message = qon::call(self, "getMessage", qon::prop(self, "status"));
+    return qon::call_function("sprintf", Value("%s %d %s"), version, status, message);
+}
+
+// The header bag.
+Value bag(zval* self) { return qon::prop(self, "headers"); }
+
+}  // namespace
+
+QON_METHOD(Qon_Http_Response, getProtocolVersion) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    qon::prop(ZEND_THIS, "protocolVersion").ret(return_value);
+}
+
+QON_METHOD(Qon_Http_Response, setProtocolVersion) {
+    zval* value;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_ZVAL(value)
+    ZEND_PARSE_PARAMETERS_END();
+    store_prop(ZEND_THIS, "protocolVersion", value);
+    return_this(ZEND_THIS, return_value);
+}
+
+QON_METHOD(Qon_Http_Response, getStatus) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    qon::prop(ZEND_THIS, "status").ret(return_value);
+}
+
+QON_METHOD(Qon_Http_Response, setStatus) {
+    zval* value;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_ZVAL(value)
+    ZEND_PARSE_PARAMETERS_END();
+    store_prop(ZEND_THIS, "status", value);
+    return_this(ZEND_THIS, return_value);
+}
+
+QON_METHOD(Qon_Http_Response, getLoops) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    qon::prop(ZEND_THIS, "loops").ret(return_value);
+}
+
+QON_METHOD(Qon_Http_Response, setLoops) {
+    zval* value;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_ZVAL(value)
+    ZEND_PARSE_PARAMETERS_END();
+    store_prop(ZEND_THIS, "loops", value);
+    return_this(ZEND_THIS, return_value);
+}
+
+QON_METHOD(Qon_Http_Response, getRedirects) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    qon::prop(ZEND_THIS, "redirects").ret(return_value);
+}
+
+QON_METHOD(Qon_Http_Response, getBody) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    qon::prop(ZEND_THIS, "body").ret(return_value);
+}
+
+QON_METHOD(Qon_Http_Response, setBody) {
+    zval* value;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_ZVAL(value)
+    ZEND_PARSE_PARAMETERS_END();
+    store_prop(ZEND_THIS, "body", value);
+    return_this(ZEND_THIS, return_value);
+}
+
+QON_METHOD(Qon_Http_Response, __construct) {
+    zval* body = nullptr;
+    zend_long status = 200;
+    ZEND_PARSE_PARAMETERS_START(0, 2)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(body)
+        Z_PARAM_LONG(status)
+    ZEND_PARSE_PARAMETERS_END();
+    Value headers;
+    object_init_ex(headers.z(), qon::ce::Http_Response_Headers);
+    qon::call(headers, "__construct");
+    qon::set_prop(Z_OBJ_P(ZEND_THIS), "headers", headers);
+    qon::set_prop(Z_OBJ_P(ZEND_THIS), "status", Value(status));
+    qon::set_prop(Z_OBJ_P(ZEND_THIS), "body", Value(body));
+    qon::call(bag(ZEND_THIS), "set", Value("Content-Type"), Value("text/html"));
+}
+
+QON_METHOD(Qon_Http_Response, getHeaders) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    Value all = qon::call(bag(ZEND_THIS), "all");
+    if (!all.is_array()) {
+        qon::raise(zend_ce_type_error, "%s::getHeaders(): Return value must be of type array, %s returned",
+                   ZSTR_VAL(Z_OBJCE_P(ZEND_THIS)->name), zend_zval_type_name(all.z()));
+    }
+    std::move(all).ret(return_value);
+}
+
+QON_METHOD(Qon_Http_Response, hasHeader) {
+    zend_string* name;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_STR(name)
+    ZEND_PARSE_PARAMETERS_END();
+    RETURN_BOOL(qon::call(bag(ZEND_THIS), "has", Value(name)).truthy());
+}
+
+QON_METHOD(Qon_Http_Response, getHeader) {
+    zend_string* name;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_STR(name)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::call(bag(ZEND_THIS), "get", Value(name)).ret(return_value);
+}
+
+QON_METHOD(Qon_Http_Response, setHeader) {
+    zend_string* name;
+    zend_string* value;
+    ZEND_PARSE_PARAMETERS_START(2, 2)
+        Z_PARAM_STR(name)
+        Z_PARAM_STR(value)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::call(bag(ZEND_THIS), "set", Value(name), Value(value));
+    return_this(ZEND_THIS, return_value);
+}
+
+QON_METHOD(Qon_Http_Response, setHeaders) {
+    zval* headers;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_ARRAY(headers)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::call(bag(ZEND_THIS), "merge", headers);
+    return_this(ZEND_THIS, return_value);
+}
+
+QON_METHOD(Qon_Http_Response, removeHeader) {
+    zend_string* name;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_STR(name)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::call(bag(ZEND_THIS), "remove", Value(name));
+    return_this(ZEND_THIS, return_value);
+}
+
+QON_METHOD(Qon_Http_Response, setContent) {
+    zend_string* content;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_STR(content)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::set_prop(Z_OBJ_P(ZEND_THIS), "body", Value(content));
+    return_this(ZEND_THIS, return_value);
+}
+
+QON_METHOD(Qon_Http_Response, finalize) {
+    zval* request;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_OBJECT_OF_CLASS(request, qon::ce::Http_Request_RequestInterface)
+    ZEND_PARSE_PARAMETERS_END();
+    bool empty = status_in(ZEND_THIS, {204, 304});
+    if (empty) {
+        Value headers = bag(ZEND_THIS);
+        qon::call(headers, "remove", Value("Content-Type"));
+        qon::call(headers, "remove", Value("Content-Length"));
+    }
+    bool head = qon::call(request, "isHead").truthy();
+    if (empty || head) qon::set_prop(Z_OBJ_P(ZEND_THIS), "body", Value(std::string_view()));
+    return_this(ZEND_THIS, return_value);
+}
+
+QON_METHOD(Qon_Http_Response, send) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    if (qon::call_function("headers_sent").truthy()) {
+        return_this(ZEND_THIS, return_value);
+        return;
+    }
+    zval* sapi = zend_get_constant_str(ZEND_STRL("PHP_SAPI"));
+    bool cgi = sapi && Z_TYPE_P(sapi) == IS_STRING && Z_STRLEN_P(sapi) >= 3 && strncmp(Z_STRVAL_P(sapi), "cgi", 3) == 0;
+    qon::call_function("header", status_line(ZEND_THIS, cgi));
+    Value di = default_container();
+    if (qon::call(di, "has", Value("session")).truthy() && !qon::call(ZEND_THIS, "isRedirect").truthy()) {
+        Value session = qon::call(di, "get", Value("session"));
+        qon::call(session, "remove", Value("_redirects"));
+    }
+    qon::call(bag(ZEND_THIS), "send");
+    return_this(ZEND_THIS, return_value);
+}
+
+QON_METHOD(Qon_Http_Response, redirect) {
+    zend_string* location = nullptr;
+    zend_long status = 302;
+    bool external = false;
+    ZEND_PARSE_PARAMETERS_START(0, 3)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_STR_OR_NULL(location)
+        Z_PARAM_LONG(status)
+        Z_PARAM_BOOL(external)
+    ZEND_PARSE_PARAMETERS_END();
+    Value where = location ? Value(location) : Value(std::string_view());
+    Value di = default_container();
+    qon::call(ZEND_THIS, "setStatus", Value(status));
+    if (!external) {
+        Value url = qon::call(di, "get", Value("url"));
+        Value built = qon::call(url, "rel", where).to_string();
+        qon::check();
+        where = local_location(built);
+    }
+    if (qon::call(di, "has", Value("session")).truthy() && qon::prop(ZEND_THIS, "loops").truthy()) {
+        Value session = qon::call(di, "get", Value("session"));
+        zend_long n = qon::call(session, "get", Value("_redirects"), Value(zend_long(0))).to_long();
+        Value next(n == ZEND_LONG_MAX ? n : n + 1);
+        qon::set_prop(Z_OBJ_P(ZEND_THIS), "redirects", next);
+        qon::call(session, "set", Value("_redirects"), next);
+        if (zend_compare(qon::prop(ZEND_THIS, "redirects").z(), qon::prop(ZEND_THIS, "loops").z()) > 0) {
+            return_this(ZEND_THIS, return_value);
+            return;
+        }
+    }
+    qon::call(bag(ZEND_THIS), "set", Value("Location"), where);
+    return_this(ZEND_THIS, return_value);
+}
+
+QON_METHOD(Qon_Http_Response, isEmpty) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    RETURN_BOOL(status_in(ZEND_THIS, {201, 204, 304}));
+}
+
+QON_METHOD(Qon_Http_Response, isInformational) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    RETURN_BOOL(status_between(ZEND_THIS, 100, 200));
+}
+
+QON_METHOD(Qon_Http_Response, isOk) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    RETURN_BOOL(status_is(ZEND_THIS, 200));
+}
+
+QON_METHOD(Qon_Http_Response, isSuccessful) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    RETURN_BOOL(status_between(ZEND_THIS, 200, 300));
+}
+
+QON_METHOD(Qon_Http_Response, isRedirect) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    RETURN_BOOL(status_in(ZEND_THIS, {301, 302, 303, 307}));
+}
+
+QON_METHOD(Qon_Http_Response, isRedirection) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    RETURN_BOOL(status_between(ZEND_THIS, 300, 400));
+}
+
+QON_METHOD(Qon_Http_Response, isForbidden) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    RETURN_BOOL(status_is(ZEND_THIS, 403));
+}
+
+QON_METHOD(Qon_Http_Response, isNotFound) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    RETURN_BOOL(status_is(ZEND_THIS, 404));
+}
+
+QON_METHOD(Qon_Http_Response, isClientError) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    RETURN_BOOL(status_between(ZEND_THIS, 400, 500));
+}
+
+QON_METHOD(Qon_Http_Response, isServerError) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    RETURN_BOOL(status_between(ZEND_THIS, 500, 600));
+}
+
+QON_METHOD(Qon_Http_Response, getMessage) {
+    zend_long code = 200;
+    ZEND_PARSE_PARAMETERS_START(0, 1)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_LONG(code)
+    ZEND_PARSE_PARAMETERS_END();
+    Value table = qon::call(ZEND_THIS, "getMessages");
+    Value key(code);
+    Value entry;
+    if (table.is_array()) {
+        if (zval* found = zend_hash_index_find(table.arr(), static_cast<zend_ulong>(code))) entry = Value(found);
+    } else if (table.instance_of(zend_ce_arrayaccess)) {
+        if (qon::call(table, "offsetExists", key).truthy()) entry = qon::call(table, "offsetGet", key);
+    }
+    if (!entry.truthy()) RETURN_EMPTY_STRING();
+    Value text = entry.to_string();
+    qon::check();
+    std::move(text).ret(return_value);
+}
+
+QON_METHOD(Qon_Http_Response, getMessages) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    array_init_size(return_value, sizeof(reason_phrases) / sizeof(reason_phrases[0]));
+    for (const auto& row : reason_phrases) add_index_string(return_value, row.code, row.phrase);
+}
+
+QON_METHOD(Qon_Http_Response, toJson) {
+    zval* data;
+    zval* option = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 2)
+        Z_PARAM_ZVAL(data)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(option)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::call(bag(ZEND_THIS), "set", Value("Content-Type"), Value("application/json;charset=utf-8"));
+    zend_long flags = option ? zval_get_long(option) : 0;
+    smart_str buf = {};
+    php_json_encode(&buf, data, static_cast<int>(flags));
+    // Encoding errors raise nothing: the body is what the encoder wrote
+    // before it stopped, possibly nothing at all.
+    Value text = buf.s ? Value::adopt_str(smart_str_extract(&buf)) : Value(std::string_view());
+    qon::check();
+    qon::set_prop(Z_OBJ_P(ZEND_THIS), "body", text);
+    return_this(ZEND_THIS, return_value);
+}
+
+QON_METHOD(Qon_Http_Response, __toString) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    Value body = qon::prop(ZEND_THIS, "body");
+    if (body.is_string()) {
+        std::move(body).ret(return_value);
+        return;
+    }
+    Value text = body.to_string();
+    qon::check();
+    std::move(text).ret(return_value);
+}
+
+ZEND_METHOD(Qon_Http_Response, sendFile) { qon::not_built_yet(execute_data); }
+ZEND_METHOD(Qon_Http_Response, getByteRange) { qon::not_built_yet(execute_data); }
+// ---- XML bodies ----------------------------------------------------------
+
+namespace {
+
+// Nesting beyond this many levels is refused rather than recursing until
+// the C stack runs out.
+constexpr int xml_max_depth = 512;
+
+// How many calls of the framework's own xmlEncode are active, counted on
+// the engine's call stack (so nothing is left over when a call is cut
+// short); stops counting past the limit.
+int xml_depth() {
+    int depth = 0;
+    for (zend_execute_data* ex = EG(current_execute_data); ex && depth <= xml_max_depth; ex = ex->prev_execute_data) {
+        if (ex->func && ex->func->type == ZEND_INTERNAL_FUNCTION &&
+            ex->func->internal_function.handler == ZEND_MN(Qon_Http_Response_xmlEncode)) {
+            ++depth;
+        }
+    }
+    return depth;
+}
+
+// Marks an array or object as being encoded for as long as it lives, so
+// that data leading back to itself is refused instead of recursing forever.
+class Visiting {
+public:
+    explicit Visiting(zend_refcounted* p) : p_(p) {
+        if (GC_IS_RECURSIVE(p_)) {
+            p_ = nullptr;
+            qon::raise(qon::ce::Exception, "Cannot encode self-referencing data as XML");
+        }
+        if (GC_FLAGS(p_) & GC_IMMUTABLE) p_ = nullptr; else GC_PROTECT_RECURSION(p_);
+    }
+    ~Visiting() { if (p_) GC_UNPROTECT_RECURSION(p_); }
+    Visiting(const Visiting&) = delete;
+    Visiting& operator=(const Visiting&) = delete;
+
+private:
+    zend_refcounted* p_;
+};
+
+// Reads a property through the object's handlers (the dom extension's
+// properties are not slots).
+Value read_property(const Value& object, const char* name) {
+    if (!object.is_object()) return Value();
+    zval rv;
+    ZVAL_UNDEF(&rv);
+    zval* found = zend_read_property(Z_OBJCE_P(object.z()), object.obj(), name, strlen(name), true, &rv);
+    Value out(found);
+    if (found == &rv) zval_ptr_dtor(&rv);
+    qon::check();
+    return out;
+}
+
+void write_property(const Value& object, const char* name, const Value& value) {
+    if (!object.is_object()) {
+        qon::raise(zend_ce_error, "Attempt to assign property \"%s\" on %s", name, zend_zval_type_name(object.z()));
+    }
+    zend_update_property(Z_OBJCE_P(object.z()), object.obj(), name, strlen(name), const_cast<zval*>(value.z()));
+    qon::check();
+}
+
+// The name of a list item: the holding element's tag name without its
+// trailing "s" characters.
+Value item_name(const Value& element) {
+    Value tag = read_property(element, "tagName").to_string();
+    qon::check();
+    std::string_view s = tag.sv();
+    while (!s.empty() && s.back() == 's') s.remove_suffix(1);
+    return Value(s);
+}
+
+// An array key as an element or attribute name.
+Value key_name(const Value& key) {
+    return key.is_string() ? key : key.to_string();
+}
+
+// The text of an attribute: true gives "1", false and null the empty text.
+Value attribute_text(const Value& v) {
+    switch (v.type()) {
+        case IS_NULL:
+        case IS_FALSE: return Value(std::string_view());
+        case IS_TRUE: return Value("1");
+        default: return v;
+    }
+}
+
+// The text of a scalar's text node: booleans as "true"/"false", null as the
+// empty text; strings and numbers as they are (anything else is refused by
+// createTextNode's argument parsing).
+Value node_text(const Value& v) {
+    switch (v.type()) {
+        case IS_TRUE: return Value("true");
+        case IS_FALSE: return Value("false");
+        case IS_NULL: return Value(std::string_view());
+        default: return v;
+    }
+}
+
+// An options entry, when the key exists (also holding null); `fallback`
+// otherwise.  Arrays are read directly, ArrayAccess objects through
+// offsetExists/offsetGet; any other value has no keys.
+Value option(const zval* options, const char* key, const Value& fallback, bool* found = nullptr) {
+    if (found) *found = false;
+    if (!options) return fallback;
+    if (Z_TYPE_P(options) == IS_ARRAY) {
+        if (zval* v = qon::find(Z_ARRVAL_P(options), key)) {
+            if (found) *found = true;
+            return Value(v);
+        }
+    } else if (Z_TYPE_P(options) == IS_OBJECT && instanceof_function(Z_OBJCE_P(options), zend_ce_arrayaccess)) {
+        Value k(key);
+        if (qon::call(options, "offsetExists", k).truthy()) {
+            if (found) *found = true;
+            return qon::call(options, "offsetGet", k);
+        }
+    }
+    return fallback;
+}
+
+}  // namespace
+
+QON_METHOD(Qon_Http_Response, toXml) {
+    zval* data;
+    zval* options = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 2)
+        Z_PARAM_ZVAL(data)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(options)
+    ZEND_PARSE_PARAMETERS_END();
+    Value root = option(options, "root", Value("result"));
+    Value charset = option(options, "charset", Value("utf-8"));
+    Value doc = qon::call(ZEND_THIS, "xmlEncode", data, root);
+    write_property(doc, "preserveWhiteSpace", Value(false));
+    write_property(doc, "formatOutput", Value(true));
+    write_property(doc, "encoding", charset);
+    bool has_namespace = false;
+    Value ns = option(options, "namespace", Value(), &has_namespace);
+    if (has_namespace) qon::call(doc, "createAttributeNS", ns, Value("xmlns"));
+    Value charset_text = charset.to_string();
+    qon::check();
+    std::string type("application/xml;charset=");
+    type.append(charset_text.sv());
+    qon::call(bag(ZEND_THIS), "set", Value("Content-Type"), Value(std::string_view(type)));
+    Value text = qon::call(doc, "saveXML");
+    qon::set_prop(Z_OBJ_P(ZEND_THIS), "body", text);
+    return_this(ZEND_THIS, return_value);
+}
+
+QON_METHOD(Qon_Http_Response, xmlEncode) {
+    zval* data;
+    zend_string* root = nullptr;
+    zval* node = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 3)
+        Z_PARAM_ZVAL(data)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_STR_OR_NULL(root)
+        Z_PARAM_ZVAL(node)
+    ZEND_PARSE_PARAMETERS_END();
+    // Nested calls pass null as the root: the element given makes it moot.
+    zval no_root;
+    ZVAL_NULL(&no_root);
+    if (!node || Z_TYPE_P(node) == IS_NULL) {
+        zend_class_entry* dom = qon::find_class_lc("domdocument");
+        if (!dom) {
+            zend_error(E_ERROR, "Class '%s' not found", "domdocument");
+            return;
+        }
+        Value doc;
+        object_init_ex(doc.z(), dom);
+        qon::call(doc, "__construct");
+        Value name = ZEND_NUM_ARGS() < 2 ? Value("root") : root ? Value(root) : Value(std::string_view());
+        Value element = qon::call(doc, "createElement", name);
+        qon::call(doc, "appendChild", element);
+        qon::call(ZEND_THIS, "xmlEncode", data, &no_root, element);
+        std::move(doc).ret(return_value);
+        return;
+    }
+    if (xml_depth() > xml_max_depth) {
+        qon::raise(qon::ce::Exception, "Cannot encode data nested deeper than %d levels as XML", xml_max_depth);
+    }
+    Value element(node);
+    Value doc = read_property(element, "ownerDocument");
+    Value value(data);
+    if (value.is_array()) {
+        Visiting guard(reinterpret_cast<zend_refcounted*>(value.arr()));
+        qon::each(value.z(), [&](const Value& key, const Value& item) {
+            Value child;
+            if (key.is_long()) {
+                child = qon::call(doc, "createElement", item_name(element));
+                qon::call(child, "setAttribute", Value("i"), key.to_string());
+            } else {
+                child = qon::call(doc, "createElement", key);
+            }
+            qon::call(element, "appendChild", child);
+            qon::call(ZEND_THIS, "xmlEncode", item, &no_root, child);
+            return true;
+        });
+    } else if (value.is_object()) {
+        Visiting guard(reinterpret_cast<zend_refcounted*>(value.obj()));
+        qon::call(element, "setAttribute", Value("__is__"), Value("obj"));
+        Value vars = qon::call_function("get_object_vars", value);
+        if (vars.is_array()) {
+            qon::each(vars.z(), [&](const Value& name, const Value& item) {
+                if (item.is_array() || item.is_object()) {
+                    Value child = qon::call(doc, "createElement", key_name(name));
+                    qon::call(element, "appendChild", child);
+                    qon::call(ZEND_THIS, "xmlEncode", item, &no_root, child);
+                } else {
+                    qon::call(element, "setAttribute", key_name(name), attribute_text(item));
+                }
+                return true;
+            });
+        }
+    } else {
+        Value textNode = qon::call(doc, "createTextNode", node_text(value));
+        qon::call(element, "appendChild", textNode);
+    }
+    RETURN_NULL();
+}
 
 namespace qon {
 

@@ -9,4 +9,5 @@ namespace Qon\Http\Response;
 
 class Headers extends \Qon\Arr implements \Qon\Http\Response\HeadersInterface
 {
+    public function send(): bool {}
 }

@@ -1,10 +1,15 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: e41d0da41f35dbaf79953a7455e50d498ec3edd9 */
+ * Stub hash: 57ab45a999f2213168e2a9a616b1b9fa1643ff96 */
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Http_Response_Headers_send, 0, 0, _IS_BOOL, 0)
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_Http_Response_Headers, send);
 
 
 static const zend_function_entry class_Qon_Http_Response_Headers_methods[] = {
+	ZEND_ME(Qon_Http_Response_Headers, send, arginfo_class_Qon_Http_Response_Headers_send, ZEND_ACC_PUBLIC)
 	ZEND_FE_END
 };
 
