@@ -15,33 +15,6 @@ namespace {
 
 void return_this(zval* self, zval* return_value) { RETVAL_OBJ_COPY(Z_OBJ_P(self)); }
 
-// $_COOKIE, read and written in place; when it is not defined or holds no
-// array it is first replaced by an empty array.
-HashTable* cookie_jar(bool for_write) {
-    zend_string* name = zend_string_init("_COOKIE", sizeof("_COOKIE") - 1, 0);
-    zend_is_auto_global(name);
-    zval* slot = zend_hash_find(&EG(symbol_table), name);
-    if (slot && Z_TYPE_P(slot) == IS_INDIRECT) {
-        slot = Z_INDIRECT_P(slot);
-        if (Z_TYPE_P(slot) == IS_UNDEF) ZVAL_NULL(slot);
-    }
-    if (!slot) {
-        zval empty;
-        array_init(&empty);
-        slot = zend_hash_update(&EG(symbol_table), name, &empty);
-    }
-    zend_string_release(name);
-    ZVAL_DEREF(slot);
-    if (Z_TYPE_P(slot) != IS_ARRAY) {
-        zval old;
-        ZVAL_COPY_VALUE(&old, slot);
-        array_init(slot);
-        zval_ptr_dtor(&old);
-    }
-    if (for_write) SEPARATE_ARRAY(slot);
-    return Z_ARRVAL_P(slot);
-}
-
 // A service of the container held in `di`, looked up at the time of the call.
 qon::Value service(zval* self, const char* name) {
     qon::Value di = qon::prop(self, "di");
@@ -112,7 +85,7 @@ QON_METHOD(Qon_Cookies, has) {
         Z_PARAM_STR(key)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value k(key);
-    RETURN_BOOL(qon::has_key(cookie_jar(false), k.z()));
+    RETURN_BOOL(qon::has_key(qon::Superglobal("_COOKIE").read(), k.z()));
 }
 
 QON_METHOD(Qon_Cookies, get) {
@@ -127,7 +100,7 @@ QON_METHOD(Qon_Cookies, get) {
     qon::Value k(key);
     qon::Value fallback(default_value);
 
-    zval* slot = qon::find(cookie_jar(false), k.z());
+    zval* slot = qon::find(qon::Superglobal("_COOKIE").read(), k.z());
     if (!slot) return std::move(fallback).ret(return_value);
     qon::Value element(slot);
 
@@ -192,7 +165,7 @@ QON_METHOD(Qon_Cookies, remove) {
         Z_PARAM_STR(key)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value k(key);
-    qon::remove(cookie_jar(true), k.z());
+    qon::remove(qon::Superglobal("_COOKIE").write(), k.z());
     write_cookie(ZEND_THIS, key, qon::Value(), -86400).ret(return_value);
 }
 

@@ -13,33 +13,6 @@ namespace {
 
 constexpr std::string_view probe = "__valid__";
 
-// $_SESSION, read through the reference that the session extension keeps
-// on it; a missing or non-array value is first replaced by an empty array.
-zval* session_array() {
-    zval* slot = zend_hash_str_find_ind(&EG(symbol_table), "_SESSION", sizeof("_SESSION") - 1);
-    if (!slot) {
-        zval empty;
-        array_init(&empty);
-        return zend_hash_str_update_ind(&EG(symbol_table), "_SESSION", sizeof("_SESSION") - 1, &empty);
-    }
-    ZVAL_DEREF(slot);
-    if (Z_TYPE_P(slot) != IS_ARRAY) {
-        zval old;
-        ZVAL_COPY_VALUE(&old, slot);
-        array_init(slot);
-        zval_ptr_dtor(&old);
-    }
-    return slot;
-}
-
-HashTable* session_read() { return Z_ARRVAL_P(session_array()); }
-
-HashTable* session_write() {
-    zval* slot = session_array();
-    SEPARATE_ARRAY(slot);
-    return Z_ARRVAL_P(slot);
-}
-
 std::string_view key_of(zend_string* key) { return key ? qon::sv(key) : std::string_view(); }
 
 qon::Value started(zval* self) { return qon::prop(Z_OBJ_P(self), "started"); }
@@ -128,7 +101,7 @@ QON_METHOD(Qon_Session, has) {
     ZEND_PARSE_PARAMETERS_START(1, 1)
         Z_PARAM_STR_OR_NULL(key)
     ZEND_PARSE_PARAMETERS_END();
-    RETURN_BOOL(qon::has_key(session_read(), key_of(key)));
+    RETURN_BOOL(qon::has_key(qon::Superglobal("_SESSION").read(), key_of(key)));
 }
 
 QON_METHOD(Qon_Session, get) {
@@ -142,7 +115,7 @@ QON_METHOD(Qon_Session, get) {
         Z_PARAM_BOOL(required)
     ZEND_PARSE_PARAMETERS_END();
     (void)required;  // accepted for callers that pass it; a missing key gives the default either way
-    if (zval* found = qon::find(session_read(), key_of(key))) RETURN_COPY_DEREF(found);
+    if (zval* found = qon::find(qon::Superglobal("_SESSION").read(), key_of(key))) RETURN_COPY_DEREF(found);
     if (default_value) RETURN_COPY(default_value);
 }
 
@@ -154,7 +127,7 @@ QON_METHOD(Qon_Session, set) {
         Z_PARAM_ZVAL(value)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value held(value);  // held before $_SESSION is separated: the value may be $_SESSION itself
-    qon::store(session_write(), key_of(key), held);
+    qon::store(qon::Superglobal("_SESSION").write(), key_of(key), held);
     RETURN_OBJ_COPY(Z_OBJ_P(ZEND_THIS));
 }
 
@@ -163,15 +136,15 @@ QON_METHOD(Qon_Session, remove) {
     ZEND_PARSE_PARAMETERS_START(1, 1)
         Z_PARAM_STR_OR_NULL(key)
     ZEND_PARSE_PARAMETERS_END();
-    if (qon::has_key(session_read(), key_of(key))) {
-        zend_symtable_del(session_write(), key ? key : ZSTR_EMPTY_ALLOC());
+    if (qon::has_key(qon::Superglobal("_SESSION").read(), key_of(key))) {
+        zend_symtable_del(qon::Superglobal("_SESSION").write(), key ? key : ZSTR_EMPTY_ALLOC());
     }
     RETURN_OBJ_COPY(Z_OBJ_P(ZEND_THIS));
 }
 
 QON_METHOD(Qon_Session, getData) {
     ZEND_PARSE_PARAMETERS_NONE();
-    RETURN_COPY(session_array());
+    RETURN_COPY(qon::Superglobal("_SESSION").slot());
 }
 
 namespace qon {

@@ -14,31 +14,6 @@
 
 namespace {
 
-// The $_ENV variable, holding an array.  A value it held before (when that
-// was no array) is kept in `replaced` and released by the caller once it is
-// done with the slot, since releasing it may run PHP code.
-zval* env_slot(qon::Value& replaced) {
-    zend_is_auto_global_str(const_cast<char*>("_ENV"), sizeof("_ENV") - 1);
-    zval* slot = zend_hash_str_find(&EG(symbol_table), "_ENV", sizeof("_ENV") - 1);
-    if (slot && Z_TYPE_P(slot) == IS_INDIRECT) slot = Z_INDIRECT_P(slot);
-    if (!slot) {
-        zval empty;
-        array_init(&empty);
-        return zend_hash_str_update(&EG(symbol_table), "_ENV", sizeof("_ENV") - 1, &empty);
-    }
-    ZVAL_DEREF(slot);
-    if (Z_TYPE_P(slot) != IS_ARRAY) {
-        replaced = qon::Value::adopt(slot);
-        array_init(slot);
-    }
-    return slot;
-}
-
-HashTable* env_for_write(zval* slot) {
-    SEPARATE_ARRAY(slot);
-    return Z_ARRVAL_P(slot);
-}
-
 zend_string* key_of(zend_string* key) { return key ? key : ZSTR_EMPTY_ALLOC(); }
 
 // $_ENV[key] = value: an existing element (or the variable it refers to) is
@@ -64,10 +39,7 @@ QON_METHOD(Qon_Config_Env, __construct) {
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(arg)
     ZEND_PARSE_PARAMETERS_END();
-    {
-        qon::Value replaced;
-        env_slot(replaced);
-    }
+    { qon::Superglobal env("_ENV"); }  // $_ENV exists (as an array) from here on
     // parent::__construct($data): load and type the file into `data`.
     qon::Value path(arg);
     zval rv;
@@ -77,9 +49,9 @@ QON_METHOD(Qon_Config_Env, __construct) {
     qon::check();
     qon::Value data = qon::prop(Z_OBJ_P(ZEND_THIS), "data");
     if (!data.is_array()) return;
-    qon::Value replaced;
     std::vector<qon::Value> old;
-    HashTable* env = env_for_write(env_slot(replaced));
+    qon::Superglobal superglobal("_ENV");
+    HashTable* env = superglobal.write();
     zend_string* skey;
     zend_ulong ikey;
     zval* value;
@@ -106,8 +78,7 @@ QON_METHOD(Qon_Config_Env, has) {
     ZEND_PARSE_PARAMETERS_START(1, 1)
         Z_PARAM_STR_OR_NULL(key)
     ZEND_PARSE_PARAMETERS_END();
-    qon::Value replaced;
-    RETURN_BOOL(zend_symtable_exists(Z_ARRVAL_P(env_slot(replaced)), key_of(key)));
+    RETURN_BOOL(zend_symtable_exists(qon::Superglobal("_ENV").read(), key_of(key)));
 }
 
 QON_METHOD(Qon_Config_Env, get) {
@@ -121,10 +92,8 @@ QON_METHOD(Qon_Config_Env, get) {
         Z_PARAM_BOOL(required)
     ZEND_PARSE_PARAMETERS_END();
     (void)required;  // accepted; a missing key gives the default either way
-    qon::Value replaced;
-    if (zval* found = zend_symtable_find(Z_ARRVAL_P(env_slot(replaced)), key_of(key))) {
-        RETURN_COPY_DEREF(found);
-    }
+    qon::Superglobal env("_ENV");
+    if (zval* found = zend_symtable_find(env.read(), key_of(key))) RETURN_COPY_DEREF(found);
     if (default_value) RETURN_COPY(default_value);
 }
 
@@ -135,9 +104,9 @@ QON_METHOD(Qon_Config_Env, set) {
         Z_PARAM_STR_OR_NULL(key)
         Z_PARAM_ZVAL(value)
     ZEND_PARSE_PARAMETERS_END();
-    qon::Value replaced;
     std::vector<qon::Value> old;
-    assign(env_for_write(env_slot(replaced)), key_of(key), value, old);
+    qon::Superglobal env("_ENV");
+    assign(env.write(), key_of(key), value, old);
     RETVAL_OBJ_COPY(Z_OBJ_P(ZEND_THIS));
 }
 
@@ -147,17 +116,13 @@ QON_METHOD(Qon_Config_Env, remove) {
         Z_PARAM_STR_OR_NULL(key)
     ZEND_PARSE_PARAMETERS_END();
     RETVAL_OBJ_COPY(Z_OBJ_P(ZEND_THIS));
-    qon::Value replaced;
-    zval* slot = env_slot(replaced);
-    if (zend_symtable_exists(Z_ARRVAL_P(slot), key_of(key))) {
-        zend_symtable_del(env_for_write(slot), key_of(key));
-    }
+    qon::Superglobal env("_ENV");
+    if (zend_symtable_exists(env.read(), key_of(key))) zend_symtable_del(env.write(), key_of(key));
 }
 
 QON_METHOD(Qon_Config_Env, getData) {
     ZEND_PARSE_PARAMETERS_NONE();
-    qon::Value replaced;
-    RETURN_COPY(env_slot(replaced));
+    RETURN_COPY(qon::Superglobal("_ENV").slot());
 }
 
 namespace qon {

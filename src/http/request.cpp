@@ -10,15 +10,9 @@
 
 namespace {
 
-// The superglobal `name` as an array value; superglobals created just in
-// time are created first, and a missing or non-array one reads as empty.
-qon::Value superglobal(std::string_view name) {
-    zend_is_auto_global_str(const_cast<char*>(name.data()), name.size());
-    zval* found = zend_hash_str_find(&EG(symbol_table), name.data(), name.size());
-    if (found) ZVAL_DEREF(found);
-    if (!found || Z_TYPE_P(found) != IS_ARRAY) return qon::Value::array();
-    return qon::Value(found);
-}
+// The superglobal `name` as an array value (a missing or non-array one is
+// first replaced by an empty array).
+qon::Value superglobal(std::string_view name) { return qon::Value(qon::Superglobal(name).slot()); }
 
 qon::Value new_bag(const qon::Value& data) {
     qon::Value bag;

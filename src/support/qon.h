@@ -14,5 +14,6 @@
 #include "support/array.h"
 #include "support/text.h"
 #include "support/register.h"
+#include "support/superglobal.h"
 #include "support/globals.h"
 #include "classes.h"

@@ -1,0 +1,25 @@
+#include "support/superglobal.h"
+
+namespace qon {
+
+Superglobal::Superglobal(std::string_view name) {
+    zend_is_auto_global_str(const_cast<char*>(name.data()), name.size());
+    zval* slot = zend_hash_str_find(&EG(symbol_table), name.data(), name.size());
+    if (slot && Z_TYPE_P(slot) == IS_INDIRECT) {
+        slot = Z_INDIRECT_P(slot);
+        if (Z_TYPE_P(slot) == IS_UNDEF) ZVAL_NULL(slot);
+    }
+    if (!slot) {
+        zval empty;
+        array_init(&empty);
+        slot = zend_hash_str_update(&EG(symbol_table), name.data(), name.size(), &empty);
+    }
+    ZVAL_DEREF(slot);
+    if (Z_TYPE_P(slot) != IS_ARRAY) {
+        replaced_ = Value::adopt(slot);
+        array_init(slot);
+    }
+    slot_ = slot;
+}
+
+}  // namespace qon
