@@ -8,13 +8,9 @@
 #include <vector>
 
 #include "support/qon.h"
+#include "support/require.h"
 #include "support/exception.h"
 #include "config_arginfo.h"
-
-extern "C" {
-#include "php_main.h"
-#include "zend_observer.h"
-}
 
 namespace {
 
@@ -98,52 +94,6 @@ qon::Value build_tree(const qon::Value& source) {
     return result;
 }
 
-// Runs a PHP file as `require` does, in a scope of its own (its variables do
-// not reach the caller), with the configuration object as $this.  Returns
-// false without a message when the file cannot be opened.
-bool require_file(zend_string* path, zval* self, qon::Value& result) {
-    zend_file_handle handle;
-#if PHP_VERSION_ID >= 80100
-    zend_stream_init_filename_ex(&handle, path);
-    bool opened = php_stream_open_for_zend_ex(&handle, USE_PATH | STREAM_OPEN_FOR_INCLUDE) == SUCCESS;
-#else
-    zend_stream_init_filename(&handle, ZSTR_VAL(path));
-    bool opened = php_stream_open_for_zend_ex(ZSTR_VAL(path), &handle, USE_PATH | STREAM_OPEN_FOR_INCLUDE) == SUCCESS;
-#endif
-    if (!opened) {
-        zend_destroy_file_handle(&handle);
-        return false;
-    }
-    zend_op_array* code = zend_compile_file(&handle, ZEND_REQUIRE);
-    if (code && handle.opened_path) {
-        zend_hash_add_empty_element(&EG(included_files), handle.opened_path);
-    }
-    zend_destroy_file_handle(&handle);
-    if (!code) {
-        qon::check();
-        return false;
-    }
-    code->scope = qon::ce::Config;
-    zend_array* symbols = zend_new_array(8);
-    zval rv;
-    ZVAL_UNDEF(&rv);
-    uint32_t info = ZEND_CALL_TOP_CODE | ZEND_CALL_HAS_SYMBOL_TABLE | ZEND_CALL_HAS_THIS;
-    zend_execute_data* frame = zend_vm_stack_push_call_frame(info, reinterpret_cast<zend_function*>(code), 0, Z_OBJ_P(self));
-    frame->symbol_table = symbols;
-    frame->prev_execute_data = EG(current_execute_data);
-    zend_init_code_execute_data(frame, code, &rv);
-    ZEND_OBSERVER_FCALL_BEGIN(frame);
-    zend_execute_ex(frame);
-    zend_vm_stack_free_call_frame(frame);
-    zend_array_release(symbols);
-    zend_destroy_static_vars(code);
-    destroy_op_array(code);
-    efree_size(code, sizeof(zend_op_array));
-    result = qon::Value::adopt(&rv);
-    qon::check();
-    return true;
-}
-
 }  // namespace
 
 QON_METHOD(Qon_Config, __construct) {
@@ -158,9 +108,11 @@ QON_METHOD(Qon_Config, __construct) {
         if (!qon::call_function("file_exists", path).truthy()) {
             qon::throw_message({qon::Value("Config file '%s' doesn't exist"), path});
         }
-        if (!require_file(path.str(), ZEND_THIS, data)) {
+        // Run as require would, in a scope of its own, with this object as $this.
+        if (!qon::require_isolated(path.str(), Z_OBJ_P(ZEND_THIS), qon::ce::Config, data)) {
             qon::throw_message({qon::Value("Config file '%s' cannot be read"), path});
         }
+        qon::check();  // a parse error or an exception from the file
     }
     if (data.is_null()) return;
     if (!data.is_array()) qon::raise(qon::ce::Exception, "The configuration must be an Array");

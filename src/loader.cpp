@@ -5,13 +5,8 @@
 // class name is tried against its own namespace first and then against each
 // enclosing namespace in turn, so the longest mapped prefix wins.
 #include "support/qon.h"
+#include "support/require.h"
 #include "loader_arginfo.h"
-
-extern "C" {
-#include "main/php_main.h"
-#include "zend_stream.h"
-#include "zend_observer.h"
-}
 
 using namespace qon;
 
@@ -21,62 +16,6 @@ std::string_view trim_chars(std::string_view s, char c, bool left) {
     while (left && !s.empty() && s.front() == c) s.remove_prefix(1);
     while (!s.empty() && s.back() == c) s.remove_suffix(1);
     return s;
-}
-
-// Runs compiled file code in a scope of its own, as a require inside a
-// method would: the file's top-level variables live in a fresh table (so
-// they never overwrite the variables of the code that asked for the class),
-// and $this is the loader.
-void execute_isolated(zend_op_array* op_array, zend_object* self, zval* result) {
-    if (EG(exception)) return;
-    uint32_t info = ZEND_CALL_TOP_CODE | ZEND_CALL_HAS_SYMBOL_TABLE | ZEND_CALL_HAS_THIS;
-    zend_execute_data* frame = zend_vm_stack_push_call_frame(
-        info, reinterpret_cast<zend_function*>(op_array), 0, self);
-    zend_array* symbols = zend_new_array(8);
-    frame->symbol_table = symbols;
-    frame->prev_execute_data = EG(current_execute_data);
-    zend_init_code_execute_data(frame, op_array, result);
-    ZEND_OBSERVER_FCALL_BEGIN(frame);
-    zend_execute_ex(frame);
-    zend_vm_stack_free_call_frame(frame);
-    zend_array_destroy(symbols);
-}
-
-// Compiles and runs `file` as PHP's require does (include path searched,
-// file recorded among the included files, never skipped as already
-// included).  Returns false when the file cannot be opened; no warning is
-// given then.  A parse error or an exception from the file stays pending.
-bool run_file(zend_string* file, zend_object* self) {
-    zend_file_handle handle;
-#if PHP_VERSION_ID >= 80100
-    zend_stream_init_filename_ex(&handle, file);
-    if (php_stream_open_for_zend_ex(&handle, USE_PATH | STREAM_OPEN_FOR_INCLUDE) != SUCCESS) {
-        zend_destroy_file_handle(&handle);
-        return false;
-    }
-#else
-    zend_stream_init_filename(&handle, ZSTR_VAL(file));
-    if (php_stream_open_for_zend_ex(ZSTR_VAL(file), &handle, USE_PATH | STREAM_OPEN_FOR_INCLUDE) != SUCCESS) {
-        zend_destroy_file_handle(&handle);
-        return false;
-    }
-#endif
-    if (!handle.opened_path) handle.opened_path = zend_string_copy(file);
-    zval dummy;
-    ZVAL_NULL(&dummy);
-    zend_hash_add(&EG(included_files), handle.opened_path, &dummy);
-
-    zend_op_array* op_array = zend_compile_file(&handle, ZEND_REQUIRE);
-    zend_destroy_file_handle(&handle);
-    if (!op_array) return true;  // a parse error is pending
-
-    zval result;
-    ZVAL_UNDEF(&result);
-    execute_isolated(op_array, self, &result);
-    zval_ptr_dtor(&result);
-    destroy_op_array(op_array);
-    efree_size(op_array, sizeof(zend_op_array));
-    return true;
 }
 
 }  // namespace
@@ -230,7 +169,9 @@ QON_METHOD(Qon_Loader, requireFile) {
         Z_PARAM_STR(file)
     ZEND_PARSE_PARAMETERS_END();
     if (!call_function("file_exists", Value(file)).truthy()) RETURN_FALSE;
-    if (!run_file(file, Z_OBJ_P(ZEND_THIS))) RETURN_NULL();
+    // The class file runs in its own variable scope, with the loader as $this.
+    qon::Value ignored;
+    if (!qon::require_isolated(file, Z_OBJ_P(ZEND_THIS), nullptr, ignored)) RETURN_NULL();
     RETURN_TRUE;
 }
 
