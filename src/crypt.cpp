@@ -184,6 +184,15 @@ QON_METHOD(Qon_Crypt, generateInputVector) {
     qon::call_function("openssl_random_pseudo_bytes", size).ret(return_value);
 }
 
+namespace {
+// openssl_encrypt/openssl_decrypt of raw bytes (OPENSSL_RAW_DATA) with the
+// object's cipher and mode and its key.
+qon::Value cipher_call(std::string_view function, zval* self, zend_string* value, zend_string* iv) {
+    qon::Value method = method_name(self);
+    return qon::call_function(function, qon::Value(value), method, key_of(self), qon::Value(zend_long{1}), qon::Value(iv));
+}
+}  // namespace
+
 QON_METHOD(Qon_Crypt, doEncrypt) {
     zend_string* value;
     zend_string* iv;
@@ -191,9 +200,7 @@ QON_METHOD(Qon_Crypt, doEncrypt) {
         Z_PARAM_STR(value)
         Z_PARAM_STR(iv)
     ZEND_PARSE_PARAMETERS_END();
-    qon::Value method = method_name(ZEND_THIS);
-    qon::call_function("openssl_encrypt", qon::Value(value), method, key_of(ZEND_THIS), qon::Value(1), qon::Value(iv))
-        .ret(return_value);
+    cipher_call("openssl_encrypt", ZEND_THIS, value, iv).ret(return_value);
 }
 
 QON_METHOD(Qon_Crypt, decrypt) {
@@ -217,9 +224,7 @@ QON_METHOD(Qon_Crypt, doDecrypt) {
         Z_PARAM_STR(value)
         Z_PARAM_STR(iv)
     ZEND_PARSE_PARAMETERS_END();
-    qon::Value method = method_name(ZEND_THIS);
-    qon::call_function("openssl_decrypt", qon::Value(value), method, key_of(ZEND_THIS), qon::Value(1), qon::Value(iv))
-        .ret(return_value);
+    cipher_call("openssl_decrypt", ZEND_THIS, value, iv).ret(return_value);
 }
 
 QON_METHOD(Qon_Crypt, getJsonPayload) {
