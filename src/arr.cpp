@@ -425,6 +425,7 @@ bool route_has(zval* self, zend_string* key) {
 
 // get(key), with one argument, as a call by name would give it.
 void route_get(zval* self, zend_string* key, zval* return_value) {
+    if (Z_OBJCE_P(self) == qon::ce::Di) return qon::di_get(self, key, nullptr, return_value);
     if (own_get.kept_by(self)) return arr_get(self, key, return_value);
     if (qon::di_keeps_get(self)) return qon::di_get(self, key, nullptr, return_value);
     qon::call(self, "get", qon::Value(key)).ret(return_value);
@@ -432,8 +433,9 @@ void route_get(zval* self, zend_string* key, zval* return_value) {
 
 // set(key, value) as a call by name would do it; the result is dropped.
 void route_set(zval* self, zend_string* key, zval* value) {
-    if (own_set.kept_by(self)) return arr_set(self, key, value);
-    if (qon::di_keeps_set(self)) {
+    bool di = Z_OBJCE_P(self) == qon::ce::Di;
+    if (!di && own_set.kept_by(self)) return arr_set(self, key, value);
+    if (di || qon::di_keeps_set(self)) {
         zval result;
         ZVAL_NULL(&result);
         struct Drop { zval* z; ~Drop() { zval_ptr_dtor(z); } } drop{&result};
