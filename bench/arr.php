@@ -27,6 +27,15 @@ class PhpArr
     }
 }
 
+// The same with array syntax, as a PHP class offers it.
+class PhpArrAccess extends PhpArr implements ArrayAccess
+{
+    public function offsetExists($offset): bool { return $this->has($offset ?? ""); }
+    public function offsetGet($offset): mixed { return $this->get($offset ?? ""); }
+    public function offsetSet($offset, $value): void { $this->set($offset ?? "", $value); }
+    public function offsetUnset($offset): void { unset($this->data[$offset ?? ""]); }
+}
+
 $data = ["name" => "qon", "db" => ["host" => "localhost", "ports" => [5432, 3306]]];
 $q = new Qon\Arr($data);
 $p = new PhpArr($data);
@@ -35,3 +44,6 @@ qon_bench("set", fn() => $q->set("k", 1), fn() => $p->set("k", 1));
 qon_bench("has", fn() => $q->has("name"), fn() => $p->has("name"));
 qon_bench("getPath db.ports.1", fn() => $q->getPath("db.ports.1"), fn() => $p->getPath("db.ports.1"));
 qon_bench("array syntax read", fn() => $q["name"], fn() => $p->get("name"));
+$a = new PhpArrAccess($data);
+qon_bench("array syntax read, PHP ArrayAccess", fn() => $q["name"], fn() => $a["name"]);
+qon_bench("array syntax write, PHP ArrayAccess", function () use ($q) { $q["k"] = 1; }, function () use ($a) { $a["k"] = 1; });

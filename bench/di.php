@@ -28,6 +28,12 @@ class PhpDi
         $this->hooks[$name][(int) $priority][] = $callback;
         return $this;
     }
+    public function __get($name) { return $this->get($name); }
+    public function __call($method, $arguments)
+    {
+        $name = lcfirst(substr($method, 3));
+        return strncmp($method, "get", 3) === 0 ? $this->get($name, $arguments[0] ?? null) : $this->set($name, $arguments[0] ?? null);
+    }
     public function applyHook($name, $args = [], $context = null)
     {
         if (is_object($context)) $name .= spl_object_hash($context);
@@ -49,4 +55,8 @@ qon_bench("get registered service", fn() => $q->get("service"), fn() => $p->get(
 qon_bench("set object service", fn() => $q->set("other", $service), fn() => $p->set("other", $service));
 qon_bench("set class-name service", fn() => $q->set("built", "Service"), fn() => $p->set("built", "Service"), 50000);
 qon_bench("property read of a service", fn() => $q->service, fn() => $p->get("service"));
+qon_bench("property read, PHP __get", fn() => $q->service, fn() => $p->service);
+qon_bench("getService() shortcut", fn() => $q->getService(), fn() => $p->getService());
 qon_bench("applyHook, one callable", fn() => $q->applyHook("event", [1]), fn() => $p->applyHook("event", [1]));
+foreach ([5, 20, 20] as $priority) { $q->hook("three", $noop, null, $priority); $p->hook("three", $noop, null, $priority); }
+qon_bench("applyHook, three callables", fn() => $q->applyHook("three", [1]), fn() => $p->applyHook("three", [1]));

@@ -5,11 +5,30 @@
 // that a subclass overriding one of them (Session, Config\Env, Di, ...)
 // changes every operation built on it.
 #include "support/qon.h"
+#include "support/own.h"
+#include "support/services.h"
 #include "arr_arginfo.h"
 
 namespace {
 
 uint32_t data_offset = 0;
+
+// The container's own has/get/set, for the array and property syntax that
+// reaches them by name.
+qon::OwnMethod own_has, own_get, own_set;
+
+// A ?string key parameter as an array key: null stands for "".
+zend_string* key_str(zend_string* key) { return key ? key : ZSTR_EMPTY_ALLOC(); }
+
+// The entry under a string key, with PHP's numeric-string rule (the
+// key-exists test: an entry holding null counts).  Keys passed in by the
+// engine carry their hash, so this is one probe.
+zval* entry(HashTable* ht, zend_string* key) {
+    zval* found = zend_symtable_find(ht, key);
+    if (found && Z_TYPE_P(found) == IS_INDIRECT) found = Z_INDIRECT_P(found);
+    if (found && Z_TYPE_P(found) == IS_UNDEF) return nullptr;
+    return found;
+}
 
 // The `data` slot of a container (null when unset).
 zval* data_slot(zval* self) {
@@ -79,7 +98,7 @@ QON_METHOD(Qon_Arr, has) {
         Z_PARAM_STR_OR_NULL(key)
     ZEND_PARSE_PARAMETERS_END();
     HashTable* data = data_read(ZEND_THIS);
-    RETURN_BOOL(data && qon::has_key(data, key ? qon::sv(key) : std::string_view()));
+    RETURN_BOOL(data && entry(data, key_str(key)));
 }
 
 QON_METHOD(Qon_Arr, get) {
@@ -91,7 +110,7 @@ QON_METHOD(Qon_Arr, get) {
         Z_PARAM_ZVAL(default_value)
     ZEND_PARSE_PARAMETERS_END();
     HashTable* data = data_read(ZEND_THIS);
-    zval* found = data ? qon::find(data, key ? qon::sv(key) : std::string_view()) : nullptr;
+    zval* found = data ? entry(data, key_str(key)) : nullptr;
     if (found) RETURN_COPY_DEREF(found);
     if (default_value) RETURN_COPY(default_value);
 }
@@ -103,7 +122,9 @@ QON_METHOD(Qon_Arr, set) {
         Z_PARAM_STR_OR_NULL(key)
         Z_PARAM_ZVAL(value)
     ZEND_PARSE_PARAMETERS_END();
-    qon::store(data_write(ZEND_THIS), key ? qon::sv(key) : std::string_view(), qon::Value(value));
+    zval copy;
+    ZVAL_COPY_DEREF(&copy, value);
+    zend_symtable_update(data_write(ZEND_THIS), key_str(key), &copy);
     return_this(ZEND_THIS, return_value);
 }
 
@@ -363,23 +384,83 @@ qon::Value offset_key(zval* offset) {
 }
 
 // Array and property syntax reach has/get/set by name.  When the class keeps
-// Qon\Arr's own method, the call is skipped and `data` is used directly;
-// only string and integer keys take this path, so every other key type still
-// meets the method's parameter conversion (and its errors).
-bool direct(zval* self, std::string_view lcname, const qon::Value& key) {
-    uint8_t type = Z_TYPE_P(key.z());
-    return (type == IS_STRING || type == IS_LONG) && qon::uses_own(self, qon::ce::Arr, lcname);
+// Qon\Arr's own method (or Qon\Di's own get/set), the call is skipped and
+// the method's work is done here.  Only offsets that the method's string
+// parameter takes without a conversion of its own take this path: strings,
+// null (as ""), and integers as their decimal text; every other type still
+// meets the method's parameter parsing (and its errors).  The result holds
+// no string for those.
+qon::Value plain_key(zval* offset) {
+    ZVAL_DEREF(offset);
+    switch (Z_TYPE_P(offset)) {
+        case IS_STRING: return qon::Value(Z_STR_P(offset));
+        case IS_NULL: return qon::Value(ZSTR_EMPTY_ALLOC());
+        case IS_LONG: return qon::Value::adopt_str(zend_long_to_str(Z_LVAL_P(offset)));
+        default: return qon::Value();
+    }
 }
 
-void direct_get(zval* self, const qon::Value& key, zval* return_value) {
+bool arr_has(zval* self, zend_string* key) {
     HashTable* data = data_read(self);
-    zval* found = data ? qon::find(data, key.z()) : nullptr;
+    return data && entry(data, key);
+}
+
+void arr_get(zval* self, zend_string* key, zval* return_value) {
+    HashTable* data = data_read(self);
+    zval* found = data ? entry(data, key) : nullptr;
     if (found) RETURN_COPY_DEREF(found);
 }
 
-bool direct_has(zval* self, const qon::Value& key) {
-    HashTable* data = data_read(self);
-    return data && qon::has_key(data, key.z());
+void arr_set(zval* self, zend_string* key, zval* value) {
+    zval copy;
+    ZVAL_COPY_DEREF(&copy, value);
+    zend_symtable_update(data_write(self), key, &copy);
+}
+
+// has(key) as a call by name would give it.
+bool route_has(zval* self, zend_string* key) {
+    if (own_has.kept_by(self)) return arr_has(self, key);
+    return qon::call(self, "has", qon::Value(key)).truthy();
+}
+
+// get(key), with one argument, as a call by name would give it.
+void route_get(zval* self, zend_string* key, zval* return_value) {
+    if (Z_OBJCE_P(self) == qon::ce::Di) return qon::di_get(self, key, nullptr, return_value);
+    if (own_get.kept_by(self)) return arr_get(self, key, return_value);
+    if (qon::di_keeps_get(self)) return qon::di_get(self, key, nullptr, return_value);
+    qon::call(self, "get", qon::Value(key)).ret(return_value);
+}
+
+// set(key, value) as a call by name would do it; the result is dropped.
+void route_set(zval* self, zend_string* key, zval* value) {
+    bool di = Z_OBJCE_P(self) == qon::ce::Di;
+    if (!di && own_set.kept_by(self)) return arr_set(self, key, value);
+    if (di || qon::di_keeps_set(self)) {
+        zval result;
+        ZVAL_NULL(&result);
+        struct Drop { zval* z; ~Drop() { zval_ptr_dtor(z); } } drop{&result};
+        return qon::di_set(self, key, value, &result);
+    }
+    qon::call(self, "set", qon::Value(key), value);
+}
+
+// The object's own property `name`: declared by its class or an ancestor
+// (any visibility, not static), or dynamic.  Returns false when it has
+// none; otherwise *slot is its value, or nullptr while a declared
+// property is unset.
+bool own_prop(zend_object* obj, zend_string* name, zval** slot) {
+    auto* info = static_cast<zend_property_info*>(zend_hash_find_ptr(&obj->ce->properties_info, name));
+    if (info && !(info->flags & ZEND_ACC_STATIC)) {
+        zval* z = OBJ_PROP(obj, info->offset);
+        *slot = Z_TYPE_P(z) == IS_UNDEF ? nullptr : z;
+        return true;
+    }
+    if (!obj->properties) return false;
+    zval* z = zend_hash_find(obj->properties, name);
+    if (z && Z_TYPE_P(z) == IS_INDIRECT) z = Z_INDIRECT_P(z);
+    if (!z || Z_TYPE_P(z) == IS_UNDEF) return false;
+    *slot = z;
+    return true;
 }
 }  // namespace
 
@@ -388,9 +469,9 @@ QON_METHOD(Qon_Arr, offsetExists) {
     ZEND_PARSE_PARAMETERS_START(1, 1)
         Z_PARAM_ZVAL(offset)
     ZEND_PARSE_PARAMETERS_END();
-    qon::Value key = offset_key(offset);
-    if (direct(ZEND_THIS, "has", key)) RETURN_BOOL(direct_has(ZEND_THIS, key));
-    RETURN_BOOL(qon::call(ZEND_THIS, "has", key).truthy());
+    qon::Value key = plain_key(offset);
+    if (key.is_string()) RETURN_BOOL(route_has(ZEND_THIS, key.str()));
+    RETURN_BOOL(qon::call(ZEND_THIS, "has", offset_key(offset)).truthy());
 }
 
 QON_METHOD(Qon_Arr, offsetGet) {
@@ -398,9 +479,9 @@ QON_METHOD(Qon_Arr, offsetGet) {
     ZEND_PARSE_PARAMETERS_START(1, 1)
         Z_PARAM_ZVAL(offset)
     ZEND_PARSE_PARAMETERS_END();
-    qon::Value key = offset_key(offset);
-    if (direct(ZEND_THIS, "get", key)) return direct_get(ZEND_THIS, key, return_value);
-    qon::call(ZEND_THIS, "get", key).ret(return_value);
+    qon::Value key = plain_key(offset);
+    if (key.is_string()) return route_get(ZEND_THIS, key.str(), return_value);
+    qon::call(ZEND_THIS, "get", offset_key(offset)).ret(return_value);
 }
 
 QON_METHOD(Qon_Arr, offsetSet) {
@@ -410,12 +491,9 @@ QON_METHOD(Qon_Arr, offsetSet) {
         Z_PARAM_ZVAL(offset)
         Z_PARAM_ZVAL(value)
     ZEND_PARSE_PARAMETERS_END();
-    qon::Value key = offset_key(offset);
-    if (direct(ZEND_THIS, "set", key)) {
-        qon::store(data_write(ZEND_THIS), key.z(), qon::Value(value));
-        return;
-    }
-    qon::call(ZEND_THIS, "set", key, value);
+    qon::Value key = plain_key(offset);
+    if (key.is_string()) return route_set(ZEND_THIS, key.str(), value);
+    qon::call(ZEND_THIS, "set", offset_key(offset), value);
 }
 
 QON_METHOD(Qon_Arr, offsetUnset) {
@@ -431,7 +509,7 @@ QON_METHOD(Qon_Arr, __isset) {
     ZEND_PARSE_PARAMETERS_START(1, 1)
         Z_PARAM_STR_OR_NULL(key)
     ZEND_PARSE_PARAMETERS_END();
-    RETURN_BOOL(qon::call(ZEND_THIS, "has", key_value(key)).truthy());
+    RETURN_BOOL(route_has(ZEND_THIS, key_str(key)));
 }
 
 QON_METHOD(Qon_Arr, __get) {
@@ -440,13 +518,14 @@ QON_METHOD(Qon_Arr, __get) {
         Z_PARAM_ZVAL(key)
     ZEND_PARSE_PARAMETERS_END();
     ZVAL_DEREF(key);
-    if (Z_TYPE_P(key) == IS_STRING && qon::has_prop(Z_OBJ_P(ZEND_THIS), qon::sv(Z_STR_P(key)))) {
-        qon::prop(Z_OBJ_P(ZEND_THIS), qon::sv(Z_STR_P(key))).ret(return_value);
+    zval* slot = nullptr;
+    if (Z_TYPE_P(key) == IS_STRING && own_prop(Z_OBJ_P(ZEND_THIS), Z_STR_P(key), &slot)) {
+        if (slot) RETURN_COPY_DEREF(slot);
         return;
     }
-    qon::Value name = offset_key(key);
-    if (direct(ZEND_THIS, "get", name)) return direct_get(ZEND_THIS, name, return_value);
-    qon::call(ZEND_THIS, "get", name).ret(return_value);
+    qon::Value name = plain_key(key);
+    if (name.is_string()) return route_get(ZEND_THIS, name.str(), return_value);
+    qon::call(ZEND_THIS, "get", offset_key(key)).ret(return_value);
 }
 
 QON_METHOD(Qon_Arr, __set) {
@@ -456,11 +535,12 @@ QON_METHOD(Qon_Arr, __set) {
         Z_PARAM_STR_OR_NULL(key)
         Z_PARAM_ZVAL(value)
     ZEND_PARSE_PARAMETERS_END();
-    if (key && qon::has_prop(Z_OBJ_P(ZEND_THIS), qon::sv(key))) {
+    zval* slot = nullptr;
+    if (key && own_prop(Z_OBJ_P(ZEND_THIS), key, &slot)) {
         qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::sv(key), value);
         return;
     }
-    qon::call(ZEND_THIS, "set", key_value(key), value);
+    route_set(ZEND_THIS, key_str(key), value);
 }
 
 QON_METHOD(Qon_Arr, __unset) {
@@ -485,6 +565,9 @@ bool register_Arr() {
     if (!registered(ce::Arr, "Qon\\Arr")) return false;
     auto* info = static_cast<zend_property_info*>(zend_hash_str_find_ptr(&ce::Arr->properties_info, "data", 4));
     data_offset = info->offset;
+    own_has.init(ce::Arr, "has");
+    own_get.init(ce::Arr, "get");
+    own_set.init(ce::Arr, "set");
     array_initialiser(ce::Arr, {"data"});
     return true;
 }

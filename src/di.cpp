@@ -9,6 +9,8 @@
 // one of them changes the rest.
 #include "support/qon.h"
 #include "support/exception.h"
+#include "support/own.h"
+#include "support/services.h"
 
 extern "C" {
 #include "ext/spl/php_spl.h"
@@ -19,12 +21,51 @@ extern "C" {
 
 namespace {
 
-void return_this(zval* self, zval* return_value) { RETVAL_OBJ_COPY(Z_OBJ_P(self)); }
+// Slots of the container's array properties, found at start-up (a subclass
+// that redeclares one keeps its slot).
+uint32_t data_offset = 0;
+uint32_t defaults_offset = 0;
+uint32_t hooks_offset = 0;
+// The name of the static property that holds the default container.
+zend_string* default_name = nullptr;
 
-// A ?string key parameter: null stands for the empty string.
-qon::Value key_value(zend_string* key) {
-    return key ? qon::Value(key) : qon::Value(std::string_view());
+// The methods that get, set and resolve reach by name; when the object's
+// class keeps the container's own one, its work is done directly.
+qon::OwnMethod own_has, own_get, own_set, own_resolve, own_build, own_get_defaults,
+    own_get_parameters, own_get_dependencies;
+
+// A property slot, references read through; nullptr while it is unset.
+zval* slot(zval* self, uint32_t offset) {
+    zval* z = OBJ_PROP(Z_OBJ_P(self), offset);
+    if (Z_TYPE_P(z) == IS_UNDEF) return nullptr;
+    ZVAL_DEREF(z);
+    return z;
 }
+
+// The array held by a property slot, separated for writing; a slot that
+// holds no array is first given an empty one.
+HashTable* array_for_write(zval* self, uint32_t offset) {
+    zval* z = OBJ_PROP(Z_OBJ_P(self), offset);
+    ZVAL_DEREF(z);
+    if (Z_TYPE_P(z) != IS_ARRAY) {
+        zval old;
+        ZVAL_COPY_VALUE(&old, z);
+        array_init(z);
+        zval_ptr_dtor(&old);
+    }
+    SEPARATE_ARRAY(z);
+    return Z_ARRVAL_P(z);
+}
+
+// The entry under a string key (numeric strings as integers), or nullptr.
+zval* entry(HashTable* ht, zend_string* key) {
+    zval* found = zend_symtable_find(ht, key);
+    if (found && Z_TYPE_P(found) == IS_INDIRECT) found = Z_INDIRECT_P(found);
+    if (found && Z_TYPE_P(found) == IS_UNDEF) return nullptr;
+    return found;
+}
+
+void return_this(zval* self, zval* return_value) { RETVAL_OBJ_COPY(Z_OBJ_P(self)); }
 
 // Calls the method of Qon\Arr itself (not an override) on this object.
 qon::Value call_arr_method(zval* self, std::string_view name, uint32_t argc, zval* argv) {
@@ -75,13 +116,6 @@ qon::Value call_with_values(const zval* callable, const qon::Value& args) {
     return qon::call_callable_argv(callable, static_cast<uint32_t>(values.size()), argv.data());
 }
 
-// The `data` entry of a key, or nullptr.
-zval* data_entry(zval* self, const qon::Value& key) {
-    qon::Value data = qon::prop(self, "data");
-    if (!data.is_array()) return nullptr;
-    return qon::find(data.arr(), key.z());
-}
-
 bool is_closure(const qon::Value& v) { return v.is_object() && v.obj()->ce == zend_ce_closure; }
 
 bool is_cli() {
@@ -118,8 +152,134 @@ QON_METHOD(Qon_Di, __construct) {
 
 QON_METHOD(Qon_Di, fetch) {
     ZEND_PARSE_PARAMETERS_NONE();
-    qon::static_prop(qon::ce::Di, "di").ret(return_value);
+    if (zval* di = qon::di_default()) RETURN_COPY(di);
 }
+
+namespace {
+
+// The default service table, in its order.
+const char* const service_table[][2] = {
+    {"assets", "Qon\\Assets"},
+    {"config", "Qon\\Config"},
+    {"cookies", "Qon\\Cookies"},
+    {"crypt", "Qon\\Crypt"},
+    {"dispatcher", "Qon\\Mvc\\Dispatcher"},
+    {"dump", "Qon\\Dump"},
+    {"filter", "Qon\\Filter"},
+    {"flash", "Qon\\Flash"},
+    {"loader", "Qon\\Loader"},
+    {"request", "Qon\\Http\\Request"},
+    {"response", "Qon\\Http\\Response"},
+    {"router", "Qon\\Mvc\\Router"},
+    {"session", "Qon\\Session"},
+    {"tag", "Qon\\Tag"},
+    {"text", "Qon\\Text"},
+    {"url", "Qon\\Mvc\\Url"},
+    {"view", "Qon\\Mvc\\View"},
+};
+
+// The class of a table row, with the command-line variants.
+const char* table_class(std::string_view service, const char* cls, bool cli) {
+    if (cli && service == "dispatcher") return "Qon\\Cli\\Dispatcher";
+    if (cli && service == "router") return "Qon\\Cli\\Router";
+    return cls;
+}
+
+void warn_defaults() {
+    zend_error(E_WARNING, "Second argument is not an array");
+    qon::check();
+}
+
+// What getDefaults() holds under a name that is not a numeric string,
+// without building the table: the entry of `defaults` under that name
+// replaces the table's (array_merge), and a `defaults` that holds no array
+// gives getDefaults' warning and no table at all.
+qon::Value defaults_entry(zval* self, zend_string* name) {
+    zval* defaults = slot(self, defaults_offset);
+    if (!defaults || Z_TYPE_P(defaults) != IS_ARRAY) {
+        warn_defaults();
+        return qon::Value();
+    }
+    if (zval* own = zend_hash_find(Z_ARRVAL_P(defaults), name)) {
+        if (Z_TYPE_P(own) == IS_INDIRECT) own = Z_INDIRECT_P(own);
+        if (Z_TYPE_P(own) != IS_UNDEF) return qon::Value(own);
+    }
+    std::string_view wanted = qon::sv(name);
+    for (const auto& row : service_table) {
+        if (wanted == row[0]) return qon::Value(table_class(row[0], row[1], is_cli()));
+    }
+    return qon::Value();
+}
+
+qon::Value resolve_definition(zval* self, const qon::Value& service, zend_string* key);
+
+}  // namespace
+
+namespace qon {
+
+zval* di_default() {
+    zend_class_entry* old_scope = EG(fake_scope);
+    EG(fake_scope) = ce::Di;
+    zval* di = zend_std_get_static_property(ce::Di, default_name, BP_VAR_IS);
+    EG(fake_scope) = old_scope;
+    if (di) ZVAL_DEREF(di);
+    return di;
+}
+
+bool di_keeps_get(const zval* object) { return own_get.kept_by(object); }
+bool di_keeps_set(const zval* object) { return own_set.kept_by(object); }
+
+void di_get(zval* self, zend_string* key, zval* parameters, zval* return_value) {
+    zend_string* name = key ? key : ZSTR_EMPTY_ALLOC();
+    if (own_has.kept_by(self)) {
+        // Qon\Arr's own has: the entry itself is the answer.
+        zval* data = slot(self, data_offset);
+        if (zval* found = data && Z_TYPE_P(data) == IS_ARRAY ? entry(Z_ARRVAL_P(data), name) : nullptr) {
+            RETURN_COPY_DEREF(found);
+        }
+    } else if (qon::call(self, "has", Value(name)).truthy()) {
+        zval argv[1];
+        ZVAL_STR(&argv[0], name);
+        call_arr_method(self, "get", 1, argv).ret(return_value);
+        return;
+    }
+    // Table entries win over the fallback definition; a falsy entry counts
+    // as none.
+    Value definition(parameters);
+    zend_ulong index;
+    if (own_get_defaults.kept_by(self) && !ZEND_HANDLE_NUMERIC_STR(ZSTR_VAL(name), ZSTR_LEN(name), index)) {
+        Value table = defaults_entry(self, name);
+        if (table.truthy()) definition = std::move(table);
+    } else {
+        Value defaults = qon::call(self, "getDefaults");
+        if (defaults.is_array()) {
+            if (zval* found = entry(defaults.arr(), name); found && zend_is_true(found)) definition = Value(found);
+        }
+    }
+    if (definition.is_null()) return;
+    if (own_set.kept_by(self)) return di_set(self, name, definition.z(), return_value);
+    qon::call(self, "set", Value(name), definition).ret(return_value);
+}
+
+void di_set(zval* self, zend_string* key, zval* value, zval* return_value) {
+    zend_string* name = key ? key : ZSTR_EMPTY_ALLOC();
+    Value definition(value);
+    Value service;
+    if (!own_resolve.kept_by(self)) {
+        service = qon::call(self, "resolve", definition, Value(name));
+    } else if (definition.is_object() && !is_closure(definition)) {
+        // An object other than a closure resolves to itself.
+        service = definition;
+    } else {
+        service = resolve_definition(self, definition, name);
+    }
+    zval copy;
+    ZVAL_COPY(&copy, service.z());
+    zend_symtable_update(array_for_write(self, data_offset), name, &copy);
+    std::move(service).ret(return_value);
+}
+
+}  // namespace qon
 
 QON_METHOD(Qon_Di, get) {
     zend_string* key;
@@ -129,27 +289,7 @@ QON_METHOD(Qon_Di, get) {
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(parameters)
     ZEND_PARSE_PARAMETERS_END();
-    qon::Value name = key_value(key);
-    if (qon::uses_own(ZEND_THIS, qon::ce::Di, "has")) {
-        // Qon\Arr's own has: the entry itself is the answer.
-        if (zval* found = data_entry(ZEND_THIS, name)) RETURN_COPY_DEREF(found);
-    } else if (qon::call(ZEND_THIS, "has", name).truthy()) {
-        zval argv[1];
-        ZVAL_COPY_VALUE(&argv[0], name.z());
-        call_arr_method(ZEND_THIS, "get", 1, argv).ret(return_value);
-        return;
-    }
-    // Table entries win over the fallback definition; a falsy entry counts
-    // as none.
-    qon::Value definition(parameters);
-    qon::Value defaults = qon::call(ZEND_THIS, "getDefaults");
-    if (defaults.is_array()) {
-        if (zval* entry = qon::find(defaults.arr(), name.z()); entry && zend_is_true(entry)) {
-            definition = qon::Value(entry);
-        }
-    }
-    if (definition.is_null()) return;
-    qon::call(ZEND_THIS, "set", name, definition).ret(return_value);
+    qon::di_get(ZEND_THIS, key, parameters, return_value);
 }
 
 QON_METHOD(Qon_Di, set) {
@@ -159,50 +299,20 @@ QON_METHOD(Qon_Di, set) {
         Z_PARAM_STR_OR_NULL(key)
         Z_PARAM_ZVAL(value)
     ZEND_PARSE_PARAMETERS_END();
-    qon::Value name = key_value(key);
-    qon::Value definition(value);
-    // An object other than a closure resolves to itself.
-    bool plain_object = definition.is_object() && !is_closure(definition) && qon::uses_own(ZEND_THIS, qon::ce::Di, "resolve");
-    qon::Value service = plain_object ? definition : qon::call(ZEND_THIS, "resolve", definition, name);
-    qon::store(qon::prop_array_for_write(Z_OBJ_P(ZEND_THIS), "data"), name.z(), service);
-    std::move(service).ret(return_value);
+    qon::di_set(ZEND_THIS, key, value, return_value);
 }
 
 QON_METHOD(Qon_Di, getDefaults) {
     ZEND_PARSE_PARAMETERS_NONE();
-    static const char* const table[][2] = {
-        {"assets", "Qon\\Assets"},
-        {"config", "Qon\\Config"},
-        {"cookies", "Qon\\Cookies"},
-        {"crypt", "Qon\\Crypt"},
-        {"dispatcher", "Qon\\Mvc\\Dispatcher"},
-        {"dump", "Qon\\Dump"},
-        {"filter", "Qon\\Filter"},
-        {"flash", "Qon\\Flash"},
-        {"loader", "Qon\\Loader"},
-        {"request", "Qon\\Http\\Request"},
-        {"response", "Qon\\Http\\Response"},
-        {"router", "Qon\\Mvc\\Router"},
-        {"session", "Qon\\Session"},
-        {"tag", "Qon\\Tag"},
-        {"text", "Qon\\Text"},
-        {"url", "Qon\\Mvc\\Url"},
-        {"view", "Qon\\Mvc\\View"},
-    };
     bool cli = is_cli();
     qon::Value result = qon::Value::array(32);
     HashTable* ht = result.arr_for_write();
-    for (const auto& row : table) {
-        std::string_view service = row[0];
-        const char* cls = row[1];
-        if (cli && service == "dispatcher") cls = "Qon\\Cli\\Dispatcher";
-        if (cli && service == "router") cls = "Qon\\Cli\\Router";
-        qon::store(ht, service, qon::Value(cls));
+    for (const auto& row : service_table) {
+        qon::store(ht, row[0], qon::Value(table_class(row[0], row[1], cli)));
     }
-    qon::Value defaults = qon::prop(ZEND_THIS, "defaults");
+    qon::Value defaults(slot(ZEND_THIS, defaults_offset));
     if (!defaults.is_array()) {
-        zend_error(E_WARNING, "Second argument is not an array");
-        qon::check();
+        warn_defaults();
         return;
     }
     // array_merge: string keys replace in place or append, integer keys
@@ -222,18 +332,65 @@ QON_METHOD(Qon_Di, getDefaults) {
     std::move(result).ret(return_value);
 }
 
-QON_METHOD(Qon_Di, resolve) {
-    zval* service_arg;
-    zend_string* key;
-    ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_ZVAL(service_arg)
-        Z_PARAM_STR(key)
-    ZEND_PARSE_PARAMETERS_END();
-    qon::Value service(service_arg);
-    if (service.is_null()) return;
+namespace {
+
+[[noreturn]] void not_instantiable(const qon::Value& service) {
+    raise_message({qon::Value("Service '%s' is not instantiable"), service});
+}
+
+// build(name) of a class found by name, done here when the container keeps
+// its own build, getParameters and getDependencies and the class needs no
+// autowiring: it has no constructor, or one whose parameters are all
+// untyped and optional, so the argument list is empty.  Does what build's
+// reflection steps do (isInstantiable, then newInstance or newInstanceArgs
+// with no arguments).  Returns false, having done nothing, for any other
+// class.
+bool build_plain(zval* self, zend_class_entry* ce, const qon::Value& service, qon::Value& out) {
+    if (!own_build.kept_by(self)) return false;
+    zend_function* ctor = ce->constructor;
+    if (ctor) {
+        if (!own_get_parameters.kept_by(self) || !own_get_dependencies.kept_by(self)) return false;
+        if (ctor->common.required_num_args > 0) return false;
+        uint32_t count = ctor->common.num_args + ((ctor->common.fn_flags & ZEND_ACC_VARIADIC) ? 1 : 0);
+        for (uint32_t i = 0; i < count; ++i) {
+            if (ZEND_TYPE_IS_SET(ctor->common.arg_info[i].type)) return false;
+        }
+    }
+    uint32_t abstract = ZEND_ACC_INTERFACE | ZEND_ACC_TRAIT | ZEND_ACC_EXPLICIT_ABSTRACT_CLASS | ZEND_ACC_IMPLICIT_ABSTRACT_CLASS;
+#if PHP_VERSION_ID >= 80100
+    abstract |= ZEND_ACC_ENUM;
+#endif
+    if ((ce->ce_flags & abstract) || (ctor && !(ctor->common.fn_flags & ZEND_ACC_PUBLIC))) not_instantiable(service);
+    qon::Value object;
+    if (object_init_ex(object.z(), ce) != SUCCESS) {
+        qon::check();
+        return false;
+    }
+    zend_class_entry* old_scope = EG(fake_scope);
+    EG(fake_scope) = ce;
+    zend_function* constructor = Z_OBJ_HT_P(object.z())->get_constructor(object.obj());
+    EG(fake_scope) = old_scope;
+    qon::check();
+    if (constructor) {
+        if (!(constructor->common.fn_flags & ZEND_ACC_PUBLIC)) not_instantiable(service);
+        zend_call_known_function(constructor, object.obj(), Z_OBJCE_P(object.z()), nullptr, 0, nullptr, nullptr);
+        if (EG(exception)) {
+            zend_object_store_ctor_failed(object.obj());
+            throw qon::Thrown{};
+        }
+    }
+    out = std::move(object);
+    return true;
+}
+
+// resolve(service, key) of the container itself.
+qon::Value resolve_definition(zval* self, const qon::Value& service, zend_string* key) {
+    if (service.is_null()) return qon::Value();
     qon::Value result = service;
     if (service.is_string()) {
-        if (named_class(service)) result = qon::call(ZEND_THIS, "build", service);
+        if (zend_class_entry* ce = named_class(service)) {
+            if (!build_plain(self, ce, service, result)) result = qon::call(self, "build", service);
+        }
     } else if (service.is_object()) {
         if (is_closure(service)) result = qon::call_callable(service.z());
     } else if (service.is_array()) {
@@ -250,20 +407,31 @@ QON_METHOD(Qon_Di, resolve) {
         // A numeric key takes the class of this service in the table.
         auto class_of = [&]() -> qon::Value {
             if (!numeric) return element_key;
-            qon::Value defaults = qon::call(ZEND_THIS, "getDefaults");
+            qon::Value defaults = qon::call(self, "getDefaults");
             zval* entry = defaults.is_array() ? qon::find(defaults.arr(), qon::sv(key)) : nullptr;
             return qon::Value(entry);
         };
         qon::Value cls = class_of();
         qon::Value args = qon::Value::array(1);
         qon::append(args.arr_for_write(), value);
-        result = qon::call(ZEND_THIS, "build", cls, args);
+        result = qon::call(self, "build", cls, args);
     }
-    if (result.is_object()) {
-        std::move(result).ret(return_value);
-        return;
-    }
+    if (result.is_object()) return result;
     raise_message({qon::Value("Service '%s' cannot be resolved"), result});
+}
+
+}  // namespace
+
+QON_METHOD(Qon_Di, resolve) {
+    zval* service_arg;
+    zend_string* key;
+    ZEND_PARSE_PARAMETERS_START(2, 2)
+        Z_PARAM_ZVAL(service_arg)
+        Z_PARAM_STR(key)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::Value service(service_arg);
+    if (service.is_null()) return;
+    resolve_definition(ZEND_THIS, service, key).ret(return_value);
 }
 
 QON_METHOD(Qon_Di, build) {
@@ -426,19 +594,18 @@ QON_METHOD(Qon_Di, errors) {
 namespace {
 
 // The hook key: the name, followed by the object hash of a context object.
-qon::Value hook_key(std::string_view name, const zval* context) {
+qon::Value hook_key(zend_string* name, const zval* context) {
     if (!context || Z_TYPE_P(context) != IS_OBJECT) return qon::Value(name);
     zend_string* hash = php_spl_object_hash(Z_OBJ_P(context));
-    std::string key(name);
-    key.append(ZSTR_VAL(hash), ZSTR_LEN(hash));
+    zend_string* key = zend_string_concat2(ZSTR_VAL(name), ZSTR_LEN(name), ZSTR_VAL(hash), ZSTR_LEN(hash));
     zend_string_release(hash);
-    return qon::Value(std::string_view(key));
+    return qon::Value::adopt_str(key);
 }
 
 // The entry of a hook key in the table, created with its empty bucket of
 // priority 0 when missing (or when it holds no array).
 zval* hook_entry(zval* self, const qon::Value& key) {
-    HashTable* hooks = qon::prop_array_for_write(Z_OBJ_P(self), "hooks");
+    HashTable* hooks = array_for_write(self, hooks_offset);
     zval* entry = zend_symtable_find(hooks, key.str());
     if (entry) ZVAL_DEREF(entry);
     if (!entry || Z_TYPE_P(entry) != IS_ARRAY) {
@@ -451,6 +618,35 @@ zval* hook_entry(zval* self, const qon::Value& key) {
     SEPARATE_ARRAY(entry);
     return entry;
 }
+
+// The positional arguments of a hook's callables: the values of `args`,
+// in order, taken once for every callable of the application.
+struct HookArgs {
+    zval inline_slots[4];
+    std::vector<zval> more;
+    zval* argv = inline_slots;
+    uint32_t argc = 0;
+
+    explicit HookArgs(HashTable* args) {
+        uint32_t n = args ? zend_hash_num_elements(args) : 0;
+        if (n > 4) {
+            more.resize(n);
+            argv = more.data();
+        }
+        if (!n) return;
+        zval* v;
+        ZEND_HASH_FOREACH_VAL(args, v) {
+            ZVAL_COPY_DEREF(&argv[argc], v);
+            ++argc;
+        }
+        ZEND_HASH_FOREACH_END();
+    }
+    ~HookArgs() {
+        for (uint32_t i = 0; i < argc; ++i) zval_ptr_dtor(&argv[i]);
+    }
+    HookArgs(const HookArgs&) = delete;
+    HookArgs& operator=(const HookArgs&) = delete;
+};
 
 }  // namespace
 
@@ -470,7 +666,7 @@ QON_METHOD(Qon_Di, hook) {
         return_this(ZEND_THIS, return_value);
         return;
     }
-    qon::Value key = hook_key(qon::sv(name), context);
+    qon::Value key = hook_key(name, context);
     zval* entry = hook_entry(ZEND_THIS, key);
     zval* bucket = zend_hash_index_find(Z_ARRVAL_P(entry), static_cast<zend_ulong>(priority));
     if (bucket) ZVAL_DEREF(bucket);
@@ -495,8 +691,8 @@ QON_METHOD(Qon_Di, applyHook) {
         Z_PARAM_ARRAY_OR_NULL(args)
         Z_PARAM_ZVAL(context)
     ZEND_PARSE_PARAMETERS_END();
-    qon::Value arguments = args ? qon::Value(args) : qon::Value::array();
-    qon::Value key = hook_key(qon::sv(name), context);
+    HookArgs arguments(args ? Z_ARRVAL_P(args) : nullptr);
+    qon::Value key = hook_key(name, context);
     // Walks a snapshot: callables registered or keys removed meanwhile take
     // part from the next application on.
     zval* entry = hook_entry(ZEND_THIS, key);
@@ -513,16 +709,32 @@ QON_METHOD(Qon_Di, applyHook) {
         if (Z_TYPE_P(bucket) != IS_ARRAY) continue;
         zval* callable;
         ZEND_HASH_FOREACH_VAL(Z_ARRVAL_P(bucket), callable) {
+            // The callable is checked and resolved once; the call then uses
+            // what the check found.
             char* error = nullptr;
-            if (!zend_is_callable_ex(callable, nullptr, 0, nullptr, nullptr, &error)) {
+            zend_fcall_info_cache fcc;
+            if (!zend_is_callable_ex(callable, nullptr, 0, nullptr, &fcc, &error)) {
                 zend_error(E_WARNING, "%s", error ? error : "Invalid callback");
                 if (error) efree(error);
                 qon::check();
                 return;
             }
             if (error) efree(error);
+            // Held for the call, which may take it out of the table.
             qon::Value hold(callable);
-            call_with_values(hold.z(), arguments);
+            zval rv;
+            ZVAL_UNDEF(&rv);
+            zend_fcall_info fci;
+            fci.size = sizeof(fci);
+            ZVAL_COPY_VALUE(&fci.function_name, hold.z());
+            fci.object = fcc.object;
+            fci.retval = &rv;
+            fci.param_count = arguments.argc;
+            fci.params = arguments.argv;
+            fci.named_params = nullptr;
+            zend_call_function(&fci, &fcc);
+            zval_ptr_dtor(&rv);
+            qon::check();
         }
         ZEND_HASH_FOREACH_END();
     }
@@ -544,7 +756,7 @@ QON_METHOD(Qon_Di, getHooks) {
         return;
     }
     if (!hooks.is_array()) return;
-    qon::Value key = hook_key(qon::sv(name), context);
+    qon::Value key = hook_key(name, context);
     if (zval* entry = zend_symtable_find(hooks.arr(), key.str())) RETURN_COPY_DEREF(entry);
 }
 
@@ -559,8 +771,8 @@ QON_METHOD(Qon_Di, clearHooks) {
     if (!name || ZSTR_LEN(name) == 0) {
         qon::set_prop(ZEND_THIS, "hooks", qon::Value::array());
     } else {
-        qon::Value key = hook_key(qon::sv(name), context);
-        zend_symtable_del(qon::prop_array_for_write(Z_OBJ_P(ZEND_THIS), "hooks"), key.str());
+        qon::Value key = hook_key(name, context);
+        zend_symtable_del(array_for_write(ZEND_THIS, hooks_offset), key.str());
     }
     return_this(ZEND_THIS, return_value);
 }
@@ -583,16 +795,21 @@ QON_METHOD(Qon_Di, __call) {
         qon::throw_exception(qon::Value(std::string_view(message)));
     }
     // getFooBar() asks for "fooBar": only the first letter is lowered.
-    std::string name(m.substr(3));
-    if (!name.empty()) name[0] = zend_tolower_ascii(name[0]);
-    qon::Value first;
+    zend_string* name = zend_string_init(m.data() + 3, m.size() - 3, 0);
+    if (ZSTR_LEN(name) > 0) ZSTR_VAL(name)[0] = zend_tolower_ascii(ZSTR_VAL(name)[0]);
+    qon::Value service_name = qon::Value::adopt_str(name);
+    zval* first = nullptr;
     if (arguments) {
         ZVAL_DEREF(arguments);
-        if (Z_TYPE_P(arguments) == IS_ARRAY) {
-            if (zval* arg = zend_hash_index_find(Z_ARRVAL_P(arguments), 0)) first = qon::Value(arg);
-        }
+        if (Z_TYPE_P(arguments) == IS_ARRAY) first = zend_hash_index_find(Z_ARRVAL_P(arguments), 0);
     }
-    qon::call(ZEND_THIS, getter ? "get" : "set", qon::Value(std::string_view(name)), first).ret(return_value);
+    zval null_value;
+    ZVAL_NULL(&null_value);
+    if (getter && own_get.kept_by(ZEND_THIS)) return qon::di_get(ZEND_THIS, name, first, return_value);
+    if (setter && own_set.kept_by(ZEND_THIS)) return qon::di_set(ZEND_THIS, name, first ? first : &null_value, return_value);
+    qon::Value argument;
+    if (first) argument = qon::Value(first);
+    qon::call(ZEND_THIS, getter ? "get" : "set", service_name, argument).ret(return_value);
 }
 
 namespace qon {
@@ -603,6 +820,22 @@ bool register_Di() {
     if (!parent_ok(qon::ce::Arr, "Qon\\Di")) return false;
     ce::Di = register_class_Qon_Di(qon::ce::Arr);
     if (!subclass_registered(ce::Di, qon::ce::Arr, "Qon\\Di")) return false;
+    auto offset = [](const char* name) {
+        auto* info = static_cast<zend_property_info*>(zend_hash_str_find_ptr(&ce::Di->properties_info, name, std::strlen(name)));
+        return info->offset;
+    };
+    data_offset = offset("data");
+    defaults_offset = offset("defaults");
+    hooks_offset = offset("hooks");
+    default_name = zend_string_init_interned("di", 2, 1);
+    own_has.init(ce::Di, "has");
+    own_get.init(ce::Di, "get");
+    own_set.init(ce::Di, "set");
+    own_resolve.init(ce::Di, "resolve");
+    own_build.init(ce::Di, "build");
+    own_get_defaults.init(ce::Di, "getdefaults");
+    own_get_parameters.init(ce::Di, "getparameters");
+    own_get_dependencies.init(ce::Di, "getdependencies");
     array_initialiser(ce::Di, {"data", "defaults", "hooks"});
     return true;
 }

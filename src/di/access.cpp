@@ -7,19 +7,33 @@
 // in `di`, or the default container, which the object binds itself to on
 // first use.
 #include "support/qon.h"
+#include "support/services.h"
 #include "access_arginfo.h"
 
 namespace {
 
+// The slot of `di` (a subclass that redeclares it keeps the slot).
+uint32_t di_offset = 0;
+zend_string* di_name = nullptr;
+
 // The container of the object: `di` when it holds a Qon\Di, otherwise the
-// default container (possibly null), which is stored in `di`.
-qon::Value container(zval* self) {
-    qon::Value di = qon::prop(self, "di");
-    if (!di.instance_of(qon::ce::Di)) {
-        di = qon::call_static(qon::ce::Di, "fetch");
-        qon::set_prop(self, "di", di);
+// default container (possibly null), which is stored in `di`.  The object
+// keeps its reference in `di`, so the pointer stays valid while the caller
+// does not write `di`.
+zval* container(zval* self) {
+    zval* slot = OBJ_PROP(Z_OBJ_P(self), di_offset);
+    if (Z_TYPE_P(slot) != IS_UNDEF) {
+        zval* di = slot;
+        ZVAL_DEREF(di);
+        if (Z_TYPE_P(di) == IS_OBJECT && instanceof_function(Z_OBJCE_P(di), qon::ce::Di)) return di;
     }
-    return di;
+    // Qon\Di::fetch(): the default container, or null.
+    qon::Value fetched;
+    if (zval* di = qon::di_default()) fetched = qon::Value(di);
+    qon::set_prop(self, "di", fetched);
+    slot = OBJ_PROP(Z_OBJ_P(self), di_offset);
+    ZVAL_DEREF(slot);
+    return slot;
 }
 
 // Keeps a service as the object's property of that name.  An undeclared
@@ -38,7 +52,16 @@ void keep(zend_object* obj, zend_string* name, const qon::Value& service) {
             if (!(GC_FLAGS(obj->properties) & IS_ARRAY_IMMUTABLE)) GC_DELREF(obj->properties);
             obj->properties = zend_array_dup(obj->properties);
         }
-        qon::set_prop(obj, qon::sv(name), service);
+        if (!obj->properties) rebuild_object_properties(obj);
+        zval* slot = zend_hash_find(obj->properties, name);
+        if (slot && Z_TYPE_P(slot) == IS_INDIRECT) slot = Z_INDIRECT_P(slot);
+        if (slot && Z_TYPE_P(slot) != IS_UNDEF) {
+            qon::set_prop(obj, qon::sv(name), service);
+            return;
+        }
+        zval copy;
+        ZVAL_COPY(&copy, service.z());
+        zend_hash_update(obj->properties, name, &copy);
         return;
     }
 #if PHP_VERSION_ID >= 80100
@@ -60,12 +83,17 @@ QON_METHOD(Qon_Di_Access, __get) {
     ZEND_PARSE_PARAMETERS_START(1, 1)
         Z_PARAM_STR(property)
     ZEND_PARSE_PARAMETERS_END();
-    qon::Value di = container(ZEND_THIS);
-    if (qon::sv(property) == "di") {
+    qon::Value di(container(ZEND_THIS));
+    if (zend_string_equals(property, di_name)) {
         std::move(di).ret(return_value);
         return;
     }
-    qon::Value service = qon::call(di, "get", qon::Value(property));
+    qon::Value service;
+    if (di.is_object() && qon::di_keeps_get(di.z())) {
+        qon::di_get(di.z(), property, nullptr, service.z());
+    } else {
+        service = qon::call(di, "get", qon::Value(property));
+    }
     keep(Z_OBJ_P(ZEND_THIS), property, service);
     std::move(service).ret(return_value);
 }
@@ -77,7 +105,8 @@ QON_METHOD(Qon_Di_Access, __set) {
         Z_PARAM_STR(property)
         Z_PARAM_ZVAL(value)
     ZEND_PARSE_PARAMETERS_END();
-    qon::Value di = container(ZEND_THIS);
+    qon::Value di(container(ZEND_THIS));
+    if (di.is_object() && qon::di_keeps_set(di.z())) return qon::di_set(di.z(), property, value, return_value);
     qon::call(di, "set", qon::Value(property), qon::Value(value)).ret(return_value);
 }
 
@@ -88,6 +117,9 @@ zend_class_entry* ce::Di_Access = nullptr;
 bool register_Di_Access() {
     ce::Di_Access = register_class_Qon_Di_Access();
     if (!registered(ce::Di_Access, "Qon\\Di\\Access")) return false;
+    auto* info = static_cast<zend_property_info*>(zend_hash_str_find_ptr(&ce::Di_Access->properties_info, "di", 2));
+    di_offset = info->offset;
+    di_name = zend_string_init_interned("di", 2, 1);
 #if PHP_VERSION_ID >= 80200
     // Services kept as properties are dynamic properties by design; the
     // flag passes to every class that extends this one.
