@@ -30,6 +30,8 @@ bool has_method(const zval* object, std::string_view name);
 
 // True when the object's class still uses `owner`'s own method `lcname`
 // (lower case), so a call by name may be skipped without changing behaviour.
+// Hot paths keep a qon::OwnMethod (support/own.h) instead, which interns
+// the name once.
 bool uses_own(const zval* object, zend_class_entry* owner, std::string_view lcname);
 
 namespace detail {
