@@ -39,7 +39,12 @@ zval* find(HashTable* ht, const zval* key) {
     return found;
 }
 
+// A default-constructed string_view has no data pointer, but the engine's
+// numeric-key test reads the first byte whatever the length.
+inline std::string_view nonnull(std::string_view key) { return key.data() ? key : std::string_view("", 0); }
+
 zval* find(HashTable* ht, std::string_view key) {
+    key = nonnull(key);
     zval* found = zend_symtable_str_find(ht, key.data(), key.size());
     if (found && Z_TYPE_P(found) == IS_INDIRECT) found = Z_INDIRECT_P(found);
     if (found && Z_TYPE_P(found) == IS_UNDEF) return nullptr;
@@ -80,6 +85,7 @@ void store(HashTable* ht, const zval* key, const Value& value) {
 }
 
 void store(HashTable* ht, std::string_view key, const Value& value) {
+    key = nonnull(key);
     zval copy;
     ZVAL_COPY(&copy, value.z());
     zend_symtable_str_update(ht, key.data(), key.size(), &copy);

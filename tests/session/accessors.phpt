@@ -40,6 +40,12 @@ echo "\n";
 new Qon\Di;
 var_dump($s->getValue("num", "int"));
 $s->remove(5);          // the session serialiser cannot store integer keys
+// null keys stand for the empty key
+var_dump($s->has(null), $s->get(null, "d"));
+$s->set(null, "empty key");
+var_dump($s->has(""), $s->get(null));
+$s->remove(null);
+var_dump($s->has(""));
 session_write_close();
 ?>
 --CLEAN--
@@ -123,3 +129,8 @@ array(1) {
 bool(true)
 n 5 direct self m num 
 int(42)
+bool(false)
+string(1) "d"
+bool(true)
+string(9) "empty key"
+bool(false)
