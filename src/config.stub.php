@@ -9,4 +9,6 @@ namespace Qon;
 
 class Config extends \Qon\Arr
 {
+    /** @param mixed $data */
+    public function __construct($data = null) {}
 }

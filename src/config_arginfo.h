@@ -1,10 +1,16 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 770bb7c9f1786f66440c32f5c2d5d1babdaaf030 */
+ * Stub hash: 274b937827cb80cc212899165a01652e20e24212 */
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Config___construct, 0, 0, 0)
+	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, data, "null")
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_Config, __construct);
 
 
 static const zend_function_entry class_Qon_Config_methods[] = {
+	ZEND_ME(Qon_Config, __construct, arginfo_class_Qon_Config___construct, ZEND_ACC_PUBLIC)
 	ZEND_FE_END
 };
 

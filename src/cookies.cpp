@@ -1,6 +1,240 @@
-// Qon\Cookies
+// Qon\Cookies: signed, and by default encrypted, HTTP cookies.
+//
+// A cookie value is "<signature>~<stored value>", the signature being the
+// SHA-1 (hex) of the client's user-agent string, the cookie name, the stored
+// value and the application's salt.  With encryption on, the stored value is
+// a payload of the "crypt" service.  Cookies are read from $_COOKIE in place
+// and written with PHP's setcookie; a cookie whose signature does not match
+// is removed.  Every step calls the others by method name, so a subclass
+// overriding one of them changes every operation that uses it.
 #include "support/qon.h"
+
 #include "cookies_arginfo.h"
+
+namespace {
+
+void return_this(zval* self, zval* return_value) { RETVAL_OBJ_COPY(Z_OBJ_P(self)); }
+
+// $_COOKIE, read and written in place; when it is not defined or holds no
+// array it is first replaced by an empty array.
+HashTable* cookie_jar(bool for_write) {
+    zend_string* name = zend_string_init("_COOKIE", sizeof("_COOKIE") - 1, 0);
+    zend_is_auto_global(name);
+    zval* slot = zend_hash_find(&EG(symbol_table), name);
+    if (slot && Z_TYPE_P(slot) == IS_INDIRECT) {
+        slot = Z_INDIRECT_P(slot);
+        if (Z_TYPE_P(slot) == IS_UNDEF) ZVAL_NULL(slot);
+    }
+    if (!slot) {
+        zval empty;
+        array_init(&empty);
+        slot = zend_hash_update(&EG(symbol_table), name, &empty);
+    }
+    zend_string_release(name);
+    ZVAL_DEREF(slot);
+    if (Z_TYPE_P(slot) != IS_ARRAY) {
+        zval old;
+        ZVAL_COPY_VALUE(&old, slot);
+        array_init(slot);
+        zval_ptr_dtor(&old);
+    }
+    if (for_write) SEPARATE_ARRAY(slot);
+    return Z_ARRVAL_P(slot);
+}
+
+// A service of the container held in `di`, looked up at the time of the call.
+qon::Value service(zval* self, const char* name) {
+    qon::Value di = qon::prop(self, "di");
+    return qon::call(di, "get", qon::Value(name));
+}
+
+// Compares two byte strings of equal length by examining every byte.
+bool equal_in_constant_time(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    unsigned char diff = 0;
+    for (size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
+
+std::string text_of(const qon::Value& v) {
+    qon::Value s = v.to_string();
+    qon::check();
+    return std::string(s.sv());
+}
+
+// Writes a cookie through the object's own setcookie, with the attributes
+// that the properties hold at the time of the call.
+qon::Value write_cookie(zval* self, zend_string* key, const qon::Value& value, zend_long expire) {
+    qon::Value path = qon::prop(self, "path");
+    qon::Value domain = qon::prop(self, "domain");
+    qon::Value secure(qon::prop(self, "secure").truthy());
+    qon::Value http_only(qon::prop(self, "httpOnly").truthy());
+    return qon::call(self, "setcookie", qon::Value(key), value, qon::Value(expire), path, domain, secure, http_only);
+}
+
+}  // namespace
+
+#define QON_COOKIES_ACCESSORS(Getter, Setter, prop_name)                      \
+    QON_METHOD(Qon_Cookies, Getter) {                                          \
+        ZEND_PARSE_PARAMETERS_NONE();                                          \
+        qon::prop(ZEND_THIS, prop_name).ret(return_value);                     \
+    }                                                                          \
+    QON_METHOD(Qon_Cookies, Setter) {                                          \
+        zval* v;                                                               \
+        ZEND_PARSE_PARAMETERS_START(1, 1)                                      \
+            Z_PARAM_ZVAL(v)                                                    \
+        ZEND_PARSE_PARAMETERS_END();                                           \
+        qon::set_prop(ZEND_THIS, prop_name, qon::Value(v));                    \
+        return_this(ZEND_THIS, return_value);                                  \
+    }
+
+QON_COOKIES_ACCESSORS(getSalt, setSalt, "salt")
+QON_COOKIES_ACCESSORS(getExpiration, setExpiration, "expiration")
+QON_COOKIES_ACCESSORS(getPath, setPath, "path")
+QON_COOKIES_ACCESSORS(getDomain, setDomain, "domain")
+QON_COOKIES_ACCESSORS(getSecure, setSecure, "secure")
+QON_COOKIES_ACCESSORS(getHttpOnly, setHttpOnly, "httpOnly")
+QON_COOKIES_ACCESSORS(getEncrypt, setEncrypt, "encrypt")
+
+QON_METHOD(Qon_Cookies, __construct) {
+    zend_string* salt = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 1)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_STR_OR_NULL(salt)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::set_prop(ZEND_THIS, "di", qon::call_static(qon::ce::Di, "fetch"));
+    qon::set_prop(ZEND_THIS, "salt", salt ? qon::Value(salt) : qon::Value(std::string_view()));
+}
+
+QON_METHOD(Qon_Cookies, has) {
+    zend_string* key;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_STR(key)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::Value k(key);
+    RETURN_BOOL(qon::has_key(cookie_jar(false), k.z()));
+}
+
+QON_METHOD(Qon_Cookies, get) {
+    zend_string* key;
+    zval* default_value = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 2)
+        Z_PARAM_STR(key)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(default_value)
+    ZEND_PARSE_PARAMETERS_END();
+    zval* self = ZEND_THIS;
+    qon::Value k(key);
+    qon::Value fallback(default_value);
+
+    zval* slot = qon::find(cookie_jar(false), k.z());
+    if (!slot) return std::move(fallback).ret(return_value);
+    qon::Value element(slot);
+
+    qon::Value signature, stored;
+    if (element.is_string()) {
+        std::string_view text = element.sv();
+        size_t tilde = text.find('~');
+        if (tilde == std::string_view::npos) return std::move(fallback).ret(return_value);
+        signature = qon::Value(text.substr(0, tilde));
+        stored = qon::Value(text.substr(tilde + 1));
+    } else {
+        // PHP builds arrays for cookie names with brackets: such a value
+        // has no signature and reads as missing parts.
+        zend_error(E_WARNING, "Invalid arguments supplied for strpos()");
+        qon::check();
+        zend_error(E_WARNING, "Invalid arguments supplied for explode()");
+        qon::check();
+    }
+
+    qon::Value expected = qon::call(self, "salt", k, stored);
+    if (signature.is_string() && equal_in_constant_time(signature.sv(), text_of(expected))) {
+        if (!qon::prop(self, "encrypt").truthy()) return std::move(stored).ret(return_value);
+        // set writes "" and "0" without encrypting them; they read back as
+        // they are.
+        if (!stored.truthy()) return std::move(stored).ret(return_value);
+        qon::Value crypt = service(self, "crypt");
+        qon::call(crypt, "decrypt", stored).ret(return_value);
+        return;
+    }
+    qon::call(self, "remove", k);
+    std::move(fallback).ret(return_value);
+}
+
+QON_METHOD(Qon_Cookies, set) {
+    zend_string* key;
+    zend_string* value_arg;
+    zend_long lifetime = 0;
+    ZEND_PARSE_PARAMETERS_START(2, 3)
+        Z_PARAM_STR(key)
+        Z_PARAM_STR(value_arg)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_LONG(lifetime)
+    ZEND_PARSE_PARAMETERS_END();
+    zval* self = ZEND_THIS;
+    if (lifetime == 0) lifetime = qon::prop(self, "expiration").to_long();
+
+    qon::Value value(value_arg);
+    if (qon::prop(self, "encrypt").truthy() && value.truthy()) {
+        qon::Value crypt = service(self, "crypt");
+        value = qon::Value(text_of(qon::call(crypt, "encrypt", value)));
+    }
+    qon::Value k(key);
+    std::string signed_value = text_of(qon::call(self, "salt", k, value));
+    signed_value += '~';
+    signed_value.append(value.sv());
+    write_cookie(self, key, qon::Value(signed_value), lifetime).ret(return_value);
+}
+
+QON_METHOD(Qon_Cookies, remove) {
+    zend_string* key;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_STR(key)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::Value k(key);
+    qon::remove(cookie_jar(true), k.z());
+    write_cookie(ZEND_THIS, key, qon::Value(), -86400).ret(return_value);
+}
+
+QON_METHOD(Qon_Cookies, salt) {
+    zval* name;
+    zval* value;
+    ZEND_PARSE_PARAMETERS_START(2, 2)
+        Z_PARAM_ZVAL(name)
+        Z_PARAM_ZVAL(value)
+    ZEND_PARSE_PARAMETERS_END();
+    zval* self = ZEND_THIS;
+    qon::Value salt = qon::prop(self, "salt");
+    if (!salt.truthy()) qon::raise(qon::ce::Exception, "A valid cookie salt is required.");
+    qon::Value request = service(self, "request");
+    std::string text = text_of(qon::call(request, "getUserAgent"));
+    text += text_of(qon::Value(name));
+    text += text_of(qon::Value(value));
+    text += text_of(salt);
+    qon::call_function("sha1", qon::Value(text)).ret(return_value);
+}
+
+QON_METHOD(Qon_Cookies, setcookie) {
+    zend_string* name;
+    zend_string* value = nullptr;
+    zend_long expire;
+    zend_string* path = nullptr;
+    zend_string* domain = nullptr;
+    bool secure, http_only;
+    ZEND_PARSE_PARAMETERS_START(7, 7)
+        Z_PARAM_STR(name)
+        Z_PARAM_STR_OR_NULL(value)
+        Z_PARAM_LONG(expire)
+        Z_PARAM_STR_OR_NULL(path)
+        Z_PARAM_STR_OR_NULL(domain)
+        Z_PARAM_BOOL(secure)
+        Z_PARAM_BOOL(http_only)
+    ZEND_PARSE_PARAMETERS_END();
+    auto text = [](zend_string* s) { return s ? qon::Value(s) : qon::Value(std::string_view()); };
+    qon::call_function("setcookie", qon::Value(name), text(value), qon::Value(expire), text(path), text(domain),
+                       qon::Value(secure), qon::Value(http_only))
+        .ret(return_value);
+}
 
 namespace qon {
 

@@ -8,6 +8,7 @@
 // reaches the others by method name, so an application subclass overriding
 // one of them changes the rest.
 #include "support/qon.h"
+#include "support/exception.h"
 
 extern "C" {
 #include "ext/spl/php_spl.h"
@@ -36,14 +37,9 @@ qon::Value call_arr_method(zval* self, std::string_view name, uint32_t argc, zva
     return result;
 }
 
-// Throws Qon\Exception with a message array formatted as the exception
-// itself will format it.
+// Throws Qon\Exception with a message array, through its constructor.
 [[noreturn]] void raise_message(std::initializer_list<qon::Value> parts) {
-    qon::Value message = qon::Value::array();
-    for (const qon::Value& part : parts) qon::append(message.arr_for_write(), part);
-    qon::Value text = qon::format_message(message.z());
-    qon::check();
-    qon::raise_str(qon::ce::Exception, text.sv());
+    qon::throw_message(parts);
 }
 
 // A new object of an engine class, constructed with the given arguments.
@@ -584,7 +580,7 @@ QON_METHOD(Qon_Di, __call) {
         std::string message = "Call to undefined method or service '";
         message.append(m);
         message.append("'");
-        qon::raise_str(qon::ce::Exception, message);
+        qon::throw_exception(qon::Value(std::string_view(message)));
     }
     // getFooBar() asks for "fooBar": only the first letter is lowered.
     std::string name(m.substr(3));

@@ -1,6 +1,164 @@
-// Qon\Config\Env
+// Qon\Config\Env: an INI file loaded like Qon\Config\Ini and merged into
+// $_ENV; from then on has/get/set/remove/getData work on $_ENV itself, so
+// every Qon\Arr operation built on them (array and property syntax,
+// counting, iteration, getPath, ...) does too.
+//
+// $_ENV is read and written in place, as PHP code that assigns to or unsets
+// one of its elements would; when it is not defined or holds no array it is
+// first replaced by an empty array.  Nothing reaches the process
+// environment.
+#include <vector>
+
 #include "support/qon.h"
 #include "env_arginfo.h"
+
+namespace {
+
+// The $_ENV variable, holding an array.  A value it held before (when that
+// was no array) is kept in `replaced` and released by the caller once it is
+// done with the slot, since releasing it may run PHP code.
+zval* env_slot(qon::Value& replaced) {
+    zend_is_auto_global_str(const_cast<char*>("_ENV"), sizeof("_ENV") - 1);
+    zval* slot = zend_hash_str_find(&EG(symbol_table), "_ENV", sizeof("_ENV") - 1);
+    if (slot && Z_TYPE_P(slot) == IS_INDIRECT) slot = Z_INDIRECT_P(slot);
+    if (!slot) {
+        zval empty;
+        array_init(&empty);
+        return zend_hash_str_update(&EG(symbol_table), "_ENV", sizeof("_ENV") - 1, &empty);
+    }
+    ZVAL_DEREF(slot);
+    if (Z_TYPE_P(slot) != IS_ARRAY) {
+        replaced = qon::Value::adopt(slot);
+        array_init(slot);
+    }
+    return slot;
+}
+
+HashTable* env_for_write(zval* slot) {
+    SEPARATE_ARRAY(slot);
+    return Z_ARRVAL_P(slot);
+}
+
+zend_string* key_of(zend_string* key) { return key ? key : ZSTR_EMPTY_ALLOC(); }
+
+// $_ENV[key] = value: an existing element (or the variable it refers to) is
+// overwritten first and its old value handed back, to be released after the
+// table is no longer used.
+void assign(HashTable* env, zend_string* key, const zval* value, std::vector<qon::Value>& old) {
+    zval copy;
+    ZVAL_COPY_DEREF(&copy, const_cast<zval*>(value));
+    if (zval* found = zend_symtable_find(env, key)) {
+        ZVAL_DEREF(found);
+        old.push_back(qon::Value::adopt(found));
+        ZVAL_COPY_VALUE(found, &copy);
+    } else {
+        zend_symtable_update(env, key, &copy);
+    }
+}
+
+}  // namespace
+
+QON_METHOD(Qon_Config_Env, __construct) {
+    zval* arg = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 1)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(arg)
+    ZEND_PARSE_PARAMETERS_END();
+    {
+        qon::Value replaced;
+        env_slot(replaced);
+    }
+    // parent::__construct($data): load and type the file into `data`.
+    qon::Value path(arg);
+    zval rv;
+    ZVAL_UNDEF(&rv);
+    zend_call_known_instance_method(qon::ce::Config_Ini->constructor, Z_OBJ_P(ZEND_THIS), &rv, 1, path.z());
+    zval_ptr_dtor(&rv);
+    qon::check();
+    qon::Value data = qon::prop(Z_OBJ_P(ZEND_THIS), "data");
+    if (!data.is_array()) return;
+    qon::Value replaced;
+    std::vector<qon::Value> old;
+    HashTable* env = env_for_write(env_slot(replaced));
+    zend_string* skey;
+    zend_ulong ikey;
+    zval* value;
+    ZEND_HASH_FOREACH_KEY_VAL(data.arr(), ikey, skey, value) {
+        if (skey) {
+            assign(env, skey, value, old);
+        } else {
+            zval copy;
+            ZVAL_COPY_DEREF(&copy, value);
+            if (zval* found = zend_hash_index_find(env, ikey)) {
+                ZVAL_DEREF(found);
+                old.push_back(qon::Value::adopt(found));
+                ZVAL_COPY_VALUE(found, &copy);
+            } else {
+                zend_hash_index_update(env, ikey, &copy);
+            }
+        }
+    }
+    ZEND_HASH_FOREACH_END();
+}
+
+QON_METHOD(Qon_Config_Env, has) {
+    zend_string* key;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_STR_OR_NULL(key)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::Value replaced;
+    RETURN_BOOL(zend_symtable_exists(Z_ARRVAL_P(env_slot(replaced)), key_of(key)));
+}
+
+QON_METHOD(Qon_Config_Env, get) {
+    zend_string* key;
+    zval* default_value = nullptr;
+    bool required = false;
+    ZEND_PARSE_PARAMETERS_START(1, 3)
+        Z_PARAM_STR_OR_NULL(key)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(default_value)
+        Z_PARAM_BOOL(required)
+    ZEND_PARSE_PARAMETERS_END();
+    (void)required;  // accepted; a missing key gives the default either way
+    qon::Value replaced;
+    if (zval* found = zend_symtable_find(Z_ARRVAL_P(env_slot(replaced)), key_of(key))) {
+        RETURN_COPY_DEREF(found);
+    }
+    if (default_value) RETURN_COPY(default_value);
+}
+
+QON_METHOD(Qon_Config_Env, set) {
+    zend_string* key;
+    zval* value;
+    ZEND_PARSE_PARAMETERS_START(2, 2)
+        Z_PARAM_STR_OR_NULL(key)
+        Z_PARAM_ZVAL(value)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::Value replaced;
+    std::vector<qon::Value> old;
+    assign(env_for_write(env_slot(replaced)), key_of(key), value, old);
+    RETVAL_OBJ_COPY(Z_OBJ_P(ZEND_THIS));
+}
+
+QON_METHOD(Qon_Config_Env, remove) {
+    zend_string* key;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_STR_OR_NULL(key)
+    ZEND_PARSE_PARAMETERS_END();
+    RETVAL_OBJ_COPY(Z_OBJ_P(ZEND_THIS));
+    qon::Value replaced;
+    zval* slot = env_slot(replaced);
+    if (zend_symtable_exists(Z_ARRVAL_P(slot), key_of(key))) {
+        zend_symtable_del(env_for_write(slot), key_of(key));
+    }
+}
+
+QON_METHOD(Qon_Config_Env, getData) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    qon::Value replaced;
+    RETURN_COPY(env_slot(replaced));
+}
 
 namespace qon {
 

@@ -1,10 +1,48 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: ea414dd48386879ecf77a816e04e0a017f0d4a97 */
+ * Stub hash: efe5e6268338a3882b0976b71e754abda527a606 */
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Config_Env___construct, 0, 0, 0)
+	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, data, "null")
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Config_Env_has, 0, 1, _IS_BOOL, 0)
+	ZEND_ARG_TYPE_INFO(0, key, IS_STRING, 1)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Config_Env_get, 0, 0, 1)
+	ZEND_ARG_TYPE_INFO(0, key, IS_STRING, 1)
+	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, defaultValue, "null")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, required, _IS_BOOL, 0, "false")
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Config_Env_set, 0, 0, 2)
+	ZEND_ARG_TYPE_INFO(0, key, IS_STRING, 1)
+	ZEND_ARG_INFO(0, value)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Config_Env_remove, 0, 0, 1)
+	ZEND_ARG_TYPE_INFO(0, key, IS_STRING, 1)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Config_Env_getData, 0, 0, 0)
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_Config_Env, __construct);
+ZEND_METHOD(Qon_Config_Env, has);
+ZEND_METHOD(Qon_Config_Env, get);
+ZEND_METHOD(Qon_Config_Env, set);
+ZEND_METHOD(Qon_Config_Env, remove);
+ZEND_METHOD(Qon_Config_Env, getData);
 
 
 static const zend_function_entry class_Qon_Config_Env_methods[] = {
+	ZEND_ME(Qon_Config_Env, __construct, arginfo_class_Qon_Config_Env___construct, ZEND_ACC_PUBLIC)
+	ZEND_ME(Qon_Config_Env, has, arginfo_class_Qon_Config_Env_has, ZEND_ACC_PUBLIC)
+	ZEND_ME(Qon_Config_Env, get, arginfo_class_Qon_Config_Env_get, ZEND_ACC_PUBLIC)
+	ZEND_ME(Qon_Config_Env, set, arginfo_class_Qon_Config_Env_set, ZEND_ACC_PUBLIC)
+	ZEND_ME(Qon_Config_Env, remove, arginfo_class_Qon_Config_Env_remove, ZEND_ACC_PUBLIC)
+	ZEND_ME(Qon_Config_Env, getData, arginfo_class_Qon_Config_Env_getData, ZEND_ACC_PUBLIC)
 	ZEND_FE_END
 };
 

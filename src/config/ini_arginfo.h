@@ -1,10 +1,27 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 3d0dc16702e7713ddaae8b8a265959a2e2a5ef7e */
+ * Stub hash: e7d2997ea9be9aa1d7ad2d71461d718e673a8a79 */
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Config_Ini___construct, 0, 0, 0)
+	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, data, "null")
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Config_Ini_cast, 0, 0, 2)
+	ZEND_ARG_INFO(0, ini)
+	ZEND_ARG_INFO(0, raw)
+ZEND_END_ARG_INFO()
+
+#define arginfo_class_Qon_Config_Ini_map arginfo_class_Qon_Config_Ini_cast
 
 
+ZEND_METHOD(Qon_Config_Ini, __construct);
+ZEND_METHOD(Qon_Config_Ini, cast);
+ZEND_METHOD(Qon_Config_Ini, map);
 
 
 static const zend_function_entry class_Qon_Config_Ini_methods[] = {
+	ZEND_ME(Qon_Config_Ini, __construct, arginfo_class_Qon_Config_Ini___construct, ZEND_ACC_PUBLIC)
+	ZEND_ME(Qon_Config_Ini, cast, arginfo_class_Qon_Config_Ini_cast, ZEND_ACC_PROTECTED)
+	ZEND_ME(Qon_Config_Ini, map, arginfo_class_Qon_Config_Ini_map, ZEND_ACC_PROTECTED)
 	ZEND_FE_END
 };
 

@@ -9,4 +9,6 @@ namespace Qon\Config;
 
 class Json extends \Qon\Config
 {
+    /** @param mixed $data */
+    public function __construct($data = null) {}
 }

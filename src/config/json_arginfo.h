@@ -1,10 +1,16 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: a95e5ed3d1327121e860abb6e36faa7838022b25 */
+ * Stub hash: c073d8831d26d533d9a4d3a74250b87650c1cdf5 */
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Config_Json___construct, 0, 0, 0)
+	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, data, "null")
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_Config_Json, __construct);
 
 
 static const zend_function_entry class_Qon_Config_Json_methods[] = {
+	ZEND_ME(Qon_Config_Json, __construct, arginfo_class_Qon_Config_Json___construct, ZEND_ACC_PUBLIC)
 	ZEND_FE_END
 };
 

@@ -11,4 +11,12 @@ class Access
 {
     /** @var mixed */
     protected $di = null;
+
+    /** @return mixed */
+    public function __get(string $property) {}
+    /**
+     * @param mixed $value
+     * @return mixed
+     */
+    public function __set(string $property, $value) {}
 }

@@ -1,10 +1,23 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 515e7595c1a989afb1f38f94875d38918557d7e1 */
+ * Stub hash: f2caa755f3df58dbc03a8bbd91c7593b707410e1 */
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Di_Access___get, 0, 0, 1)
+	ZEND_ARG_TYPE_INFO(0, property, IS_STRING, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Di_Access___set, 0, 0, 2)
+	ZEND_ARG_TYPE_INFO(0, property, IS_STRING, 0)
+	ZEND_ARG_INFO(0, value)
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_Di_Access, __get);
+ZEND_METHOD(Qon_Di_Access, __set);
 
 
 static const zend_function_entry class_Qon_Di_Access_methods[] = {
+	ZEND_ME(Qon_Di_Access, __get, arginfo_class_Qon_Di_Access___get, ZEND_ACC_PUBLIC)
+	ZEND_ME(Qon_Di_Access, __set, arginfo_class_Qon_Di_Access___set, ZEND_ACC_PUBLIC)
 	ZEND_FE_END
 };
 

@@ -1,6 +1,206 @@
-// Qon\Http\Request
+// Qon\Http\Request: the current HTTP request as a Qon\Arr over $_REQUEST,
+// with four bags (plain Qon\Arr objects) over $_FILES, $_GET, $_POST and
+// $_SERVER, taken once at construction.
+//
+// Every call to another method goes by name, on the request itself or on
+// the object that the bag property holds at the time of the call, so a
+// subclass (or a replaced bag) changes every operation built on it.
 #include "support/qon.h"
 #include "request_arginfo.h"
+
+namespace {
+
+// The superglobal `name` as an array value; superglobals created just in
+// time are created first, and a missing or non-array one reads as empty.
+qon::Value superglobal(std::string_view name) {
+    zend_is_auto_global_str(const_cast<char*>(name.data()), name.size());
+    zval* found = zend_hash_str_find(&EG(symbol_table), name.data(), name.size());
+    if (found) ZVAL_DEREF(found);
+    if (!found || Z_TYPE_P(found) != IS_ARRAY) return qon::Value::array();
+    return qon::Value(found);
+}
+
+qon::Value new_bag(const qon::Value& data) {
+    qon::Value bag;
+    object_init_ex(bag.z(), qon::ce::Arr);
+    qon::call(bag, "__construct", data);
+    return bag;
+}
+
+qon::Value bag(zval* self, std::string_view name) { return qon::prop(Z_OBJ_P(self), name); }
+
+// Hands a value to PHP as the result of a method declared to return a
+// string (or ?string): scalars are converted, anything else is the
+// engine's TypeError for a return value.
+void return_string(zval* return_value, qon::Value value, const char* method, bool nullable) {
+    if (value.is_string() || (nullable && value.is_null())) {
+        std::move(value).ret(return_value);
+        return;
+    }
+    if (value.type() <= IS_STRING && !(value.is_null() && nullable)) {
+        value.to_string().ret(return_value);
+        return;
+    }
+    zend_type_error("Qon\\Http\\Request::%s(): Return value must be of type %sstring, %s returned", method,
+                    nullable ? "?" : "", zend_zval_type_name(value.z()));
+}
+
+bool method_is(zval* self, std::string_view expected) {
+    qon::Value method = qon::call(self, "getMethod");
+    return method.is_string() && method.sv() == expected;
+}
+
+// has(name) of the request itself or of one of its bags.
+void has(INTERNAL_FUNCTION_PARAMETERS, const char* bag_name) {
+    zend_string* name;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_STR(name)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::Value key(name);
+    qon::Value target = bag_name ? bag(ZEND_THIS, bag_name) : qon::Value(ZEND_THIS);
+    RETURN_BOOL(qon::call(target, "has", key).truthy());
+}
+
+// getQuery / getPost: a filtered entry of the bag, or the bag itself.
+void filtered(INTERNAL_FUNCTION_PARAMETERS, const char* bag_name, bool drop_url) {
+    zend_string* key = nullptr;
+    zval* filters = nullptr;
+    zval* default_value = nullptr;
+    bool allow_empty = true;
+    ZEND_PARSE_PARAMETERS_START(0, 4)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_STR_OR_NULL(key)
+        Z_PARAM_ZVAL(filters)
+        Z_PARAM_ZVAL(default_value)
+        Z_PARAM_BOOL(allow_empty)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::Value target = bag(ZEND_THIS, bag_name);
+    if (!key || ZSTR_LEN(key) == 0) {
+        if (drop_url) qon::call(target, "remove", qon::Value("_url"));
+        std::move(target).ret(return_value);
+        return;
+    }
+    qon::call(target, "getValue", qon::Value(key), qon::Value(filters), qon::Value(default_value), qon::Value(allow_empty))
+        .ret(return_value);
+}
+
+// getServer / getFiles: an entry of the bag, or the bag itself.
+void entry(INTERNAL_FUNCTION_PARAMETERS, const char* bag_name) {
+    zend_string* key = nullptr;
+    zval* default_value = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 2)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_STR_OR_NULL(key)
+        Z_PARAM_ZVAL(default_value)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::Value target = bag(ZEND_THIS, bag_name);
+    if (!key || ZSTR_LEN(key) == 0) {
+        std::move(target).ret(return_value);
+        return;
+    }
+    qon::call(target, "get", qon::Value(key), qon::Value(default_value)).ret(return_value);
+}
+
+// A server entry as a string result ("" when absent).
+void server_text(INTERNAL_FUNCTION_PARAMETERS, const char* entry_name, const char* method) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    qon::Value server = bag(ZEND_THIS, "server");
+    return_string(return_value, qon::call(server, "get", qon::Value(entry_name), qon::Value(std::string_view())),
+                  method, false);
+}
+
+}  // namespace
+
+QON_METHOD(Qon_Http_Request, __construct) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    qon::Value request = superglobal("_REQUEST");
+    qon::Value server = superglobal("_SERVER");
+    qon::Value post = superglobal("_POST");
+    qon::Value get = superglobal("_GET");
+    qon::Value files = superglobal("_FILES");
+    zend_object* self = Z_OBJ_P(ZEND_THIS);
+    qon::set_prop(self, "files", new_bag(files));
+    qon::set_prop(self, "get", new_bag(get));
+    qon::set_prop(self, "post", new_bag(post));
+    qon::set_prop(self, "server", new_bag(server));
+    // The parent constructor itself, as parent::__construct($_REQUEST).
+    zval arg;
+    ZVAL_COPY_VALUE(&arg, request.z());
+    zval rv;
+    ZVAL_UNDEF(&rv);
+    zend_call_known_function(qon::ce::Arr->constructor, self, Z_OBJCE_P(ZEND_THIS), &rv, 1, &arg, nullptr);
+    zval_ptr_dtor(&rv);
+    qon::check();
+}
+
+QON_METHOD(Qon_Http_Request, hasRequest) { has(INTERNAL_FUNCTION_PARAM_PASSTHRU, nullptr); }
+QON_METHOD(Qon_Http_Request, hasPost) { has(INTERNAL_FUNCTION_PARAM_PASSTHRU, "post"); }
+QON_METHOD(Qon_Http_Request, hasGet) { has(INTERNAL_FUNCTION_PARAM_PASSTHRU, "get"); }
+QON_METHOD(Qon_Http_Request, hasServer) { has(INTERNAL_FUNCTION_PARAM_PASSTHRU, "server"); }
+QON_METHOD(Qon_Http_Request, hasFile) { has(INTERNAL_FUNCTION_PARAM_PASSTHRU, "files"); }
+
+#define QON_REQUEST_PREDICATE(method, text)       \
+    QON_METHOD(Qon_Http_Request, method) {        \
+        ZEND_PARSE_PARAMETERS_NONE();             \
+        RETURN_BOOL(method_is(ZEND_THIS, text));  \
+    }
+QON_REQUEST_PREDICATE(isPost, "POST")
+QON_REQUEST_PREDICATE(isGet, "GET")
+QON_REQUEST_PREDICATE(isPut, "PUT")
+QON_REQUEST_PREDICATE(isPatch, "PATCH")
+QON_REQUEST_PREDICATE(isHead, "HEAD")
+QON_REQUEST_PREDICATE(isDelete, "DELETE")
+QON_REQUEST_PREDICATE(isOptions, "OPTIONS")
+#undef QON_REQUEST_PREDICATE
+
+QON_METHOD(Qon_Http_Request, isAjax) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    qon::Value marker = qon::call(bag(ZEND_THIS, "server"), "get", qon::Value("HTTP_X_REQUESTED_WITH"));
+    RETURN_BOOL(marker.is_string() && marker.sv() == "XMLHttpRequest");
+}
+
+QON_METHOD(Qon_Http_Request, getMethod) {
+    server_text(INTERNAL_FUNCTION_PARAM_PASSTHRU, "REQUEST_METHOD", "getMethod");
+}
+
+QON_METHOD(Qon_Http_Request, getUserAgent) {
+    server_text(INTERNAL_FUNCTION_PARAM_PASSTHRU, "HTTP_USER_AGENT", "getUserAgent");
+}
+
+QON_METHOD(Qon_Http_Request, getHTTPReferer) {
+    server_text(INTERNAL_FUNCTION_PARAM_PASSTHRU, "HTTP_REFERER", "getHTTPReferer");
+}
+
+// The client address.  "REMOTE_ADDR" is the peer of the connection; the
+// headers "Client-IP" and "X-Forwarded-For" are set by whoever sends the
+// request, so they are consulted only when the caller trusts them (the
+// application sits behind a proxy that sets them).  A header value counts
+// only when it is one valid IP address.
+QON_METHOD(Qon_Http_Request, getClientAddress) {
+    bool trust = false;
+    ZEND_PARSE_PARAMETERS_START(0, 1)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_BOOL(trust)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::Value server = bag(ZEND_THIS, "server");
+    if (trust) {
+        for (const char* header : {"HTTP_CLIENT_IP", "HTTP_X_FORWARDED_FOR"}) {
+            qon::Value value = qon::call(server, "get", qon::Value(header), qon::Value());
+            qon::Value valid = qon::call_function("filter_var", value, qon::Value(zend_long{275}));
+            if (!(valid.type() == IS_FALSE)) {
+                return_string(return_value, std::move(value), "getClientAddress", true);
+                return;
+            }
+        }
+    }
+    return_string(return_value, qon::call(server, "get", qon::Value("REMOTE_ADDR"), qon::Value()), "getClientAddress",
+                  true);
+}
+
+QON_METHOD(Qon_Http_Request, getQuery) { filtered(INTERNAL_FUNCTION_PARAM_PASSTHRU, "get", true); }
+QON_METHOD(Qon_Http_Request, getPost) { filtered(INTERNAL_FUNCTION_PARAM_PASSTHRU, "post", false); }
+QON_METHOD(Qon_Http_Request, getServer) { entry(INTERNAL_FUNCTION_PARAM_PASSTHRU, "server"); }
+QON_METHOD(Qon_Http_Request, getFiles) { entry(INTERNAL_FUNCTION_PARAM_PASSTHRU, "files"); }
 
 namespace qon {
 

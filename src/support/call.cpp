@@ -4,6 +4,8 @@
 #include <unordered_map>
 
 #include "support/globals.h"
+#include "support/exception.h"
+#include "classes.h"
 
 namespace qon {
 
@@ -171,12 +173,19 @@ void raise(zend_class_entry* ce, const char* format, ...) {
     va_start(args, format);
     zend_string* message = vstrpprintf(0, format, args);
     va_end(args);
+    if (ce == ce::Exception) {
+        // Framework errors are built through Qon\Exception's constructor.
+        Value text(message);
+        zend_string_release(message);
+        throw_exception(text);
+    }
     zend_throw_exception(ce, ZSTR_VAL(message), 0);
     zend_string_release(message);
     throw Thrown{};
 }
 
 void raise_str(zend_class_entry* ce, std::string_view message) {
+    if (ce == ce::Exception) throw_exception(Value(message));
     zend_string* m = zend_string_init(message.data(), message.size(), 0);
     zend_throw_exception(ce, ZSTR_VAL(m), 0);
     zend_string_release(m);

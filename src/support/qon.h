@@ -8,6 +8,7 @@
 #include "support/engine.h"
 #include "support/value.h"
 #include "support/errors.h"
+#include "support/exception.h"
 #include "support/call.h"
 #include "support/props.h"
 #include "support/array.h"

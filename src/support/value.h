@@ -14,9 +14,11 @@ namespace qon {
 
 class Value {
 public:
-    Value() noexcept { ZVAL_NULL(&z_); }
-    Value(std::nullptr_t) noexcept { ZVAL_NULL(&z_); }
-    Value(bool b) noexcept { ZVAL_BOOL(&z_, b); }
+    // Null and booleans carry no payload, but copying a zval copies its
+    // payload word all the same: it is written too, so copies stay defined.
+    Value() noexcept { Z_LVAL(z_) = 0; ZVAL_NULL(&z_); }
+    Value(std::nullptr_t) noexcept { Z_LVAL(z_) = 0; ZVAL_NULL(&z_); }
+    Value(bool b) noexcept { Z_LVAL(z_) = 0; ZVAL_BOOL(&z_, b); }
     Value(int l) noexcept { ZVAL_LONG(&z_, l); }
     Value(zend_long l) noexcept { ZVAL_LONG(&z_, l); }
     Value(double d) noexcept { ZVAL_DOUBLE(&z_, d); }

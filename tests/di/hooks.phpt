@@ -60,7 +60,7 @@ try { $di->applyHook("x", "not an array"); } catch (TypeError $e) { echo get_cla
 echo "-- errors()\n";
 class MyErrors extends Qon\Exception {
     public static function handler($e) { echo "handled ", $e->getMessage(), "\n"; }
-    public static function errorHandler($no, $str) { echo "error $str\n"; return true; }
+    public static function errorHandler($no, $str, $file = null, $line = 0, $context = []) { echo "error $str\n"; return true; }
     public static function shutdownHandler() { echo "shutdown\n"; }
 }
 var_dump($di->errors("MyErrors") === $di);

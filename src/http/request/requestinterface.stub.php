@@ -28,7 +28,7 @@ interface RequestInterface
      * @param mixed $defaultValue
      * @return mixed
      */
-    public function getQuery(?string $key = null, $filters = null, $defaultValue = null, bool $allowEmpty = false);
+    public function getQuery(?string $key = null, $filters = null, $defaultValue = null, bool $allowEmpty = true);
     /**
      * @param mixed $defaultValue
      * @return mixed
@@ -39,7 +39,7 @@ interface RequestInterface
      * @param mixed $defaultValue
      * @return mixed
      */
-    public function getPost(?string $key = null, $filters = null, $defaultValue = null, bool $allowEmpty = false);
+    public function getPost(?string $key = null, $filters = null, $defaultValue = null, bool $allowEmpty = true);
     /**
      * @param mixed $defaultValue
      * @return mixed

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: f3e69c5a9c3c529dae042b8ddd7e8eaa908639ec */
+ * Stub hash: 293a039cf44fedd220ca538a4ae722f971311db5 */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Http_Request_RequestInterface_hasRequest, 0, 1, _IS_BOOL, 0)
 	ZEND_ARG_TYPE_INFO(0, name, IS_STRING, 0)
@@ -37,7 +37,7 @@ ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Http_Request_RequestInterface_getQuery,
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, key, IS_STRING, 1, "null")
 	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, filters, "null")
 	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, defaultValue, "null")
-	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, allowEmpty, _IS_BOOL, 0, "false")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, allowEmpty, _IS_BOOL, 0, "true")
 ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Http_Request_RequestInterface_getFiles, 0, 0, 0)
