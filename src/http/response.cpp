@@ -451,7 +451,8 @@ QON_METHOD(Qon_Http_Response, toJson) {
     php_json_encode(&buf, data, static_cast<int>(flags));
     // Encoding errors raise nothing: the body is what the encoder wrote
     // before it stopped, possibly nothing at all.
-    Value text = buf.s ? Value::adopt_str(smart_str_extract(&buf)) : Value(std::string_view());
+    smart_str_0(&buf);
+    Value text = buf.s ? Value::adopt_str(buf.s) : Value(std::string_view());
     qon::check();
     qon::set_prop(Z_OBJ_P(ZEND_THIS), "body", text);
     return_this(ZEND_THIS, return_value);

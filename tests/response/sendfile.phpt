@@ -59,13 +59,13 @@ PHP,
 ob_start(null, 0, PHP_OUTPUT_HANDLER_STDFLAGS & ~PHP_OUTPUT_HANDLER_REMOVABLE);
 $r->sendFile("s.txt", "text/plain", ["file" => DIR . "/small.txt"] + $all);
 PHP,
-'timeout 30 and a pause of 150 ms after each of two chunks' => <<<'PHP'
-$GLOBALS['timed'] = 0.3;
-$r->sendFile("t.bin", "text/plain", ["file" => DIR . "/two-blocks.bin", "timeout" => "30", "sleep" => "150"] + $all);
+'timeout 30 and a pause of 400 ms after each of two chunks' => <<<'PHP'
+$GLOBALS['timed'] = 0.8;
+$r->sendFile("t.bin", "text/plain", ["file" => DIR . "/two-blocks.bin", "timeout" => "30", "sleep" => "400"] + $all);
 PHP,
 'a negative pause is none' => <<<'PHP'
-$GLOBALS['timed'] = 0.3;
-$r->sendFile("t.bin", "text/plain", ["file" => DIR . "/two-blocks.bin", "sleep" => -5, "timeout" => "abc"] + $all);
+$GLOBALS['timed'] = 3;
+$r->sendFile("t.bin", "text/plain", ["file" => DIR . "/two-blocks.bin", "sleep" => -5000, "timeout" => "abc"] + $all);
 PHP,
 'delete after sending' => <<<'PHP'
 copy(DIR . "/small.txt", DIR . "/copy.txt");
@@ -147,7 +147,7 @@ array(1) {
 [error: ob_end_flush(): Failed to send buffer of default output handler (0)]
 [ended: status false, ob level 1, time limit 0]
 [exit status 0]
-== timeout 30 and a pause of 150 ms after each of two chunks
+== timeout 30 and a pause of 400 ms after each of two chunks
 [20000 bytes]
 [ended: status false, ob level 0, time limit 30]
 paused
