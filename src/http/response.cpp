@@ -7,6 +7,7 @@
 // prints the response, whose string form is the body.  The same class sends
 // files as downloads with byte ranges and builds XML bodies.
 #include "support/qon.h"
+#include "support/exception.h"
 
 extern "C" {
 #include "ext/json/php_json.h"
@@ -636,11 +637,7 @@ QON_METHOD(Qon_Http_Response, sendFile) {
         php_stream_write(stream, body.sv().data(), body.sv().size()) != static_cast<ssize_t>(size)) {
         stream = nullptr;
     }
-    if (!stream) {
-        std::string message("Could not read file to send: ");
-        message.append(qon::sv(filename));
-        qon::raise_str(qon::ce::Exception, message);
-    }
+    if (!stream) qon::throw_message({Value("Could not read file to send: %s"), Value(filename)});
 
     Value disposition(qon::must_get(opts, "inline").truthy() ? "inline" : "attachment");
     Value headers = bag(ZEND_THIS);
@@ -753,7 +750,7 @@ public:
     explicit Visiting(zend_refcounted* p) : p_(p) {
         if (GC_IS_RECURSIVE(p_)) {
             p_ = nullptr;
-            qon::raise(qon::ce::Exception, "Cannot encode self-referencing data as XML");
+            qon::throw_message({Value("Cannot encode self-referencing data as XML")});
         }
         if (GC_FLAGS(p_) & GC_IMMUTABLE) p_ = nullptr; else GC_PROTECT_RECURSION(p_);
     }
@@ -903,7 +900,7 @@ QON_METHOD(Qon_Http_Response, xmlEncode) {
         return;
     }
     if (xml_depth() > xml_max_depth) {
-        qon::raise(qon::ce::Exception, "Cannot encode data nested deeper than %d levels as XML", xml_max_depth);
+        qon::throw_message({Value("Cannot encode data nested deeper than %d levels as XML"), Value(xml_max_depth)});
     }
     Value element(node);
     Value doc = read_property(element, "ownerDocument");

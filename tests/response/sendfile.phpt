@@ -21,6 +21,7 @@ register_shutdown_function(function () use ($t0) {
     if (isset($GLOBALS['timed'])) echo microtime(true) - $t0 >= $GLOBALS['timed'] ? "paused\n" : "did not pause\n";
 });
 $all = ["inline" => 0, "resumable" => 0, "timeout" => 0, "sleep" => 0];
+new Qon\Di;
 $r = new Qon\Http\Response();
 
 PHP;
