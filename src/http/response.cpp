@@ -7,6 +7,7 @@
 // prints the response, whose string form is the body.  The same class sends
 // files as downloads with byte ranges and builds XML bodies.
 #include "support/qon.h"
+#include "support/exception.h"
 
 extern "C" {
 #include "ext/json/php_json.h"
@@ -451,7 +452,8 @@ QON_METHOD(Qon_Http_Response, toJson) {
     php_json_encode(&buf, data, static_cast<int>(flags));
     // Encoding errors raise nothing: the body is what the encoder wrote
     // before it stopped, possibly nothing at all.
-    Value text = buf.s ? Value::adopt_str(smart_str_extract(&buf)) : Value(std::string_view());
+    smart_str_0(&buf);
+    Value text = buf.s ? Value::adopt_str(buf.s) : Value(std::string_view());
     qon::check();
     qon::set_prop(Z_OBJ_P(ZEND_THIS), "body", text);
     return_this(ZEND_THIS, return_value);
@@ -469,8 +471,256 @@ QON_METHOD(Qon_Http_Response, __toString) {
     std::move(text).ret(return_value);
 }
 
-ZEND_METHOD(Qon_Http_Response, sendFile) { qon::not_built_yet(execute_data); }
-ZEND_METHOD(Qon_Http_Response, getByteRange) { qon::not_built_yet(execute_data); }
+// ---- File downloads ------------------------------------------------------
+
+namespace {
+
+constexpr zend_long send_block = 16384;
+
+// The integer value of an option or of a part of the Range header, at the
+// full width of a PHP integer: a string counts only when it is numeric as a
+// whole ("12abc" gives 0); fractions are cut toward zero.
+zend_long int_value(const zval* v) {
+    switch (Z_TYPE_P(v)) {
+        case IS_LONG: return Z_LVAL_P(v);
+        case IS_DOUBLE: return zend_dval_to_lval_cap(Z_DVAL_P(v));
+        case IS_STRING: {
+            zend_long l = 0;
+            double d = 0;
+            switch (is_numeric_string(Z_STRVAL_P(v), Z_STRLEN_P(v), &l, &d, false)) {
+                case IS_LONG: return l;
+                case IS_DOUBLE: return zend_dval_to_lval_cap(d);
+                default: return 0;
+            }
+        }
+        default: return zval_get_long(const_cast<zval*>(v));
+    }
+}
+
+zend_long int_value(std::string_view s) {
+    Value v(s);
+    return int_value(v.z());
+}
+
+bool numeric(std::string_view s) {
+    return is_numeric_string(s.data(), s.size(), nullptr, nullptr, false) != 0;
+}
+
+zend_long absolute(zend_long v) { return v == ZEND_LONG_MIN ? ZEND_LONG_MAX : (v < 0 ? -v : v); }
+zend_long minus_one(zend_long v) { return v == ZEND_LONG_MIN ? v : v - 1; }
+
+bool iequals(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (zend_tolower_ascii(a[i]) != zend_tolower_ascii(b[i])) return false;
+    }
+    return true;
+}
+
+// The request's Range header, when there is one.
+bool range_header(Value* out) {
+    zend_is_auto_global_str(ZEND_STRL("_SERVER"));
+    zval* server = zend_hash_str_find_deref(&EG(symbol_table), ZEND_STRL("_SERVER"));
+    if (!server || Z_TYPE_P(server) != IS_ARRAY) return false;
+    zval* range = qon::find(Z_ARRVAL_P(server), "HTTP_RANGE");
+    if (!range) return false;
+    *out = Value(range).to_string();
+    qon::check();
+    return true;
+}
+
+void missing_index_1() {
+    zend_error(E_NOTICE, "Undefined index: %lu", 1UL);
+    qon::check();
+}
+
+// Sends the protocol form of the status line for the current status.
+void send_protocol_status(zval* self) {
+    qon::call_function("header", status_line(self, false));
+}
+
+// Ends the script as PHP's exit does: shutdown functions and output
+// handlers still run.
+[[noreturn]] void end_script() {
+    zend_throw_unwind_exit();
+    throw qon::Thrown{};
+}
+
+// The body as a string (null gives the empty string).
+Value body_text(zval* self) {
+    Value text = qon::prop(self, "body").to_string();
+    qon::check();
+    return text;
+}
+
+php_stream* stream_of(const Value& v) {
+    if (v.type() != IS_RESOURCE) return nullptr;
+    return static_cast<php_stream*>(zend_fetch_resource2(Z_RES_P(v.z()), "stream", php_file_le_stream(), php_file_le_pstream()));
+}
+
+}  // namespace
+
+QON_METHOD(Qon_Http_Response, getByteRange) {
+    zend_long size;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_LONG(size)
+    ZEND_PARSE_PARAMETERS_END();
+    zend_long start = 0, end = minus_one(size);
+    Value header;
+    if (range_header(&header)) {
+        std::string_view h = header.sv();
+        size_t eq = h.find('=');
+        // Ranges in another unit are not understood: the whole file is sent.
+        if (iequals(h.substr(0, eq), "bytes")) {
+            std::string_view ranges;
+            if (eq == std::string_view::npos) missing_index_1(); else ranges = h.substr(eq + 1);
+            // Only the first range is served.
+            std::string_view first = ranges.substr(0, ranges.find(','));
+            if (!first.empty() && first[0] == '-') {
+                // The last N bytes; more than the file holds is the whole file.
+                zend_long n = absolute(int_value(first));
+                start = n > size ? 0 : size - n;
+            } else {
+                size_t dash = first.find('-');
+                start = absolute(int_value(first.substr(0, dash)));
+                if (dash == std::string_view::npos) {
+                    missing_index_1();
+                } else {
+                    std::string_view last = first.substr(dash + 1);
+                    last = last.substr(0, last.find('-'));
+                    if (numeric(last)) end = int_value(last);
+                }
+            }
+            if (end >= size) end = minus_one(size);
+            if (start > end || start > minus_one(size)) qon::set_prop(Z_OBJ_P(ZEND_THIS), "status", Value(zend_long(416)));
+        }
+    }
+    array_init_size(return_value, 2);
+    add_next_index_long(return_value, start);
+    add_next_index_long(return_value, end);
+}
+
+QON_METHOD(Qon_Http_Response, sendFile) {
+    zend_string* filename;
+    zend_string* mime;
+    HashTable* options = nullptr;
+    ZEND_PARSE_PARAMETERS_START(2, 3)
+        Z_PARAM_STR(filename)
+        Z_PARAM_STR(mime)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ARRAY_HT(options)
+    ZEND_PARSE_PARAMETERS_END();
+    Value empty_options = Value::array();
+    HashTable* opts = options ? options : empty_options.arr();
+
+    Value path, file, remove, body;
+    zend_long size = 0;
+    Value file_option = qon::must_get(opts, "file");
+    if (file_option.truthy()) {
+        path = qon::call_function("realpath", file_option);
+        // A path that does not resolve, or names a directory, is no file to
+        // read: it ends in the error below rather than in fopen("").
+        zend_stat_t st;
+        if (path.is_string() && VCWD_STAT(Z_STRVAL_P(path.z()), &st) == 0 && !S_ISDIR(st.st_mode)) {
+            size = qon::call_function("filesize", path).to_long();
+            file = qon::call_function("fopen", path, Value("rb"));
+        }
+        if (zval* d = qon::find(opts, "delete")) remove = Value(d);
+    } else {
+        body = body_text(ZEND_THIS);
+        size = static_cast<zend_long>(body.sv().size());
+        file = qon::call_function("tmpfile");
+        // Nothing is deleted in this mode: `remove` stays null.
+    }
+    php_stream* stream = stream_of(file);
+    if (stream && !file_option.truthy() && size > 0 &&
+        php_stream_write(stream, body.sv().data(), body.sv().size()) != static_cast<ssize_t>(size)) {
+        stream = nullptr;
+    }
+    if (!stream) qon::throw_message({Value("Could not read file to send: %s"), Value(filename)});
+
+    Value disposition(qon::must_get(opts, "inline").truthy() ? "inline" : "attachment");
+    Value headers = bag(ZEND_THIS);
+    zend_long start = 0, end = minus_one(size);
+    bool partial = false;
+    if (!qon::must_get(opts, "resumable").truthy()) {
+        qon::call(headers, "set", Value("Content-Length"), Value(size));
+    } else {
+        Value range = qon::call(ZEND_THIS, "getByteRange", Value(size));
+        if (range.is_array()) {
+            start = int_value(qon::must_get(range.arr(), Value(zend_long(0)).z()).z());
+            end = int_value(qon::must_get(range.arr(), Value(zend_long(1)).z()).z());
+        }
+        Value refused(zend_long(416));
+        if (qon::loose_equals(qon::prop(ZEND_THIS, "status"), refused)) {
+            // Only the status line and the size the client can ask for.
+            send_protocol_status(ZEND_THIS);
+            char line[64];
+            snprintf(line, sizeof line, "Content-Range: bytes */" ZEND_LONG_FMT, size);
+            qon::call_function("header", Value(line));
+            end_script();
+        }
+        if (start > 0 || end < minus_one(size)) {
+            qon::set_prop(Z_OBJ_P(ZEND_THIS), "status", Value(zend_long(206)));
+            partial = true;
+        }
+        char content_range[96];
+        snprintf(content_range, sizeof content_range, "bytes " ZEND_LONG_FMT "-" ZEND_LONG_FMT "/" ZEND_LONG_FMT, start, end, size);
+        qon::call(headers, "set", Value("Accept-Ranges"), Value("bytes"));
+        qon::call(headers, "set", Value("Content-Range"), Value(content_range));
+        qon::call(headers, "set", Value("Content-Length"), Value(end - start + 1));
+    }
+    std::string disposition_line(disposition.sv());
+    disposition_line.append("; filename=\"").append(qon::sv(filename)).append("\"");
+    qon::call(headers, "set", Value("Content-Disposition"), Value(std::string_view(disposition_line)));
+    qon::call(headers, "set", Value("Content-Type"), Value(mime));
+    if (partial) send_protocol_status(ZEND_THIS);
+    qon::call(headers, "send");
+
+    // Every output buffer is flushed and closed so that chunks go straight
+    // to the server; a buffer that refuses to close ends the loop.
+    while (qon::call_function("ob_get_level").truthy()) {
+        if (!qon::call_function("ob_end_flush").truthy()) break;
+    }
+    zval yes{};
+    ZVAL_TRUE(&yes);
+    qon::call_function("ignore_user_abort", &yes);
+    Value timeout = qon::must_get(opts, "timeout");
+    qon::call_function("set_time_limit", Value(timeout.truthy() ? int_value(timeout.z()) : zend_long(0)));
+    Value sleep_option = qon::must_get(opts, "sleep");
+    zend_long pause = 0;
+    if (sleep_option.truthy()) {
+        zend_long ms = int_value(sleep_option.z());
+        pause = ms > ZEND_LONG_MAX / 1000 ? ZEND_LONG_MAX : ms < ZEND_LONG_MIN / 1000 ? ZEND_LONG_MIN : ms * 1000;
+    }
+    zend_long block = send_block;
+    qon::call_function("fseek", file, Value(start));
+    while (!php_stream_eof(stream)) {
+        zend_long pos = qon::call_function("ftell", file).to_long();
+        if (pos > end) break;
+        if (qon::call_function("connection_aborted").truthy()) break;
+        if (pos + block > end) block = end - pos + 1;
+        Value chunk = qon::call_function("fread", file, Value(block));
+        // A read that yields nothing (the file shrank, or cannot be read)
+        // would otherwise repeat for ever.
+        if (!chunk.is_string() || chunk.sv().empty()) break;
+        PHPWRITE(chunk.sv().data(), chunk.sv().size());
+        qon::call_function("flush");
+        if (pause >= 1) qon::call_function("usleep", Value(pause));
+    }
+    zend_list_close(Z_RES_P(file.z()));
+    if (remove.truthy()) {
+        try {
+            qon::call_function("unlink", path);
+        } catch (const qon::Thrown&) {
+            // A failed delete is dropped, also when an error handler made an
+            // exception of it; the end of the script is not.
+            if (EG(exception) && instanceof_function(EG(exception)->ce, zend_ce_throwable)) zend_clear_exception();
+            else throw;
+        }
+    }
+    end_script();
+}
 // ---- XML bodies ----------------------------------------------------------
 
 namespace {
@@ -500,7 +750,7 @@ public:
     explicit Visiting(zend_refcounted* p) : p_(p) {
         if (GC_IS_RECURSIVE(p_)) {
             p_ = nullptr;
-            qon::raise(qon::ce::Exception, "Cannot encode self-referencing data as XML");
+            qon::throw_message({Value("Cannot encode self-referencing data as XML")});
         }
         if (GC_FLAGS(p_) & GC_IMMUTABLE) p_ = nullptr; else GC_PROTECT_RECURSION(p_);
     }
@@ -631,7 +881,7 @@ QON_METHOD(Qon_Http_Response, xmlEncode) {
         Z_PARAM_ZVAL(node)
     ZEND_PARSE_PARAMETERS_END();
     // Nested calls pass null as the root: the element given makes it moot.
-    zval no_root;
+    zval no_root{};
     ZVAL_NULL(&no_root);
     if (!node || Z_TYPE_P(node) == IS_NULL) {
         zend_class_entry* dom = qon::find_class_lc("domdocument");
@@ -650,7 +900,7 @@ QON_METHOD(Qon_Http_Response, xmlEncode) {
         return;
     }
     if (xml_depth() > xml_max_depth) {
-        qon::raise(qon::ce::Exception, "Cannot encode data nested deeper than %d levels as XML", xml_max_depth);
+        qon::throw_message({Value("Cannot encode data nested deeper than %d levels as XML"), Value(xml_max_depth)});
     }
     Value element(node);
     Value doc = read_property(element, "ownerDocument");

@@ -4,6 +4,7 @@ Qon\Http\Response::toXml and xmlEncode: mapping of arrays, objects and scalars, 
 dom
 --FILE--
 <?php
+new Qon\Di;
 $r = new Qon\Http\Response();
 $o = new stdClass;
 $o->id = 5; $o->active = true; $o->note = null; $o->off = false; $o->tags = ["x"];

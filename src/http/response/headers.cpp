@@ -50,15 +50,8 @@ QON_METHOD(Qon_Http_Response_Headers, send) {
         qon::Value data = qon::prop(ZEND_THIS, "data");
         if (data.is_array()) qon::each(data.z(), emit);
     } else {
-        // A subclass's iterator: follow aggregates down to an iterator, as
-        // foreach does.
+        // A subclass's iterator.
         qon::Value it = qon::call(ZEND_THIS, "getIterator");
-        for (int hops = 0; it.is_object() && !instanceof_function(Z_OBJCE_P(it.z()), zend_ce_iterator) &&
-                           instanceof_function(Z_OBJCE_P(it.z()), zend_ce_aggregate);
-             ++hops) {
-            if (hops == 32) qon::raise(zend_ce_exception, "Objects returned by %s::getIterator() nest too deeply", ZSTR_VAL(Z_OBJCE_P(ZEND_THIS)->name));
-            it = qon::call(it, "getIterator");
-        }
         qon::each(it.z(), emit);
     }
     RETURN_TRUE;
