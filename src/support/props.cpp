@@ -48,9 +48,45 @@ Value prop(zend_object* obj, std::string_view name) {
     return Value(prop_slot(obj, name));
 }
 
+namespace {
+
+// A declared property that an application subclass gave a type (or made
+// readonly), or a slot holding a typed reference: the value is checked and
+// coerced as an assignment in PHP code would, so the slot never holds a
+// value of the wrong type.  Returns false when no check applies.
+bool set_checked(zend_object* obj, zend_property_info* info, zval* slot, const zval* value) {
+    bool typed_ref = Z_ISREF_P(slot) && ZEND_REF_HAS_TYPE_SOURCES(Z_REF_P(slot));
+    if (!ZEND_TYPE_IS_SET(info->type) && !typed_ref) return false;
+#ifdef ZEND_ACC_READONLY
+    if ((info->flags & ZEND_ACC_READONLY) && Z_TYPE_P(slot) != IS_UNDEF) {
+        zend_throw_error(nullptr, "Cannot modify readonly property %s::$%s", ZSTR_VAL(obj->ce->name), ZSTR_VAL(info->name));
+        throw Thrown{};
+    }
+#endif
+    zval copy;
+    ZVAL_COPY_DEREF(&copy, const_cast<zval*>(value));
+    if (typed_ref) {
+        // Checks against every typed source of the reference, then assigns.
+        if (zend_try_assign_typed_ref(Z_REF_P(slot), &copy) != SUCCESS) throw Thrown{};
+        return true;
+    }
+    if (!zend_verify_property_type(info, &copy, 0)) {
+        zval_ptr_dtor(&copy);
+        throw Thrown{};
+    }
+    zval old;
+    ZVAL_COPY_VALUE(&old, slot);
+    ZVAL_COPY_VALUE(slot, &copy);
+    zval_ptr_dtor(&old);
+    return true;
+}
+
+}  // namespace
+
 void set_prop(zend_object* obj, std::string_view name, const zval* value) {
     if (zend_property_info* info = declared(obj->ce, name)) {
         zval* slot = OBJ_PROP(obj, info->offset);
+        if (set_checked(obj, info, slot, value)) return;
         if (Z_TYPE_P(slot) == IS_UNDEF) {
             ZVAL_COPY_DEREF(slot, const_cast<zval*>(value));
         } else {
