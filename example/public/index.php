@@ -36,7 +36,7 @@ switch ($request->getQuery("page", "alnum", "home")) {
 
     case "remember":
         $name = $request->getQuery("name", "string", "");
-        if ($name !== "") $di->getCookies()->set("name", $name, 3600);
+        if ($name !== "") $di->getCookies()->set("name", $name, time() + 3600);  // an absolute expiry time
         $response->redirect("/");
         break;
 
