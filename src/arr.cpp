@@ -265,14 +265,24 @@ QON_METHOD(Qon_Arr, getIterator) {
 namespace {
 
 // One step of a path walk: the segment as a key, with strings of digits
-// read as the integer they spell.
+// read as the integer they spell.  Digits beyond the integer range spell no
+// integer and stay the string key, as in any PHP array (saturating them
+// would read the entry under the largest integer instead).
 qon::Value segment_key(const zval* segment) {
     if (Z_TYPE_P(segment) == IS_STRING && Z_STRLEN_P(segment) > 0) {
         const char* s = Z_STRVAL_P(segment);
         size_t n = Z_STRLEN_P(segment);
         bool digits = true;
         for (size_t i = 0; i < n && digits; ++i) digits = s[i] >= '0' && s[i] <= '9';
-        if (digits) return qon::Value(static_cast<zend_long>(ZEND_STRTOL(s, nullptr, 10)));
+        if (digits) {
+            size_t first = 0;
+            while (first + 1 < n && s[first] == '0') ++first;
+            std::string_view significant(s + first, n - first);
+            constexpr std::string_view max = ZEND_LONG_MAX == INT64_MAX ? "9223372036854775807" : "2147483647";
+            if (significant.size() < max.size() || (significant.size() == max.size() && significant <= max)) {
+                return qon::Value(static_cast<zend_long>(ZEND_STRTOL(s, nullptr, 10)));
+            }
+        }
     }
     return qon::Value(segment);
 }

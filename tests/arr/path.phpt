@@ -6,14 +6,14 @@ $a = new Qon\Arr([
     "a.b" => "literal",
     "a" => ["b" => "walked", "s" => "text"],
     "list" => [["name" => "first"], "skip", ["name" => ""], ["name" => "third"]],
-    "n" => [7 => "seven"],
+    "n" => [7 => "seven", PHP_INT_MAX => "max", "99999999999999999999" => "beyond"],
     "users" => [["email" => "x@y"], ["email" => null], ["email" => "z@w"]],
     "deep" => [["tags" => [["t" => 1], ["t" => 2]]], ["tags" => [["t" => 3]]]],
     "e" => [["" => "empty-key"]],
 ]);
 $cases = [
     ["a.b"], ["{a.b}"], [".a.b. "], ["a/b", null, "/"], [["a", "b"]], ["a.b.*"],
-    ["list.0.name"], ["n.007"], ["list.*.name"], ["users.*.email", "none"], ["a.*.x", "none"],
+    ["list.0.name"], ["n.007"], ["n.9223372036854775807"], ["n.99999999999999999999"], ["list.*.name"], ["users.*.email", "none"], ["a.*.x", "none"],
     ["deep.*.tags.*.t"], ["a.s.x", "def"], [["list", "*"], "def"], [["e", "*"]], ["missing", "def"], [1.5, "def"],
 ];
 foreach ($cases as $case) {
@@ -35,6 +35,8 @@ var_dump((new Qon\Arr(["i" => new Item, "o" => new stdClass, "n" => [new Item]])
 ["a.b.*"] => "walked"
 ["list.0.name"] => "first"
 ["n.007"] => "seven"
+["n.9223372036854775807"] => "max"
+["n.99999999999999999999"] => "beyond"
 ["list.*.name"] => ["first","third"]
 ["users.*.email","none"] => ["x@y","z@w"]
 ["a.*.x","none"] => "none"
