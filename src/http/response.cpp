@@ -553,9 +553,11 @@ Value body_text(zval* self) {
     return text;
 }
 
+// The stream behind a resource, or null when it is none or has been closed
+// (PHP code run by an output handler or an error handler may close it).
 php_stream* stream_of(const Value& v) {
     if (v.type() != IS_RESOURCE) return nullptr;
-    return static_cast<php_stream*>(zend_fetch_resource2(Z_RES_P(v.z()), "stream", php_file_le_stream(), php_file_le_pstream()));
+    return static_cast<php_stream*>(zend_fetch_resource2(Z_RES_P(v.z()), nullptr, php_file_le_stream(), php_file_le_pstream()));
 }
 
 }  // namespace
@@ -695,7 +697,9 @@ QON_METHOD(Qon_Http_Response, sendFile) {
     }
     zend_long block = send_block;
     qon::call_function("fseek", file, Value(start));
-    while (!php_stream_eof(stream)) {
+    // The stream is looked up afresh on every pass: printing a chunk may run
+    // an output handler that closes it.
+    while ((stream = stream_of(file)) && !php_stream_eof(stream)) {
         zend_long pos = qon::call_function("ftell", file).to_long();
         if (pos > end) break;
         if (qon::call_function("connection_aborted").truthy()) break;

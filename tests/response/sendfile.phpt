@@ -60,6 +60,15 @@ PHP,
 ob_start(null, 0, PHP_OUTPUT_HANDLER_STDFLAGS & ~PHP_OUTPUT_HANDLER_REMOVABLE);
 $r->sendFile("s.txt", "text/plain", ["file" => DIR . "/small.txt"] + $all);
 PHP,
+'an output handler closing the file ends the download' => <<<'PHP'
+ob_start(function ($buf) {
+    foreach (get_resources('stream') as $res) {
+        if ((stream_get_meta_data($res)['uri'] ?? '') === DIR . "/two-blocks.bin") fclose($res);
+    }
+    return $buf;
+}, 1, PHP_OUTPUT_HANDLER_STDFLAGS & ~PHP_OUTPUT_HANDLER_REMOVABLE);
+$r->sendFile("t.bin", "text/plain", ["file" => DIR . "/two-blocks.bin"] + $all);
+PHP,
 'timeout 30 and a pause of 400 ms after each of two chunks' => <<<'PHP'
 $GLOBALS['timed'] = 0.8;
 $r->sendFile("t.bin", "text/plain", ["file" => DIR . "/two-blocks.bin", "timeout" => "30", "sleep" => "400"] + $all);
@@ -146,6 +155,11 @@ array(1) {
 == a buffer that cannot be removed does not stop the download
 0123456789
 [error: ob_end_flush(): Failed to send buffer of default output handler (0)]
+[ended: status false, ob level 1, time limit 0]
+[exit status 0]
+== an output handler closing the file ends the download
+[16384 bytes]
+[error: ob_end_flush(): Failed to send buffer of Closure::__invoke (0)]
 [ended: status false, ob level 1, time limit 0]
 [exit status 0]
 == timeout 30 and a pause of 400 ms after each of two chunks
