@@ -448,10 +448,12 @@ QON_METHOD(Qon_Di, build) {
         call_with_values(service.z(), parameters).ret(return_value);
         return;
     }
-    // Anything but an object reaches the reflection class as a string, so
-    // that a bad value gets the engine's "class does not exist" error.
+    // Scalars and null reach the reflection class as a string, so that a bad
+    // value gets the engine's "class does not exist" error (and null no
+    // deprecation); objects and arrays go as they are, so an array meets the
+    // engine's own type error instead of an array-to-string conversion.
     qon::Value reflection;
-    if (service.is_object()) {
+    if (service.is_object() || service.is_array()) {
         reflection = make("reflectionclass", service);
     } else {
         qon::Value subject = service.to_string();
@@ -620,7 +622,9 @@ zval* hook_entry(zval* self, const qon::Value& key) {
 }
 
 // The positional arguments of a hook's callables: the values of `args`,
-// in order, taken once for every callable of the application.
+// in order, taken once for every callable of the application.  References
+// in `args` stay references, as call_user_func_array passes them, so a
+// callable taking a parameter by reference can change the caller's value.
 struct HookArgs {
     zval inline_slots[4];
     std::vector<zval> more;
@@ -636,7 +640,7 @@ struct HookArgs {
         if (!n) return;
         zval* v;
         ZEND_HASH_FOREACH_VAL(args, v) {
-            ZVAL_COPY_DEREF(&argv[argc], v);
+            ZVAL_COPY(&argv[argc], v);
             ++argc;
         }
         ZEND_HASH_FOREACH_END();
