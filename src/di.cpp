@@ -659,13 +659,16 @@ QON_METHOD(Qon_Di, hook) {
     zval* callback;
     zval* context = nullptr;
     zend_long priority = 10;
+    bool priority_null = false;
     ZEND_PARSE_PARAMETERS_START(2, 4)
         Z_PARAM_STR(name)
         Z_PARAM_ZVAL(callback)
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(context)
-        Z_PARAM_LONG(priority)
+        Z_PARAM_LONG_OR_NULL(priority, priority_null)
     ZEND_PARSE_PARAMETERS_END();
+    // A null priority is 0, as the integer conversion makes it.
+    if (priority_null) priority = 0;
     if (!zend_is_callable(callback, 0, nullptr)) {
         return_this(ZEND_THIS, return_value);
         return;
