@@ -448,10 +448,12 @@ QON_METHOD(Qon_Di, build) {
         call_with_values(service.z(), parameters).ret(return_value);
         return;
     }
-    // Anything but an object reaches the reflection class as a string, so
-    // that a bad value gets the engine's "class does not exist" error.
+    // Scalars and null reach the reflection class as a string, so that a bad
+    // value gets the engine's "class does not exist" error (and null no
+    // deprecation); objects and arrays go as they are, so an array meets the
+    // engine's own type error instead of an array-to-string conversion.
     qon::Value reflection;
-    if (service.is_object()) {
+    if (service.is_object() || service.is_array()) {
         reflection = make("reflectionclass", service);
     } else {
         qon::Value subject = service.to_string();
@@ -620,7 +622,9 @@ zval* hook_entry(zval* self, const qon::Value& key) {
 }
 
 // The positional arguments of a hook's callables: the values of `args`,
-// in order, taken once for every callable of the application.
+// in order, taken once for every callable of the application.  References
+// in `args` stay references, as call_user_func_array passes them, so a
+// callable taking a parameter by reference can change the caller's value.
 struct HookArgs {
     zval inline_slots[4];
     std::vector<zval> more;
@@ -636,7 +640,7 @@ struct HookArgs {
         if (!n) return;
         zval* v;
         ZEND_HASH_FOREACH_VAL(args, v) {
-            ZVAL_COPY_DEREF(&argv[argc], v);
+            ZVAL_COPY(&argv[argc], v);
             ++argc;
         }
         ZEND_HASH_FOREACH_END();
@@ -655,13 +659,16 @@ QON_METHOD(Qon_Di, hook) {
     zval* callback;
     zval* context = nullptr;
     zend_long priority = 10;
+    bool priority_null = false;
     ZEND_PARSE_PARAMETERS_START(2, 4)
         Z_PARAM_STR(name)
         Z_PARAM_ZVAL(callback)
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(context)
-        Z_PARAM_LONG(priority)
+        Z_PARAM_LONG_OR_NULL(priority, priority_null)
     ZEND_PARSE_PARAMETERS_END();
+    // A null priority is 0, as the integer conversion makes it.
+    if (priority_null) priority = 0;
     if (!zend_is_callable(callback, 0, nullptr)) {
         return_this(ZEND_THIS, return_value);
         return;

@@ -57,7 +57,7 @@ class Di extends \Qon\Arr
      * @param mixed $context
      * @return mixed
      */
-    public function hook(string $name, $callback, $context = null, int $priority = 10) {}
+    public function hook(string $name, $callback, $context = null, ?int $priority = 10) {}
     /**
      * @param mixed $context
      * @return mixed

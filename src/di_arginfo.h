@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 7555d5928b7aaf412c812bb5edeadf7b7b80fac5 */
+ * Stub hash: 81d5e51c0d9c6756971ad47efa7eee06081ddd00 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Di_setDefaults, 0, 0, 1)
 	ZEND_ARG_INFO(0, defaults)
@@ -56,7 +56,7 @@ ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Di_hook, 0, 0, 2)
 	ZEND_ARG_TYPE_INFO(0, name, IS_STRING, 0)
 	ZEND_ARG_INFO(0, callback)
 	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, context, "null")
-	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, priority, IS_LONG, 0, "10")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, priority, IS_LONG, 1, "10")
 ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Di_applyHook, 0, 0, 1)

@@ -66,6 +66,7 @@ foreach ([
     fn() => $di->build(new NoCtor()),
     fn() => $di->build("Skips", ["first", 5 => "beyond"]),
     fn() => $di->resolveNonClass($params[0]),
+    fn() => $di->build(["NoCtor"]),
 ] as $i => $fail) {
     try {
         $r = $fail();
@@ -112,3 +113,4 @@ Notice: Undefined index: 5 in %s on line %d
 Notice: Trying to get property 'name' of non-object in %s on line %d
 7: Skips(a='first', b='b-default', c=Dep, d='d-default')
 8: Qon\Exception: Unresolvable dependency resolving 'Parameter #0 [ <required> $a ]' in class 'Skips'
+9: TypeError: ReflectionClass::__construct(): Argument #1 ($objectOrClass) must be of type object|string, array given

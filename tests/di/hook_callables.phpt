@@ -20,6 +20,11 @@ $di->hook("h", "Handlers::stat")->hook("h", [$h, "missing"])->hook("h", $h)->hoo
 $di->applyHook("h", $args);
 var_dump($args["x"]);
 
+// A reference in args reaches a by-reference parameter as that reference.
+$value = "original";
+$di->hook("ref", "by_ref")->applyHook("ref", [&$value]);
+var_dump($value);
+
 // Registered from inside the class, the private method cannot be called
 // from here: a warning, the rest is skipped, and the result is null.
 (new Locked())->register($di);
@@ -34,6 +39,8 @@ invoke one
 Warning: by_ref(): Argument #1 ($a) must be passed by reference, value given in %s on line %d
 by_ref changed
 string(3) "one"
+by_ref changed
+string(7) "changed"
 
 Warning: cannot access private method Locked::secret() in %s on line %d
 NULL

@@ -11,7 +11,8 @@ $rec = function ($tag) use (&$log) {
 // Buckets run in the order of first use, priority 0 first.
 $di->hook("order", $rec("20a"), null, 20)->hook("order", $rec("5"), null, 5)
    ->hook("order", $rec("20b"), null, 20)->hook("order", $rec("0"), null, 0)
-   ->hook("order", $rec("default"))->hook("order", $rec("10"), null, "10");
+   ->hook("order", $rec("default"))->hook("order", $rec("10"), null, "10")
+   ->hook("order", $rec("null"), null, null);
 var_dump(array_keys($di->getHooks("order")));
 $di->applyHook("order", ["k1" => "x", "k2" => "y"]);
 echo implode(" ", $log), "\n";
@@ -79,7 +80,7 @@ array(4) {
   [3]=>
   int(10)
 }
-0(x,y) 20a(x,y) 20b(x,y) 5(x,y) default(x,y) 10(x,y)
+0(x,y) null(x,y) 20a(x,y) 20b(x,y) 5(x,y) default(x,y) 10(x,y)
 -- not callable, unknown names
 bool(true)
 NULL
