@@ -61,6 +61,15 @@ class R extends Qon\Http\Response {
 }
 (new R)->send();
 PHP,
+// The inherited iterator walks getData(), so a bag overriding only getData
+// sends what getData gives.
+'a bag with its own getData' => <<<'PHP'
+<?php
+class Bag extends Qon\Http\Response\Headers {
+    public function getData(): mixed { return ["X-From-GetData" => "yes"]; }
+}
+var_dump((new Bag(["X-Data" => "1"]))->send());
+PHP,
 ];
 foreach ($cases as $name => $code) {
     echo "== $name\n", qon_cgi($code), "\n";
@@ -118,3 +127,10 @@ X-Asked: isRedirect
 X-Removed: _redirects
 X-From-Iterator: yes
 Content-type: text/html; charset=UTF-8
+
+
+== a bag with its own getData
+X-From-GetData: yes
+Content-type: text/html; charset=UTF-8
+
+bool(true)

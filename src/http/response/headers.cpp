@@ -45,12 +45,14 @@ QON_METHOD(Qon_Http_Response_Headers, send) {
         send_entry(name, value);
         return true;
     };
-    if (qon::uses_own(ZEND_THIS, qon::ce::Arr, "getiterator")) {
-        // The bag's own iterator walks `data`: walk it directly.
+    if (qon::uses_own(ZEND_THIS, qon::ce::Arr, "getiterator") && qon::uses_own(ZEND_THIS, qon::ce::Arr, "getdata")) {
+        // The bag's own iterator over its own getData() walks `data`: walk
+        // it directly.
         qon::Value data = qon::prop(ZEND_THIS, "data");
         if (data.is_array()) qon::each(data.z(), emit);
     } else {
-        // A subclass's iterator.
+        // A subclass's iterator, or the inherited one over a subclass's
+        // getData().
         qon::Value it = qon::call(ZEND_THIS, "getIterator");
         qon::each(it.z(), emit);
     }
