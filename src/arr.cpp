@@ -67,8 +67,6 @@ qon::Value key_value(zend_string* key) {
     return key ? qon::Value(key) : qon::Value(std::string_view());
 }
 
-void return_this(zval* self, zval* return_value) { RETVAL_OBJ_COPY(Z_OBJ_P(self)); }
-
 }  // namespace
 
 QON_METHOD(Qon_Arr, getData) {
@@ -125,7 +123,7 @@ QON_METHOD(Qon_Arr, set) {
     zval copy;
     ZVAL_COPY_DEREF(&copy, value);
     zend_symtable_update(data_write(ZEND_THIS), key_str(key), &copy);
-    return_this(ZEND_THIS, return_value);
+    qon::return_this(ZEND_THIS, return_value);
 }
 
 QON_METHOD(Qon_Arr, merge) {
@@ -137,7 +135,7 @@ QON_METHOD(Qon_Arr, merge) {
         qon::call(ZEND_THIS, "set", key, value);
         return true;
     });
-    return_this(ZEND_THIS, return_value);
+    qon::return_this(ZEND_THIS, return_value);
 }
 
 QON_METHOD(Qon_Arr, replace) {
@@ -232,7 +230,7 @@ QON_METHOD(Qon_Arr, remove) {
     if (data_read(ZEND_THIS)) {
         zend_symtable_del(data_write(ZEND_THIS), key ? key : ZSTR_EMPTY_ALLOC());
     }
-    return_this(ZEND_THIS, return_value);
+    qon::return_this(ZEND_THIS, return_value);
 }
 
 QON_METHOD(Qon_Arr, clear) {
@@ -241,7 +239,7 @@ QON_METHOD(Qon_Arr, clear) {
     array_init(&empty);
     data_replace(ZEND_THIS, &empty);
     zval_ptr_dtor(&empty);
-    return_this(ZEND_THIS, return_value);
+    qon::return_this(ZEND_THIS, return_value);
 }
 
 QON_METHOD(Qon_Arr, count) {

@@ -13,8 +13,6 @@
 
 namespace {
 
-void return_this(zval* self, zval* return_value) { RETVAL_OBJ_COPY(Z_OBJ_P(self)); }
-
 // A service of the container held in `di`, looked up at the time of the call.
 qon::Value service(zval* self, const char* name) {
     qon::Value di = qon::prop(self, "di");
@@ -58,7 +56,7 @@ qon::Value write_cookie(zval* self, zend_string* key, const qon::Value& value, z
             Z_PARAM_ZVAL(v)                                                    \
         ZEND_PARSE_PARAMETERS_END();                                           \
         qon::set_prop(ZEND_THIS, prop_name, qon::Value(v));                    \
-        return_this(ZEND_THIS, return_value);                                  \
+        qon::return_this(ZEND_THIS, return_value);                                  \
     }
 
 QON_COOKIES_ACCESSORS(getSalt, setSalt, "salt")

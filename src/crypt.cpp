@@ -21,8 +21,6 @@ extern "C" {
 
 namespace {
 
-void return_this(zval* self, zval* return_value) { RETVAL_OBJ_COPY(Z_OBJ_P(self)); }
-
 [[noreturn]] void invalid_data() { qon::raise(qon::ce::Exception, "Invalid data passed to encrypter."); }
 
 // A property converted to a string as PHP's concatenation converts it.
@@ -102,7 +100,7 @@ QON_METHOD(Qon_Crypt, setKey) {
         Z_PARAM_ZVAL(v)
     ZEND_PARSE_PARAMETERS_END();
     qon::set_prop(ZEND_THIS, "key", qon::Value(v));
-    return_this(ZEND_THIS, return_value);
+    qon::return_this(ZEND_THIS, return_value);
 }
 
 QON_METHOD(Qon_Crypt, setCipher) {
@@ -111,7 +109,7 @@ QON_METHOD(Qon_Crypt, setCipher) {
         Z_PARAM_ZVAL(v)
     ZEND_PARSE_PARAMETERS_END();
     qon::set_prop(ZEND_THIS, "cipher", qon::Value(v));
-    return_this(ZEND_THIS, return_value);
+    qon::return_this(ZEND_THIS, return_value);
 }
 
 QON_METHOD(Qon_Crypt, setMode) {
@@ -120,7 +118,7 @@ QON_METHOD(Qon_Crypt, setMode) {
         Z_PARAM_ZVAL(v)
     ZEND_PARSE_PARAMETERS_END();
     qon::set_prop(ZEND_THIS, "mode", qon::Value(v));
-    return_this(ZEND_THIS, return_value);
+    qon::return_this(ZEND_THIS, return_value);
 }
 
 QON_METHOD(Qon_Crypt, setBlock) {
@@ -129,7 +127,7 @@ QON_METHOD(Qon_Crypt, setBlock) {
         Z_PARAM_ZVAL(v)
     ZEND_PARSE_PARAMETERS_END();
     qon::set_prop(ZEND_THIS, "block", qon::Value(v));
-    return_this(ZEND_THIS, return_value);
+    qon::return_this(ZEND_THIS, return_value);
 }
 
 QON_METHOD(Qon_Crypt, __construct) {

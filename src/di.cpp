@@ -65,8 +65,6 @@ zval* entry(HashTable* ht, zend_string* key) {
     return found;
 }
 
-void return_this(zval* self, zval* return_value) { RETVAL_OBJ_COPY(Z_OBJ_P(self)); }
-
 // Calls the method of Qon\Arr itself (not an override) on this object.
 qon::Value call_arr_method(zval* self, std::string_view name, uint32_t argc, zval* argv) {
     auto* fn = static_cast<zend_function*>(zend_hash_str_find_ptr(&qon::ce::Arr->function_table, name.data(), name.size()));
@@ -133,7 +131,7 @@ QON_METHOD(Qon_Di, setDefaults) {
         Z_PARAM_ZVAL(defaults)
     ZEND_PARSE_PARAMETERS_END();
     qon::set_prop(ZEND_THIS, "defaults", qon::Value(defaults));
-    return_this(ZEND_THIS, return_value);
+    qon::return_this(ZEND_THIS, return_value);
 }
 
 QON_METHOD(Qon_Di, __construct) {
@@ -590,7 +588,7 @@ QON_METHOD(Qon_Di, errors) {
     qon::call_function("set_exception_handler", handler("handler"));
     qon::call_function("set_error_handler", handler("errorHandler"), qon::Value(static_cast<zend_long>(E_ALL)));
     qon::call_function("register_shutdown_function", handler("shutdownHandler"));
-    return_this(ZEND_THIS, return_value);
+    qon::return_this(ZEND_THIS, return_value);
 }
 
 namespace {
@@ -670,7 +668,7 @@ QON_METHOD(Qon_Di, hook) {
     // A null priority is 0, as the integer conversion makes it.
     if (priority_null) priority = 0;
     if (!zend_is_callable(callback, 0, nullptr)) {
-        return_this(ZEND_THIS, return_value);
+        qon::return_this(ZEND_THIS, return_value);
         return;
     }
     qon::Value key = hook_key(name, context);
@@ -685,7 +683,7 @@ QON_METHOD(Qon_Di, hook) {
     SEPARATE_ARRAY(bucket);
     Z_TRY_ADDREF_P(callback);
     zend_hash_next_index_insert(Z_ARRVAL_P(bucket), callback);
-    return_this(ZEND_THIS, return_value);
+    qon::return_this(ZEND_THIS, return_value);
 }
 
 QON_METHOD(Qon_Di, applyHook) {
@@ -746,7 +744,7 @@ QON_METHOD(Qon_Di, applyHook) {
         ZEND_HASH_FOREACH_END();
     }
     ZEND_HASH_FOREACH_END();
-    return_this(ZEND_THIS, return_value);
+    qon::return_this(ZEND_THIS, return_value);
 }
 
 QON_METHOD(Qon_Di, getHooks) {
@@ -781,7 +779,7 @@ QON_METHOD(Qon_Di, clearHooks) {
         qon::Value key = hook_key(name, context);
         zend_symtable_del(array_for_write(ZEND_THIS, hooks_offset), key.str());
     }
-    return_this(ZEND_THIS, return_value);
+    qon::return_this(ZEND_THIS, return_value);
 }
 
 QON_METHOD(Qon_Di, __call) {

@@ -131,8 +131,6 @@ Value local_location(const Value& location) {
     return Value(std::string_view(out));
 }
 
-void return_this(zval* self, zval* return_value) { RETVAL_OBJ_COPY(Z_OBJ_P(self)); }
-
 // The status line: "Status: CODE PHRASE" for CGI, "VERSION CODE PHRASE"
 // otherwise.  `status` is read once for the code and once for the phrase.
 Value status_line(zval* self, bool cgi) {
@@ -163,7 +161,7 @@ QON_METHOD(Qon_Http_Response, setProtocolVersion) {
         Z_PARAM_ZVAL(value)
     ZEND_PARSE_PARAMETERS_END();
     store_prop(ZEND_THIS, "protocolVersion", value);
-    return_this(ZEND_THIS, return_value);
+    qon::return_this(ZEND_THIS, return_value);
 }
 
 QON_METHOD(Qon_Http_Response, getStatus) {
@@ -177,7 +175,7 @@ QON_METHOD(Qon_Http_Response, setStatus) {
         Z_PARAM_ZVAL(value)
     ZEND_PARSE_PARAMETERS_END();
     store_prop(ZEND_THIS, "status", value);
-    return_this(ZEND_THIS, return_value);
+    qon::return_this(ZEND_THIS, return_value);
 }
 
 QON_METHOD(Qon_Http_Response, getLoops) {
@@ -191,7 +189,7 @@ QON_METHOD(Qon_Http_Response, setLoops) {
         Z_PARAM_ZVAL(value)
     ZEND_PARSE_PARAMETERS_END();
     store_prop(ZEND_THIS, "loops", value);
-    return_this(ZEND_THIS, return_value);
+    qon::return_this(ZEND_THIS, return_value);
 }
 
 QON_METHOD(Qon_Http_Response, getRedirects) {
@@ -210,7 +208,7 @@ QON_METHOD(Qon_Http_Response, setBody) {
         Z_PARAM_ZVAL(value)
     ZEND_PARSE_PARAMETERS_END();
     store_prop(ZEND_THIS, "body", value);
-    return_this(ZEND_THIS, return_value);
+    qon::return_this(ZEND_THIS, return_value);
 }
 
 QON_METHOD(Qon_Http_Response, __construct) {
@@ -264,7 +262,7 @@ QON_METHOD(Qon_Http_Response, setHeader) {
         Z_PARAM_STR(value)
     ZEND_PARSE_PARAMETERS_END();
     qon::call(bag(ZEND_THIS), "set", Value(name), Value(value));
-    return_this(ZEND_THIS, return_value);
+    qon::return_this(ZEND_THIS, return_value);
 }
 
 QON_METHOD(Qon_Http_Response, setHeaders) {
@@ -273,7 +271,7 @@ QON_METHOD(Qon_Http_Response, setHeaders) {
         Z_PARAM_ARRAY(headers)
     ZEND_PARSE_PARAMETERS_END();
     qon::call(bag(ZEND_THIS), "merge", headers);
-    return_this(ZEND_THIS, return_value);
+    qon::return_this(ZEND_THIS, return_value);
 }
 
 QON_METHOD(Qon_Http_Response, removeHeader) {
@@ -282,7 +280,7 @@ QON_METHOD(Qon_Http_Response, removeHeader) {
         Z_PARAM_STR(name)
     ZEND_PARSE_PARAMETERS_END();
     qon::call(bag(ZEND_THIS), "remove", Value(name));
-    return_this(ZEND_THIS, return_value);
+    qon::return_this(ZEND_THIS, return_value);
 }
 
 QON_METHOD(Qon_Http_Response, setContent) {
@@ -291,7 +289,7 @@ QON_METHOD(Qon_Http_Response, setContent) {
         Z_PARAM_STR(content)
     ZEND_PARSE_PARAMETERS_END();
     qon::set_prop(Z_OBJ_P(ZEND_THIS), "body", Value(content));
-    return_this(ZEND_THIS, return_value);
+    qon::return_this(ZEND_THIS, return_value);
 }
 
 QON_METHOD(Qon_Http_Response, finalize) {
@@ -307,13 +305,13 @@ QON_METHOD(Qon_Http_Response, finalize) {
     }
     bool head = qon::call(request, "isHead").truthy();
     if (empty || head) qon::set_prop(Z_OBJ_P(ZEND_THIS), "body", Value(std::string_view()));
-    return_this(ZEND_THIS, return_value);
+    qon::return_this(ZEND_THIS, return_value);
 }
 
 QON_METHOD(Qon_Http_Response, send) {
     ZEND_PARSE_PARAMETERS_NONE();
     if (qon::call_function("headers_sent").truthy()) {
-        return_this(ZEND_THIS, return_value);
+        qon::return_this(ZEND_THIS, return_value);
         return;
     }
     zval* sapi = zend_get_constant_str(ZEND_STRL("PHP_SAPI"));
@@ -325,7 +323,7 @@ QON_METHOD(Qon_Http_Response, send) {
         qon::call(session, "remove", Value("_redirects"));
     }
     qon::call(bag(ZEND_THIS), "send");
-    return_this(ZEND_THIS, return_value);
+    qon::return_this(ZEND_THIS, return_value);
 }
 
 QON_METHOD(Qon_Http_Response, redirect) {
@@ -354,12 +352,12 @@ QON_METHOD(Qon_Http_Response, redirect) {
         qon::set_prop(Z_OBJ_P(ZEND_THIS), "redirects", next);
         qon::call(session, "set", Value("_redirects"), next);
         if (zend_compare(qon::prop(ZEND_THIS, "redirects").z(), qon::prop(ZEND_THIS, "loops").z()) > 0) {
-            return_this(ZEND_THIS, return_value);
+            qon::return_this(ZEND_THIS, return_value);
             return;
         }
     }
     qon::call(bag(ZEND_THIS), "set", Value("Location"), where);
-    return_this(ZEND_THIS, return_value);
+    qon::return_this(ZEND_THIS, return_value);
 }
 
 QON_METHOD(Qon_Http_Response, isEmpty) {
@@ -456,7 +454,7 @@ QON_METHOD(Qon_Http_Response, toJson) {
     Value text = buf.s ? Value::adopt_str(buf.s) : Value(std::string_view());
     qon::check();
     qon::set_prop(Z_OBJ_P(ZEND_THIS), "body", text);
-    return_this(ZEND_THIS, return_value);
+    qon::return_this(ZEND_THIS, return_value);
 }
 
 QON_METHOD(Qon_Http_Response, __toString) {
@@ -871,7 +869,7 @@ QON_METHOD(Qon_Http_Response, toXml) {
     qon::call(bag(ZEND_THIS), "set", Value("Content-Type"), Value(std::string_view(type)));
     Value text = qon::call(doc, "saveXML");
     qon::set_prop(Z_OBJ_P(ZEND_THIS), "body", text);
-    return_this(ZEND_THIS, return_value);
+    qon::return_this(ZEND_THIS, return_value);
 }
 
 QON_METHOD(Qon_Http_Response, xmlEncode) {

@@ -14,8 +14,6 @@ namespace {
 constexpr zend_long url_scheme = 0;  // PHP_URL_SCHEME
 constexpr zend_long url_host = 1;    // PHP_URL_HOST
 
-void return_this(zval* self, zval* return_value) { RETVAL_OBJ_COPY(Z_OBJ_P(self)); }
-
 // A value as text, as PHP's string conversion gives it (raising what that
 // conversion raises for arrays and objects without a string form).
 std::string text_of(const qon::Value& value) {
@@ -67,7 +65,7 @@ QON_METHOD(Qon_Mvc_Url, setBaseUri) {
         Z_PARAM_ZVAL(base)
     ZEND_PARSE_PARAMETERS_END();
     qon::set_prop(Z_OBJ_P(ZEND_THIS), "baseUri", base);
-    return_this(ZEND_THIS, return_value);
+    qon::return_this(ZEND_THIS, return_value);
 }
 
 QON_METHOD(Qon_Mvc_Url, getStaticUri) {
@@ -81,7 +79,7 @@ QON_METHOD(Qon_Mvc_Url, setStaticUri) {
         Z_PARAM_ZVAL(uri)
     ZEND_PARSE_PARAMETERS_END();
     qon::set_prop(Z_OBJ_P(ZEND_THIS), "staticUri", uri);
-    return_this(ZEND_THIS, return_value);
+    qon::return_this(ZEND_THIS, return_value);
 }
 
 QON_METHOD(Qon_Mvc_Url, href) {

@@ -99,4 +99,7 @@ inline const zval* as_zval(const Value& v) noexcept { return v.z(); }
 inline const zval* as_zval(const zval* z) noexcept { return z; }
 inline const zval* as_zval(zval* z) noexcept { return z; }
 
+// `return $this;` in a method body.
+inline void return_this(zval* self, zval* return_value) { RETVAL_OBJ_COPY(Z_OBJ_P(self)); }
+
 }  // namespace qon
