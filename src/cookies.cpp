@@ -8,6 +8,7 @@
 // is removed.  Every step calls the others by method name, so a subclass
 // overriding one of them changes every operation that uses it.
 #include "support/qon.h"
+#include "support/accessors.h"
 
 #include "cookies_arginfo.h"
 
@@ -45,27 +46,20 @@ qon::Value write_cookie(zval* self, zend_string* key, const qon::Value& value, z
 
 }  // namespace
 
-#define QON_COOKIES_ACCESSORS(Getter, Setter, prop_name)                      \
-    QON_METHOD(Qon_Cookies, Getter) {                                          \
-        ZEND_PARSE_PARAMETERS_NONE();                                          \
-        qon::prop(ZEND_THIS, prop_name).ret(return_value);                     \
-    }                                                                          \
-    QON_METHOD(Qon_Cookies, Setter) {                                          \
-        zval* v;                                                               \
-        ZEND_PARSE_PARAMETERS_START(1, 1)                                      \
-            Z_PARAM_ZVAL(v)                                                    \
-        ZEND_PARSE_PARAMETERS_END();                                           \
-        qon::set_prop(ZEND_THIS, prop_name, qon::Value(v));                    \
-        qon::return_this(ZEND_THIS, return_value);                                  \
-    }
-
-QON_COOKIES_ACCESSORS(getSalt, setSalt, "salt")
-QON_COOKIES_ACCESSORS(getExpiration, setExpiration, "expiration")
-QON_COOKIES_ACCESSORS(getPath, setPath, "path")
-QON_COOKIES_ACCESSORS(getDomain, setDomain, "domain")
-QON_COOKIES_ACCESSORS(getSecure, setSecure, "secure")
-QON_COOKIES_ACCESSORS(getHttpOnly, setHttpOnly, "httpOnly")
-QON_COOKIES_ACCESSORS(getEncrypt, setEncrypt, "encrypt")
+QON_GETTER(Qon_Cookies, getSalt, "salt")
+QON_SETTER(Qon_Cookies, setSalt, "salt")
+QON_GETTER(Qon_Cookies, getExpiration, "expiration")
+QON_SETTER(Qon_Cookies, setExpiration, "expiration")
+QON_GETTER(Qon_Cookies, getPath, "path")
+QON_SETTER(Qon_Cookies, setPath, "path")
+QON_GETTER(Qon_Cookies, getDomain, "domain")
+QON_SETTER(Qon_Cookies, setDomain, "domain")
+QON_GETTER(Qon_Cookies, getSecure, "secure")
+QON_SETTER(Qon_Cookies, setSecure, "secure")
+QON_GETTER(Qon_Cookies, getHttpOnly, "httpOnly")
+QON_SETTER(Qon_Cookies, setHttpOnly, "httpOnly")
+QON_GETTER(Qon_Cookies, getEncrypt, "encrypt")
+QON_SETTER(Qon_Cookies, setEncrypt, "encrypt")
 
 QON_METHOD(Qon_Cookies, __construct) {
     zend_string* salt = nullptr;

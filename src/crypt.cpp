@@ -11,6 +11,7 @@
 // and every step calls the others by method name, so a subclass overriding
 // one of them changes every operation that uses it.
 #include "support/qon.h"
+#include "support/accessors.h"
 
 extern "C" {
 #include "ext/json/php_json.h"
@@ -94,41 +95,13 @@ qon::Value mac_input(const qon::Value& iv, const qon::Value& value) {
 
 }  // namespace
 
-QON_METHOD(Qon_Crypt, setKey) {
-    zval* v;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_ZVAL(v)
-    ZEND_PARSE_PARAMETERS_END();
-    qon::set_prop(ZEND_THIS, "key", qon::Value(v));
-    qon::return_this(ZEND_THIS, return_value);
-}
+QON_SETTER(Qon_Crypt, setKey, "key")
 
-QON_METHOD(Qon_Crypt, setCipher) {
-    zval* v;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_ZVAL(v)
-    ZEND_PARSE_PARAMETERS_END();
-    qon::set_prop(ZEND_THIS, "cipher", qon::Value(v));
-    qon::return_this(ZEND_THIS, return_value);
-}
+QON_SETTER(Qon_Crypt, setCipher, "cipher")
 
-QON_METHOD(Qon_Crypt, setMode) {
-    zval* v;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_ZVAL(v)
-    ZEND_PARSE_PARAMETERS_END();
-    qon::set_prop(ZEND_THIS, "mode", qon::Value(v));
-    qon::return_this(ZEND_THIS, return_value);
-}
+QON_SETTER(Qon_Crypt, setMode, "mode")
 
-QON_METHOD(Qon_Crypt, setBlock) {
-    zval* v;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_ZVAL(v)
-    ZEND_PARSE_PARAMETERS_END();
-    qon::set_prop(ZEND_THIS, "block", qon::Value(v));
-    qon::return_this(ZEND_THIS, return_value);
-}
+QON_SETTER(Qon_Crypt, setBlock, "block")
 
 QON_METHOD(Qon_Crypt, __construct) {
     zend_string* key = nullptr;

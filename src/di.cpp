@@ -8,6 +8,7 @@
 // reaches the others by method name, so an application subclass overriding
 // one of them changes the rest.
 #include "support/qon.h"
+#include "support/accessors.h"
 #include "support/exception.h"
 #include "support/own.h"
 #include "support/services.h"
@@ -125,14 +126,7 @@ bool is_cli() {
 
 }  // namespace
 
-QON_METHOD(Qon_Di, setDefaults) {
-    zval* defaults;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_ZVAL(defaults)
-    ZEND_PARSE_PARAMETERS_END();
-    qon::set_prop(ZEND_THIS, "defaults", qon::Value(defaults));
-    qon::return_this(ZEND_THIS, return_value);
-}
+QON_SETTER(Qon_Di, setDefaults, "defaults")
 
 QON_METHOD(Qon_Di, __construct) {
     zval* data = nullptr;

@@ -7,6 +7,7 @@
 // prints the response, whose string form is the body.  The same class sends
 // files as downloads with byte ranges and builds XML bodies.
 #include "support/qon.h"
+#include "support/accessors.h"
 #include "support/exception.h"
 
 extern "C" {
@@ -85,10 +86,6 @@ const struct {
     {511, "Network Authentication Required"},
 };
 
-void store_prop(zval* self, std::string_view name, zval* value) {
-    qon::set_prop(Z_OBJ_P(self), name, value);
-}
-
 // `status` compared loosely with each of the codes.
 bool status_in(zval* self, std::initializer_list<zend_long> codes) {
     Value status = qon::prop(self, "status");
@@ -150,66 +147,23 @@ Value bag(zval* self) { return qon::prop(self, "headers"); }
 
 }  // namespace
 
-QON_METHOD(Qon_Http_Response, getProtocolVersion) {
-    ZEND_PARSE_PARAMETERS_NONE();
-    qon::prop(ZEND_THIS, "protocolVersion").ret(return_value);
-}
+QON_GETTER(Qon_Http_Response, getProtocolVersion, "protocolVersion")
 
-QON_METHOD(Qon_Http_Response, setProtocolVersion) {
-    zval* value;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_ZVAL(value)
-    ZEND_PARSE_PARAMETERS_END();
-    store_prop(ZEND_THIS, "protocolVersion", value);
-    qon::return_this(ZEND_THIS, return_value);
-}
+QON_SETTER(Qon_Http_Response, setProtocolVersion, "protocolVersion")
 
-QON_METHOD(Qon_Http_Response, getStatus) {
-    ZEND_PARSE_PARAMETERS_NONE();
-    qon::prop(ZEND_THIS, "status").ret(return_value);
-}
+QON_GETTER(Qon_Http_Response, getStatus, "status")
 
-QON_METHOD(Qon_Http_Response, setStatus) {
-    zval* value;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_ZVAL(value)
-    ZEND_PARSE_PARAMETERS_END();
-    store_prop(ZEND_THIS, "status", value);
-    qon::return_this(ZEND_THIS, return_value);
-}
+QON_SETTER(Qon_Http_Response, setStatus, "status")
 
-QON_METHOD(Qon_Http_Response, getLoops) {
-    ZEND_PARSE_PARAMETERS_NONE();
-    qon::prop(ZEND_THIS, "loops").ret(return_value);
-}
+QON_GETTER(Qon_Http_Response, getLoops, "loops")
 
-QON_METHOD(Qon_Http_Response, setLoops) {
-    zval* value;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_ZVAL(value)
-    ZEND_PARSE_PARAMETERS_END();
-    store_prop(ZEND_THIS, "loops", value);
-    qon::return_this(ZEND_THIS, return_value);
-}
+QON_SETTER(Qon_Http_Response, setLoops, "loops")
 
-QON_METHOD(Qon_Http_Response, getRedirects) {
-    ZEND_PARSE_PARAMETERS_NONE();
-    qon::prop(ZEND_THIS, "redirects").ret(return_value);
-}
+QON_GETTER(Qon_Http_Response, getRedirects, "redirects")
 
-QON_METHOD(Qon_Http_Response, getBody) {
-    ZEND_PARSE_PARAMETERS_NONE();
-    qon::prop(ZEND_THIS, "body").ret(return_value);
-}
+QON_GETTER(Qon_Http_Response, getBody, "body")
 
-QON_METHOD(Qon_Http_Response, setBody) {
-    zval* value;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_ZVAL(value)
-    ZEND_PARSE_PARAMETERS_END();
-    store_prop(ZEND_THIS, "body", value);
-    qon::return_this(ZEND_THIS, return_value);
-}
+QON_SETTER(Qon_Http_Response, setBody, "body")
 
 QON_METHOD(Qon_Http_Response, __construct) {
     zval* body = nullptr;
