@@ -1,5 +1,5 @@
 --TEST--
-Framework setters respect a typed reference an application binds to one of its properties
+Framework setters honour a typed reference an application binds to one of its properties
 --FILE--
 <?php
 class R extends Qon\Http\Response {
