@@ -151,14 +151,7 @@ QON_METHOD(Qon_Exception, __construct) {
     qon::Value text = message.to_string();
     qon::check();
 
-    zval argv[3];
-    ZVAL_COPY_VALUE(&argv[0], text.z());
-    ZVAL_LONG(&argv[1], code);
-    ZVAL_COPY_VALUE(&argv[2], previous.z());
-    zval rv;
-    ZVAL_UNDEF(&rv);
-    zend_call_known_function(zend_ce_exception->constructor, Z_OBJ_P(ZEND_THIS), Z_OBJCE_P(ZEND_THIS), &rv, 3, argv, nullptr);
-    zval_ptr_dtor(&rv);
+    qon::call_constructor(zend_ce_exception, ZEND_THIS, text, qon::Value(code), previous);
 }
 
 QON_METHOD(Qon_Exception, getFullTraceAsString) {

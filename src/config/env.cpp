@@ -41,12 +41,7 @@ QON_METHOD(Qon_Config_Env, __construct) {
     ZEND_PARSE_PARAMETERS_END();
     { qon::Superglobal env("_ENV"); }  // $_ENV exists (as an array) from here on
     // parent::__construct($data): load and type the file into `data`.
-    qon::Value path(arg);
-    zval rv;
-    ZVAL_UNDEF(&rv);
-    zend_call_known_instance_method(qon::ce::Config_Ini->constructor, Z_OBJ_P(ZEND_THIS), &rv, 1, path.z());
-    zval_ptr_dtor(&rv);
-    qon::check();
+    qon::call_constructor(qon::ce::Config_Ini, ZEND_THIS, qon::Value(arg));
     qon::Value data = qon::prop(Z_OBJ_P(ZEND_THIS), "data");
     if (!data.is_array()) return;
     std::vector<qon::Value> old;

@@ -47,10 +47,7 @@ QON_METHOD(Qon_Config_Ini, __construct) {
     qon::Value raw = qon::call_function_argv("parse_ini_file", 3, args);
     qon::Value typed = qon::call(ZEND_THIS, "map", normal, raw);
     // parent::__construct($typed): the tree rules of Qon\Config apply.
-    zval rv;
-    ZVAL_UNDEF(&rv);
-    zend_call_known_instance_method(qon::ce::Config->constructor, Z_OBJ_P(ZEND_THIS), &rv, 1, typed.z());
-    zval_ptr_dtor(&rv);
+    qon::call_constructor(qon::ce::Config, ZEND_THIS, typed);
 }
 
 QON_METHOD(Qon_Config_Ini, cast) {

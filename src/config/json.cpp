@@ -59,10 +59,7 @@ QON_METHOD(Qon_Config_Json, __construct) {
     // A decoded string would be taken as the path of a PHP file to run.
     if (decoded.is_string()) qon::raise(qon::ce::Exception, "The configuration must be an Array");
     // parent::__construct($decoded): the tree rules of Qon\Config apply.
-    zval rv;
-    ZVAL_UNDEF(&rv);
-    zend_call_known_instance_method(qon::ce::Config->constructor, Z_OBJ_P(ZEND_THIS), &rv, 1, decoded.z());
-    zval_ptr_dtor(&rv);
+    qon::call_constructor(qon::ce::Config, ZEND_THIS, decoded);
 }
 
 namespace qon {

@@ -118,13 +118,7 @@ QON_METHOD(Qon_Http_Request, __construct) {
     qon::set_prop(self, "post", new_bag(post));
     qon::set_prop(self, "server", new_bag(server));
     // The parent constructor itself, as parent::__construct($_REQUEST).
-    zval arg;
-    ZVAL_COPY_VALUE(&arg, request.z());
-    zval rv;
-    ZVAL_UNDEF(&rv);
-    zend_call_known_function(qon::ce::Arr->constructor, self, Z_OBJCE_P(ZEND_THIS), &rv, 1, &arg, nullptr);
-    zval_ptr_dtor(&rv);
-    qon::check();
+    qon::call_constructor(qon::ce::Arr, ZEND_THIS, request);
 }
 
 QON_METHOD(Qon_Http_Request, hasRequest) { has(INTERNAL_FUNCTION_PARAM_PASSTHRU, nullptr); }

@@ -154,6 +154,14 @@ Value call_callable_argv(const zval* callable, uint32_t argc, zval* argv) {
     return finish(&rv);
 }
 
+void call_constructor_argv(zend_class_entry* parent, const zval* self, uint32_t argc, zval* argv) {
+    zval rv;
+    ZVAL_UNDEF(&rv);
+    zend_call_known_function(parent->constructor, Z_OBJ_P(self), Z_OBJCE_P(self), &rv, argc, argv, nullptr);
+    zval_ptr_dtor(&rv);
+    check();
+}
+
 bool has_method(const zval* object, std::string_view name) {
     if (!object || Z_TYPE_P(object) != IS_OBJECT) return false;
     std::string lc = lower(name);

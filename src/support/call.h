@@ -25,6 +25,11 @@ Value call_function_argv(std::string_view name, uint32_t argc, zval* argv);
 // Calls any PHP callable value (closure, "name", [object, "method"], ...).
 Value call_callable_argv(const zval* callable, uint32_t argc, zval* argv);
 
+// parent::__construct(...) of `parent` on the object held by `self`: the
+// parent's own constructor, whatever the object's class overrides.  Stops
+// with qon::Thrown when it throws.
+void call_constructor_argv(zend_class_entry* parent, const zval* self, uint32_t argc, zval* argv);
+
 // True when the object's class (or an ancestor) has a method of that name.
 bool has_method(const zval* object, std::string_view name);
 
@@ -65,6 +70,12 @@ Value call_function(std::string_view name, const A&... args) {
     zval argv[sizeof...(A) + 1];
     detail::fill_args(argv, args...);
     return call_function_argv(name, sizeof...(A), argv);
+}
+template <class... A>
+void call_constructor(zend_class_entry* parent, const zval* self, const A&... args) {
+    zval argv[sizeof...(A) + 1];
+    detail::fill_args(argv, args...);
+    call_constructor_argv(parent, self, sizeof...(A), argv);
 }
 template <class... A>
 Value call_callable(const zval* callable, const A&... args) {

@@ -29,10 +29,10 @@ public:
     // Borrows: takes a new reference to what z holds (references are read
     // through, so a Value never holds a PHP reference).
     explicit Value(const zval* z) {
-        if (z) { ZVAL_COPY_DEREF(&z_, const_cast<zval*>(z)); } else { ZVAL_NULL(&z_); }
+        if (z) { ZVAL_COPY_DEREF(&z_, const_cast<zval*>(z)); } else { Z_LVAL(z_) = 0; ZVAL_NULL(&z_); }
     }
     Value(const Value& o) { ZVAL_COPY(&z_, &o.z_); }
-    Value(Value&& o) noexcept { ZVAL_COPY_VALUE(&z_, &o.z_); ZVAL_NULL(&o.z_); }
+    Value(Value&& o) noexcept { ZVAL_COPY_VALUE(&z_, &o.z_); Z_LVAL(o.z_) = 0; ZVAL_NULL(&o.z_); }
     Value& operator=(const Value& o) {
         if (this != &o) { zval old; ZVAL_COPY_VALUE(&old, &z_); ZVAL_COPY(&z_, &o.z_); zval_ptr_dtor(&old); }
         return *this;
