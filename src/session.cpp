@@ -127,7 +127,7 @@ QON_METHOD(Qon_Session, set) {
         Z_PARAM_ZVAL(value)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value held(value);  // held before $_SESSION is separated: the value may be $_SESSION itself
-    qon::store(qon::Superglobal("_SESSION").write(), key_of(key), held);
+    qon::assign(qon::Superglobal("_SESSION").write(), key_of(key), held);
     RETURN_OBJ_COPY(Z_OBJ_P(ZEND_THIS));
 }
 
