@@ -5,6 +5,7 @@
 // that a subclass overriding one of them (Session, Config\Env, Di, ...)
 // changes every operation built on it.
 #include "support/qon.h"
+#include "support/filtered.h"
 #include "support/own.h"
 #include "support/services.h"
 #include "arr_arginfo.h"
@@ -180,19 +181,7 @@ QON_METHOD(Qon_Arr, getValue) {
         Z_PARAM_ZVAL(default_value)
         Z_PARAM_BOOL(allow_empty)
     ZEND_PARSE_PARAMETERS_END();
-    qon::Value fallback(default_value);
-    qon::Value value = qon::call(ZEND_THIS, "get", key_value(key), fallback);
-    if (filters && zend_is_true(filters)) {
-        qon::Value di = qon::call_static(qon::ce::Di, "fetch");
-        qon::Value filter = qon::call(di, "get", qon::Value("filter"));
-        value = qon::call(filter, "sanitize", value, filters);
-    }
-    bool empty = value.is_null() || (value.is_string() && value.sv().empty());
-    if (empty && !allow_empty) {
-        std::move(fallback).ret(return_value);
-        return;
-    }
-    std::move(value).ret(return_value);
+    qon::filtered_read(ZEND_THIS, key_value(key), filters, qon::Value(default_value), allow_empty).ret(return_value);
 }
 
 QON_METHOD(Qon_Arr, setData) {
