@@ -39,7 +39,7 @@ bool valid_session_id(std::string_view id, bool files) {
 }
 
 bool ini_on(const char* name) {
-    const char* v = zend_ini_string_ex(const_cast<char*>(name), strlen(name), 0, nullptr);
+    const char* v = zend_ini_string_ex(name, strlen(name), 0, nullptr);
     return v && (atoi(v) != 0 || !strcasecmp(v, "on") || !strcasecmp(v, "yes") || !strcasecmp(v, "true"));
 }
 
@@ -47,7 +47,7 @@ bool ini_on(const char* name) {
 // the first string under the session name in $_COOKIE, then (when the
 // settings allow ids outside cookies) $_GET and $_POST, as PHP looks.
 qon::Value client_session_id() {
-    const char* name = zend_ini_string_ex(const_cast<char*>("session.name"), sizeof("session.name") - 1, 0, nullptr);
+    const char* name = INI_STR("session.name");
     if (!name) return qon::Value();
     std::vector<const char*> sources;
     if (ini_on("session.use_cookies")) sources.push_back("_COOKIE");
@@ -72,7 +72,7 @@ qon::Value client_session_id() {
 // handler of their own (which decides what its ids look like), are left
 // alone.
 void replace_refused_id() {
-    const char* handler = zend_ini_string_ex(const_cast<char*>("session.save_handler"), sizeof("session.save_handler") - 1, 0, nullptr);
+    const char* handler = INI_STR("session.save_handler");
     if (!handler || !strcmp(handler, "user")) return;
     qon::Value current = qon::call_function("session_id");
     if (!current.is_string() || !current.sv().empty()) return;
