@@ -6,7 +6,8 @@ Qon\Http\Response::sendFile keeps the range of an overriding getByteRange inside
 <?php
 require __DIR__ . '/../../response/helpers.inc';
 $file = sys_get_temp_dir() . '/qon-range-' . getmypid();
-$data = random_bytes(1000);
+// No carriage returns: qon_cgi turns CRLF into LF in the whole output.
+$data = str_replace("\r", "x", random_bytes(1000));
 file_put_contents($file, $data);
 $cases = [
     [PHP_INT_MIN, PHP_INT_MAX], [-5, 9], [990, 5000], [PHP_INT_MAX - 1, PHP_INT_MAX],
