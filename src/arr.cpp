@@ -44,23 +44,24 @@ HashTable* data_read(zval* self) {
     return Z_TYPE_P(slot) == IS_ARRAY ? Z_ARRVAL_P(slot) : nullptr;
 }
 
+// Stores a new value into `data` itself.  An application may have bound
+// `data` by reference to a typed property, whose type then holds.
+void data_replace(zval* self, const zval* value) {
+    zval* slot = OBJ_PROP(Z_OBJ_P(self), data_offset);
+    if (Z_TYPE_P(slot) == IS_UNDEF) ZVAL_NULL(slot);
+    qon::assign_to(slot, value);
+}
+
 // `data` separated for writing; a non-array is replaced by an empty array.
 HashTable* data_write(zval* self) {
     zval* slot = data_slot(self);
     if (Z_TYPE_P(slot) != IS_ARRAY) {
-        zval_ptr_dtor(slot);
-        array_init(slot);
+        qon::Value empty = qon::Value::array();
+        data_replace(self, empty.z());
+        slot = data_slot(self);
     }
     SEPARATE_ARRAY(slot);
     return Z_ARRVAL_P(slot);
-}
-
-void data_replace(zval* self, zval* value) {
-    zval* slot = data_slot(self);
-    zval old;
-    ZVAL_COPY_VALUE(&old, slot);
-    ZVAL_COPY(slot, value);
-    zval_ptr_dtor(&old);
 }
 
 // A ?string key parameter: null stands for the empty string.
@@ -121,9 +122,10 @@ QON_METHOD(Qon_Arr, set) {
         Z_PARAM_STR_OR_NULL(key)
         Z_PARAM_ZVAL(value)
     ZEND_PARSE_PARAMETERS_END();
+    HashTable* data = data_write(ZEND_THIS);
     zval copy;
     ZVAL_COPY_DEREF(&copy, value);
-    zend_symtable_update(data_write(ZEND_THIS), key_str(key), &copy);
+    zend_symtable_update(data, key_str(key), &copy);
     qon::return_this(ZEND_THIS, return_value);
 }
 
@@ -561,9 +563,10 @@ void arr_get(zval* self, zend_string* key, zval* return_value) {
 }
 
 void arr_set(zval* self, zend_string* key, zval* value) {
+    HashTable* data = data_write(self);
     zval copy;
     ZVAL_COPY_DEREF(&copy, value);
-    zend_symtable_update(data_write(self), key, &copy);
+    zend_symtable_update(data, key, &copy);
 }
 
 // has(key) as a call by name would give it.

@@ -49,13 +49,16 @@ zval* slot(zval* self, uint32_t offset) {
 // The array held by a property slot, separated for writing; a slot that
 // holds no array is first given an empty one.
 HashTable* array_for_write(zval* self, uint32_t offset) {
-    zval* z = OBJ_PROP(Z_OBJ_P(self), offset);
+    zval* slot = OBJ_PROP(Z_OBJ_P(self), offset);
+    zval* z = slot;
     ZVAL_DEREF(z);
     if (Z_TYPE_P(z) != IS_ARRAY) {
-        zval old;
-        ZVAL_COPY_VALUE(&old, z);
-        array_init(z);
-        zval_ptr_dtor(&old);
+        // The slot may be bound by reference to a typed property, whose
+        // type then holds.
+        if (Z_TYPE_P(slot) == IS_UNDEF) ZVAL_NULL(slot);
+        qon::assign_to(slot, qon::Value::array().z());
+        z = slot;
+        ZVAL_DEREF(z);
     }
     SEPARATE_ARRAY(z);
     return Z_ARRVAL_P(z);
@@ -268,9 +271,10 @@ void di_set(zval* self, zend_string* key, zval* value, zval* return_value) {
     } else {
         service = resolve_definition(self, definition, name);
     }
+    HashTable* data = array_for_write(self, data_offset);
     zval copy;
     ZVAL_COPY(&copy, service.z());
-    zend_symtable_update(array_for_write(self, data_offset), name, &copy);
+    zend_symtable_update(data, name, &copy);
     std::move(service).ret(return_value);
 }
 
