@@ -87,11 +87,23 @@ void assign_to(zval* slot, const zval* value, Value& old) {
     ZVAL_COPY_DEREF(&copy, const_cast<zval*>(value));
     if (Z_ISREF_P(slot) && ZEND_REF_HAS_TYPE_SOURCES(Z_REF_P(slot))) {
         // Checked (and coerced) against every typed source of the reference;
-        // on failure the reference keeps its value.
-        if (!zend_verify_ref_assignable_zval(Z_REF_P(slot), &copy, ZEND_ARG_USES_STRICT_TYPES())) {
+        // on failure the reference keeps its value.  A coercion may run PHP
+        // code (__toString), which may move the slot: the reference is held
+        // and written instead.
+        zend_reference* ref = Z_REF_P(slot);
+        GC_ADDREF(ref);
+        bool ok = zend_verify_ref_assignable_zval(ref, &copy, ZEND_ARG_USES_STRICT_TYPES());
+        if (ok) {
+            old = Value::adopt(&ref->val);
+            ZVAL_COPY_VALUE(&ref->val, &copy);
+        } else {
             zval_ptr_dtor(&copy);
-            throw Thrown{};
         }
+        zval held;
+        ZVAL_REF(&held, ref);
+        zval_ptr_dtor(&held);
+        if (!ok) throw Thrown{};
+        return;
     }
     ZVAL_DEREF(slot);
     old = Value::adopt(slot);

@@ -18,6 +18,12 @@ attempt(fn () => $env->set("PORT", ["no"]));
 attempt(function () use ($env) { $env["NAME"] = 42; });
 var_dump($s->port, $s->name, $_ENV["PORT"]);
 
+// a coercion that runs PHP code rewriting $_ENV meanwhile
+class Grows { function __toString(): string { for ($i = 0; $i < 64; $i++) $_ENV["g$i"] = $i; unset($_ENV["NAME"]); return "grown"; } }
+attempt(fn () => $env->set("NAME", new Grows()));
+var_dump($s->name, isset($_ENV["NAME"]));
+$_ENV["NAME"] = &$s->name;
+
 // the file's values meet the same checks
 file_put_contents($ini, "PORT = 9090\nNAME = null\nOTHER = 1\n");
 attempt(fn () => new Qon\Config\Env($ini));
@@ -40,6 +46,9 @@ stored
 int(8080)
 string(2) "42"
 int(8080)
+stored
+string(5) "grown"
+bool(false)
 stored
 int(9090)
 NULL
