@@ -128,13 +128,6 @@ QON_METHOD(Qon_Config, __construct) {
 
 namespace qon {
 
-zend_class_entry* ce::Config = nullptr;
-
-bool register_Config() {
-    if (!parent_ok(qon::ce::Arr, "Qon\\Config")) return false;
-    ce::Config = register_class_Qon_Config(qon::ce::Arr);
-    if (!subclass_registered(ce::Config, qon::ce::Arr, "Qon\\Config")) return false;
-    return true;
-}
+QON_CLASS(Config, extends(ce::Arr)) {}
 
 }  // namespace qon

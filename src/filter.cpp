@@ -342,12 +342,6 @@ QON_METHOD(Qon_Filter, doSanitize) {
 
 namespace qon {
 
-zend_class_entry* ce::Filter = nullptr;
-
-bool register_Filter() {
-    ce::Filter = register_class_Qon_Filter();
-    if (!registered(ce::Filter, "Qon\\Filter")) return false;
-    return true;
-}
+QON_CLASS(Filter) {}
 
 }  // namespace qon

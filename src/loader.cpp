@@ -177,13 +177,8 @@ QON_METHOD(Qon_Loader, requireFile) {
 
 namespace qon {
 
-zend_class_entry* ce::Loader = nullptr;
-
-bool register_Loader() {
-    ce::Loader = register_class_Qon_Loader();
-    if (!registered(ce::Loader, "Qon\\Loader")) return false;
+QON_CLASS(Loader) {
     array_initialiser(ce::Loader, {"prefixes"});
-    return true;
 }
 
 }  // namespace qon

@@ -64,13 +64,6 @@ QON_METHOD(Qon_Config_Json, __construct) {
 
 namespace qon {
 
-zend_class_entry* ce::Config_Json = nullptr;
-
-bool register_Config_Json() {
-    if (!parent_ok(qon::ce::Config, "Qon\\Config\\Json")) return false;
-    ce::Config_Json = register_class_Qon_Config_Json(qon::ce::Config);
-    if (!subclass_registered(ce::Config_Json, qon::ce::Config, "Qon\\Config\\Json")) return false;
-    return true;
-}
+QON_CLASS(Config_Json, extends(ce::Config)) {}
 
 }  // namespace qon

@@ -61,13 +61,6 @@ QON_METHOD(Qon_Http_Response_Headers, send) {
 
 namespace qon {
 
-zend_class_entry* ce::Http_Response_Headers = nullptr;
-
-bool register_Http_Response_Headers() {
-    if (!parent_ok(qon::ce::Arr, "Qon\\Http\\Response\\Headers")) return false;
-    ce::Http_Response_Headers = register_class_Qon_Http_Response_Headers(qon::ce::Arr, qon::ce::Http_Response_HeadersInterface);
-    if (!subclass_registered(ce::Http_Response_Headers, qon::ce::Arr, "Qon\\Http\\Response\\Headers")) return false;
-    return true;
-}
+QON_CLASS(Http_Response_Headers, extends(ce::Arr), ce::Http_Response_HeadersInterface) {}
 
 }  // namespace qon
