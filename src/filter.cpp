@@ -189,9 +189,7 @@ bool function_exists(std::string_view lcname) {
 
 // Creates a minifier by class name, stores it under `name` among the
 // custom filters (so it answers that name from now on) and returns it.
-qon::Value minifier(zval* self, const char* lcclass, std::string_view name) {
-    zend_class_entry* ce = qon::find_class_lc(lcclass);
-    if (!ce) qon::raise(qon::base_exception(), "Class '%s' not found", lcclass);
+qon::Value minifier(zval* self, zend_class_entry* ce, std::string_view name) {
     qon::Value object;
     if (object_init_ex(object.z(), ce) != SUCCESS) qon::check();
     if (ce->constructor) qon::call(object, "__construct");
@@ -213,9 +211,9 @@ qon::Value do_sanitize(zval* self, zend_string* text, std::string_view name) {
     std::string_view s = qon::sv(text);
     switch (builtin(name)) {
         case Builtin::cssmin:
-            return qon::call(minifier(self, "qon\\filter\\css", "cssmin"), "sanitize", value);
+            return qon::call(minifier(self, qon::ce::Filter_Css, "cssmin"), "sanitize", value);
         case Builtin::jsmin:
-            return qon::call(minifier(self, "qon\\filter\\js", "jsmin"), "sanitize", value);
+            return qon::call(minifier(self, qon::ce::Filter_Js, "jsmin"), "sanitize", value);
         case Builtin::camelize:
             return qon::Value(std::string_view(qon::camelize(s)));
         case Builtin::uncamelize:
@@ -261,7 +259,7 @@ qon::Value do_sanitize(zval* self, zend_string* text, std::string_view name) {
         case Builtin::none:
             break;
     }
-    qon::throw_message({qon::Value("Filter '%s' is not supported"), qon::Value(name)});
+    qon::fail("Filter '%s' is not supported", qon::Value(name));
 }
 
 // True when the object's doSanitize is this class's own method.
@@ -295,7 +293,7 @@ QON_METHOD(Qon_Filter, add) {
         Z_PARAM_ZVAL(body)
     ZEND_PARSE_PARAMETERS_END();
     ZVAL_DEREF(body);
-    if (Z_TYPE_P(body) != IS_OBJECT) qon::raise(qon::ce::Exception, "Filter must be an object");
+    if (Z_TYPE_P(body) != IS_OBJECT) qon::fail("Filter must be an object");
     qon::store(qon::prop_array_for_write(Z_OBJ_P(ZEND_THIS), "filters"), qon::sv(name), qon::Value(body));
     RETURN_OBJ_COPY(Z_OBJ_P(ZEND_THIS));
 }

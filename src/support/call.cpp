@@ -181,37 +181,4 @@ bool uses_own(const zval* object, zend_class_entry* owner, std::string_view lcna
            mine->internal_function.handler == base->internal_function.handler;
 }
 
-void raise(zend_class_entry* ce, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    zend_string* message = vstrpprintf(0, format, args);
-    va_end(args);
-    if (ce == ce::Exception) {
-        // Framework errors are built through Qon\Exception's constructor.
-        Value text(message);
-        zend_string_release(message);
-        throw_exception(text);
-    }
-    zend_throw_exception(ce, ZSTR_VAL(message), 0);
-    zend_string_release(message);
-    throw Thrown{};
-}
-
-void raise_str(zend_class_entry* ce, std::string_view message) {
-    if (ce == ce::Exception) throw_exception(Value(message));
-    zend_string* m = zend_string_init(message.data(), message.size(), 0);
-    zend_throw_exception(ce, ZSTR_VAL(m), 0);
-    zend_string_release(m);
-    throw Thrown{};
-}
-
-}  // namespace qon
-
-namespace qon {
-void not_built_yet(zend_execute_data* execute_data) {
-    zend_function* fn = EX(func);
-    zend_throw_error(nullptr, "%s%s%s() is not available yet",
-                     fn->common.scope ? ZSTR_VAL(fn->common.scope->name) : "",
-                     fn->common.scope ? "::" : "", ZSTR_VAL(fn->common.function_name));
-}
 }  // namespace qon
