@@ -8,6 +8,7 @@
 // `filters` and win over the built-in names.
 #include "support/qon.h"
 #include "support/exception.h"
+#include "support/own.h"
 
 #include <algorithm>
 #include <string>
@@ -19,6 +20,8 @@ extern "C" {
 #include "filter_arginfo.h"
 
 namespace {
+
+qon::OwnMethod own_do_sanitize;
 
 enum class Builtin {
     none, cssmin, jsmin, camelize, uncamelize, human, lower, upper, alnum, alpha,
@@ -262,25 +265,20 @@ qon::Value do_sanitize(zval* self, zend_string* text, std::string_view name) {
     qon::fail("Filter '%s' is not supported", qon::Value(name));
 }
 
-// True when the object's doSanitize is this class's own method.
-bool own_do_sanitize(zval* self) {
-    auto* fn = static_cast<zend_function*>(
-        zend_hash_str_find_ptr(&Z_OBJCE_P(self)->function_table, "dosanitize", sizeof("dosanitize") - 1));
-    return fn && fn->type == ZEND_INTERNAL_FUNCTION && fn->internal_function.handler == ZEND_MN(Qon_Filter_doSanitize);
-}
-
 bool scalar_or_null(const zval* z) {
     return Z_TYPE_P(z) <= IS_STRING;  // undef, null, false, true, long, double, string
 }
 
-// One step of a chain: doSanitize(value, name) on the object.
-qon::Value step(zval* self, bool direct, const qon::Value& value, const zval* name) {
-    if (direct && scalar_or_null(value.z()) && scalar_or_null(name)) {
+// One step of a chain: doSanitize(value, name) on the object.  The
+// method's own body is run directly only for arguments its ?string
+// parameters take without errors of their own.
+qon::Value step(zval* self, const qon::Value& value, const zval* name) {
+    if (!scalar_or_null(value.z()) || !scalar_or_null(name)) return qon::call(self, "doSanitize", value, name);
+    return qon::call_own(self, own_do_sanitize, [&] {
         qon::Value text = value.is_string() ? value : value.to_string();
         qon::Value filter = Z_TYPE_P(name) == IS_STRING ? qon::Value(name) : qon::Value(name).to_string();
         return do_sanitize(self, text.str(), filter.sv());
-    }
-    return qon::call(self, "doSanitize", value, name);
+    }, value, name);
 }
 
 }  // namespace
@@ -307,20 +305,19 @@ QON_METHOD(Qon_Filter, sanitize) {
     ZEND_PARSE_PARAMETERS_END();
     ZVAL_DEREF(filters);
     zval* self = ZEND_THIS;
-    bool direct = own_do_sanitize(self);
     qon::Value current(value);
     if (Z_TYPE_P(filters) == IS_STRING) {
         std::string_view rest(Z_STRVAL_P(filters), Z_STRLEN_P(filters));
         for (;;) {
             size_t bar = rest.find('|');
             qon::Value name(rest.substr(0, bar));
-            current = step(self, direct, current, name.z());
+            current = step(self, current, name.z());
             if (bar == std::string_view::npos) break;
             rest.remove_prefix(bar + 1);
         }
     } else if (Z_TYPE_P(filters) == IS_ARRAY) {
         qon::each(filters, [&](const qon::Value&, const qon::Value& name) {
-            current = step(self, direct, current, name.z());
+            current = step(self, current, name.z());
             return true;
         });
     }
@@ -340,6 +337,6 @@ QON_METHOD(Qon_Filter, doSanitize) {
 
 namespace qon {
 
-QON_CLASS(Filter) {}
+QON_CLASS(Filter) { own_do_sanitize.init(ce::Filter, "doSanitize"); }
 
 }  // namespace qon

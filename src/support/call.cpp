@@ -168,17 +168,4 @@ bool has_method(const zval* object, std::string_view name) {
     return zend_hash_str_exists(&Z_OBJCE_P(object)->function_table, lc.data(), lc.size());
 }
 
-bool uses_own(const zval* object, zend_class_entry* owner, std::string_view lcname) {
-    zend_class_entry* ce = Z_OBJCE_P(object);
-    if (ce == owner) return true;
-    // Inheritance may copy an internal method's entry, so the handlers are
-    // compared: an override is a user function or another handler.
-    auto* mine = static_cast<zend_function*>(zend_hash_str_find_ptr(&ce->function_table, lcname.data(), lcname.size()));
-    auto* base = static_cast<zend_function*>(zend_hash_str_find_ptr(&owner->function_table, lcname.data(), lcname.size()));
-    if (!mine || !base) return false;
-    if (mine == base) return true;
-    return mine->type == ZEND_INTERNAL_FUNCTION && base->type == ZEND_INTERNAL_FUNCTION &&
-           mine->internal_function.handler == base->internal_function.handler;
-}
-
 }  // namespace qon
