@@ -51,7 +51,7 @@ qon::Value build_tree(const qon::Value& source) {
         zval* value = zend_hash_get_current_data_ex(src, &level.pos);
         if (!value) {
             if (level.target.is_object()) {
-                qon::set_prop(level.target.obj(), "data", level.out);
+                qon::set_prop(level.target.obj(), qon::names::data, level.out);
             } else {
                 result = level.out;
             }
@@ -123,7 +123,7 @@ QON_METHOD(Qon_Config, __construct) {
         if (!skey) qon::fail("Only string keys are allowed");
     }
     ZEND_HASH_FOREACH_END();
-    qon::set_prop(Z_OBJ_P(ZEND_THIS), "data", build_tree(data));
+    qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::names::data, build_tree(data));
 }
 
 namespace qon {

@@ -196,14 +196,14 @@ qon::Value minifier(zval* self, zend_class_entry* ce, std::string_view name) {
     qon::Value object;
     if (object_init_ex(object.z(), ce) != SUCCESS) qon::check();
     if (ce->constructor) qon::call(object, "__construct");
-    qon::store(qon::prop_array_for_write(Z_OBJ_P(self), "filters"), name, object);
+    qon::store(qon::prop_array_for_write(Z_OBJ_P(self), qon::names::filters), name, object);
     return object;
 }
 
 // One sanitiser applied to the string form of a value.
 qon::Value do_sanitize(zval* self, zend_string* text, std::string_view name) {
     qon::Value value(text);
-    qon::Value filters = qon::prop(Z_OBJ_P(self), "filters");
+    qon::Value filters = qon::prop(Z_OBJ_P(self), qon::names::filters);
     if (filters.is_array()) {
         if (zval* found = qon::find(filters.arr(), name)) {
             qon::Value custom(found);
@@ -292,7 +292,7 @@ QON_METHOD(Qon_Filter, add) {
     ZEND_PARSE_PARAMETERS_END();
     ZVAL_DEREF(body);
     if (Z_TYPE_P(body) != IS_OBJECT) qon::fail("Filter must be an object");
-    qon::store(qon::prop_array_for_write(Z_OBJ_P(ZEND_THIS), "filters"), qon::sv(name), qon::Value(body));
+    qon::store(qon::prop_array_for_write(Z_OBJ_P(ZEND_THIS), qon::names::filters), qon::sv(name), qon::Value(body));
     RETURN_OBJ_COPY(Z_OBJ_P(ZEND_THIS));
 }
 

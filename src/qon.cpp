@@ -2,6 +2,7 @@
 // phpinfo() block and the one ini setting.
 #include "support/globals.h"
 #include "support/call.h"
+#include "support/names.h"
 #include "support/register.h"
 #include "support/errors.h"
 #include "classes.h"
@@ -47,6 +48,7 @@ static PHP_GSHUTDOWN_FUNCTION(qon) {}
 
 static PHP_MINIT_FUNCTION(qon) {
     REGISTER_INI_ENTRIES();
+    qon::intern_names();
 #define QON_REGISTER(name) if (!qon::register_##name()) return FAILURE;
     QON_CLASSES(QON_REGISTER)
 #undef QON_REGISTER

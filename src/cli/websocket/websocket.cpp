@@ -31,7 +31,7 @@ void fill_opcodes() {
     };
     qon::Value opcodes = qon::Value::array(6);
     for (const auto& op : table) qon::store(opcodes.arr_for_write(), op.name, qon::Value(op.code));
-    qon::set_static_prop(qon::ce::Cli_Websocket_Websocket, "opcodes", opcodes);
+    qon::set_static_prop(qon::ce::Cli_Websocket_Websocket, qon::names::opcodes, opcodes);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ QON_METHOD(Qon_Http_Response_Headers, send) {
     zval* self = ZEND_THIS;
     // Qon\Arr's own iterator walks what its own getData() gives: `data`.
     qon::Value entries = qon::call_own(self, arr_get_iterator, [&] {
-        qon::Value data = qon::prop(self, "data");
+        qon::Value data = qon::prop(self, qon::names::data);
         if (arr_get_data.kept_by(self) && data.is_array()) return data;
         return qon::call(self, "getIterator");
     });
