@@ -16,5 +16,6 @@
 #include "support/text.h"
 #include "support/register.h"
 #include "support/superglobal.h"
+#include "support/store.h"
 #include "support/globals.h"
 #include "classes.h"
