@@ -1,16 +1,23 @@
 --TEST--
-The style sheet and script minifier cores on their own (a sanitizer build): a table of texts, random texts, and the script core against the by-name steps
+The style sheet and script minifier cores on their own (a sanitizer build, or valgrind under the memory check): a table of texts, random texts, and the script core against the by-name steps
 --SKIPIF--
-<?php if (!trim((string)shell_exec('command -v g++'))) die('skip g++ not available');
+<?php
+if (!trim((string)shell_exec('command -v g++'))) die('skip g++ not available');
+// The driver is built here, outside the memory check: under it valgrind
+// follows child processes and checks the driver's reads itself, in place of
+// the address and undefined-behaviour checks, which cannot run under valgrind.
+$root = dirname(__DIR__, 3);
+$checks = getenv('USE_ZEND_ALLOC') === '0' ? [] : ['-fsanitize=address,undefined', '-fno-sanitize-recover=all'];
+$bin = sys_get_temp_dir() . '/qon-minify-driver-' . md5(__DIR__);
+$cc = array_merge(['g++', '-std=c++17', '-g', '-O1'], $checks, ["-I$root/src", __DIR__ . '/driver.cpp',
+       "$root/src/filter/minify_css.cpp", "$root/src/filter/minify_js.cpp", '-o', "$bin.tmp"]);
+exec(implode(' ', array_map('escapeshellarg', $cc)) . " > $bin.log 2>&1", $_, $status);
+if ($status === 0) rename("$bin.tmp", $bin);
 --FILE--
 <?php
-$root = dirname(__DIR__, 3);
-$bin = sys_get_temp_dir() . '/qon-minify-' . getmypid();
-// Address and undefined-behaviour checks stop the driver at the first bad read.
-$cc = ['g++', '-std=c++17', '-g', '-O1', '-fsanitize=address,undefined', '-fno-sanitize-recover=all',
-       "-I$root/src", __DIR__ . '/driver.cpp', "$root/src/filter/minify_css.cpp", "$root/src/filter/minify_js.cpp", '-o', $bin];
-exec(implode(' ', array_map('escapeshellarg', $cc)) . ' 2>&1', $log, $status);
-if ($status !== 0) die("build failed:\n" . implode("\n", $log));
+$bin = sys_get_temp_dir() . '/qon-minify-driver-' . md5(__DIR__);
+if (!is_file($bin)) die("the driver did not build:\n" . @file_get_contents("$bin.log"));
+$memcheck = getenv('USE_ZEND_ALLOC') === '0';
 
 // Runs the cores over [mode, text] pairs; each result is the output or
 // ["error" => message, "partial" => output so far].
@@ -159,7 +166,8 @@ check($bin, 'js', [
 
 // Random texts of the bytes both cores treat specially: no bad read or
 // undefined behaviour in the sanitizer build.
-echo exec(escapeshellarg($bin) . ' fuzz 20000 7'), "\n";
+$fuzzed = exec(escapeshellarg($bin) . ' fuzz ' . ($memcheck ? 2000 : 20000) . ' 7 2>&1', $fuzz_log, $status);
+echo $status === 0 ? $fuzzed : "driver exited with $status:\n" . implode("\n", $fuzz_log), "\n";
 
 // The script core and the by-name steps a subclass runs agree on random
 // texts: on the output, on the error and on the output written before it.
@@ -184,10 +192,15 @@ foreach ($texts as $n => $t) {
     if ($by_name !== $core[$n] && $differ++ < 5) echo show($t), ": core ", show($core[$n]), ", steps ", show($by_name), "\n";
 }
 echo "texts where they differ: $differ\n";
-unlink($bin);
 ?>
---EXPECT--
+--CLEAN--
+<?php
+$bin = sys_get_temp_dir() . '/qon-minify-driver-' . md5(__DIR__);
+@unlink($bin);
+@unlink("$bin.log");
+?>
+--EXPECTF--
 css: 32 of 32 as expected
 js: 43 of 43 as expected
-fuzzed 20000
+fuzzed %d
 texts where they differ: 0

@@ -18,6 +18,16 @@
 
 #include "filter/minify.h"
 
+// Under valgrind (the memory check of the suite, which follows child
+// processes) the driver counts the errors valgrind found in it and fails on
+// any, since valgrind's log of a child process may not reach the test.
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#define QON_VALGRIND_ERRORS() (RUNNING_ON_VALGRIND ? VALGRIND_COUNT_ERRORS : 0)
+#else
+#define QON_VALGRIND_ERRORS() 0
+#endif
+
 namespace {
 
 std::string random_text(std::mt19937& rng)
@@ -49,7 +59,7 @@ int fuzz(long count, unsigned seed)
 
 } // namespace
 
-int main(int argc, char** argv)
+static int run(int argc, char** argv)
 {
     if (argc == 4 && std::string(argv[1]) == "fuzz")
         return fuzz(std::atol(argv[2]), static_cast<unsigned>(std::atol(argv[3])));
@@ -74,4 +84,14 @@ int main(int argc, char** argv)
         }
     }
     return 0;
+}
+
+int main(int argc, char** argv)
+{
+    const int status = run(argc, argv);
+    if (const unsigned errors = QON_VALGRIND_ERRORS()) {
+        std::fprintf(stderr, "valgrind found %u errors in the minifiers\n", errors);
+        return 70;
+    }
+    return status;
 }
