@@ -1,9 +1,384 @@
-// Qon\Mvc\View
+// Qon\Mvc\View: the template variables of one response, where view files
+// live, and which engine renders which file extension.
+//
+// render() finds the view file below the views directories, by its own
+// extension or by trying each engine's, merges the call's variables and
+// hands the file to its engine.  load, partial, layout and __toString are
+// render with a prefix or defaults.  Calls the view makes on itself and on
+// its engines go by name (through qon::call_own where the class keeps the
+// framework's method), so a subclass that overrides one changes the others.
 #include "support/qon.h"
+#include "support/own.h"
+#include "mvc/view/engine/php.h"
 #include "view_arginfo.h"
+
+extern "C" {
+#include "ext/standard/php_string.h"
+#include "main/php_streams.h"
+#include "zend_closures.h"
+}
+
+namespace {
+
+using qon::Value;
+namespace names = qon::names;
+
+qon::OwnMethod own_get_engines, own_render, own_merge, own_all, own_get_data;
+
+// A value as PHP's string conversion (concatenation) gives it.
+Value text(const Value& v) {
+    if (v.is_string()) return v;
+    zend_string* s = zval_try_get_string(const_cast<zval*>(v.z()));
+    if (!s) throw qon::Thrown{};
+    return Value::adopt_str(s);
+}
+
+Value concat(const Value& a, const Value& b) {
+    Value x = text(a), y = text(b);
+    return Value::adopt_str(zend_string_concat2(ZSTR_VAL(x.str()), ZSTR_LEN(x.str()), ZSTR_VAL(y.str()), ZSTR_LEN(y.str())));
+}
+
+// PHP's file_exists: directories count; a name holding a NUL byte never
+// exists.
+bool file_exists(const Value& path) {
+    zend_string* s = path.str();
+    if (ZSTR_LEN(s) == 0 || std::memchr(ZSTR_VAL(s), '\0', ZSTR_LEN(s))) return false;
+    php_stream_statbuf ssb;
+    return php_stream_stat_path_ex(ZSTR_VAL(s), PHP_STREAM_URL_STAT_QUIET, &ssb, nullptr) == 0;
+}
+
+// pathinfo(file, PATHINFO_EXTENSION): the text after the last "." of the
+// base name, or "" when it has none.
+Value extension(const Value& file) {
+    zend_string* base = php_basename(Z_STRVAL_P(file.z()), Z_STRLEN_P(file.z()), nullptr, 0);
+    Value hold = Value::adopt_str(base);
+    const char* dot = static_cast<const char*>(zend_memrchr(ZSTR_VAL(base), '.', ZSTR_LEN(base)));
+    if (!dot) return Value(std::string_view());
+    return Value(std::string_view(dot + 1, ZSTR_VAL(base) + ZSTR_LEN(base) - dot - 1));
+}
+
+// A ready engine from one registration: a closure's result, a new object of
+// a named class constructed with the view, or the object itself.
+Value resolve_engine(zval* self, const Value& key, const Value& entry) {
+    if (entry.is_object() && entry.obj()->ce == zend_ce_closure) return qon::call_callable(entry.z(), self);
+    if (entry.is_object()) return entry;
+    if (!entry.is_string()) qon::fail("Invalid template engine registration for '%s' extension", key);
+    zend_class_entry* ce = zend_lookup_class(entry.str());
+    qon::check();
+    if (!ce) qon::raise(zend_ce_error, "Class \"%s\" not found", ZSTR_VAL(entry.str()));
+    Value engine;
+    if (object_init_ex(engine.z(), ce) != SUCCESS) throw qon::Thrown{};
+    zend_function* ctor = Z_OBJ_HT_P(engine.z())->get_constructor(engine.obj());
+    qon::check();
+    if (ctor) {
+        zend_call_known_instance_method_with_1_params(ctor, engine.obj(), nullptr, self);
+        if (EG(exception)) {
+            zend_object_store_ctor_failed(engine.obj());
+            throw qon::Thrown{};
+        }
+    }
+    return engine;
+}
+
+bool resolved(const Value& entry) { return entry.is_object() && entry.obj()->ce != zend_ce_closure; }
+
+// getEngines(): the engine map with every registration replaced by the
+// engine it gives; the default map is ".phtml" => the PHP engine.
+Value get_engines(zval* self) {
+    zend_object* obj = Z_OBJ_P(self);
+    Value engines = qon::prop(obj, names::engines);
+    if (!engines.truthy()) {
+        Value php;
+        object_init_ex(php.z(), qon::ce::Mvc_View_Engine_Php);
+        qon::call(php, "__construct", self);
+        Value map = Value::array(1);
+        qon::store(map.arr_for_write(), ".phtml", php);
+        qon::set_prop(obj, names::engines, map);
+        return map;
+    }
+    if (engines.is_array()) {
+        Value walk = engines;
+        Value map = engines;
+        zend_string* skey;
+        zend_ulong ikey;
+        zval* entry;
+        ZEND_HASH_FOREACH_KEY_VAL(walk.arr(), ikey, skey, entry) {
+            Value value(entry);
+            if (resolved(value)) continue;
+            Value key = skey ? Value(skey) : Value(static_cast<zend_long>(ikey));
+            Value engine = resolve_engine(self, key, value);
+            qon::store(map.arr_for_write(), key.z(), engine);
+            // Entries resolved so far stay resolved if a later one fails.
+            qon::set_prop(obj, names::engines, map);
+        }
+        ZEND_HASH_FOREACH_END();
+        return map;
+    }
+    if (engines.instance_of(zend_ce_iterator)) {
+        // An object map keeps its own storage: resolved entries go back
+        // through its offsetSet when it has one.
+        bool writable = engines.instance_of(zend_ce_arrayaccess);
+        qon::each(engines.z(), [&](const Value& key, const Value& value) {
+            if (resolved(value)) return true;
+            Value engine = resolve_engine(self, key, value);
+            if (writable) qon::call(engines, "offsetSet", key, engine);
+            return true;
+        });
+        return engines;
+    }
+    qon::raise_not_iterable();
+}
+
+// The engine registered for `key` (".ext"), with the key-exists test.
+bool find_engine(const Value& engines, const Value& key, Value& engine) {
+    if (engines.is_array()) {
+        zval* found = qon::find(engines.arr(), key.sv());
+        if (!found) return false;
+        engine = Value(found);
+        return true;
+    }
+    if (!engines.is_object()) return false;
+    if (engines.instance_of(zend_ce_arrayaccess)) {
+        if (!qon::call(engines, "offsetExists", key).truthy()) return false;
+        engine = qon::call(engines, "offsetGet", key);
+        return true;
+    }
+    bool found = false;
+    qon::each(engines.z(), [&](const Value& k, const Value& v) {
+        if (!k.is_string() || !zend_string_equals(k.str(), key.str())) return true;
+        engine = v;
+        found = true;
+        return false;
+    });
+    return found;
+}
+
+Value get_data(zval* self) {
+    return qon::call_own(self, own_get_data, [&] { return qon::prop(self, names::data); });
+}
+
+// render(file, data): `file` null when not given, `data` an array.
+Value render(zval* self, const zval* file_arg, const Value& data) {
+    zend_object* obj = Z_OBJ_P(self);
+    if (file_arg && Z_TYPE_P(file_arg) != IS_NULL) qon::set_prop(obj, names::file, file_arg);
+    Value file = qon::prop(obj, names::file);
+    if (!file.truthy()) qon::fail("You must set the file to use within your view before rendering");
+    file = text(file);
+
+    Value engines = qon::call_own(self, own_get_engines, [&] { return get_engines(self); });
+
+    Value views_dir = qon::prop(obj, names::viewsDir);
+    std::vector<Value> dirs;
+    if (views_dir.is_array()) {
+        zval* dir;
+        ZEND_HASH_FOREACH_VAL(views_dir.arr(), dir) { dirs.emplace_back(text(Value(dir))); }
+        ZEND_HASH_FOREACH_END();
+    } else {
+        dirs.emplace_back(text(views_dir));
+    }
+
+    Value ext = extension(file);
+    Value engine, candidate;
+    bool taken = false;
+    if (ext.truthy()) {
+        Value key = concat(Value("."), ext);
+        if (find_engine(engines, key, engine)) {
+            for (const Value& dir : dirs) {
+                candidate = concat(dir, file);
+                if (file_exists(candidate)) {
+                    taken = true;
+                    break;
+                }
+            }
+        }
+    } else {
+        qon::each(engines.z(), [&](const Value& key, const Value& value) {
+            Value name = concat(file, key);
+            for (const Value& dir : dirs) {
+                candidate = concat(dir, name);
+                if (file_exists(candidate)) {
+                    engine = value;
+                    taken = true;
+                    return false;
+                }
+            }
+            return true;
+        });
+    }
+
+    if (!taken) {
+        if (qon::prop(obj, names::silent).truthy()) return Value();
+        // No path was tried (an extension without an engine, no views
+        // directory): the message names the view file itself.
+        qon::fail("The requested view %s could not be found", candidate.is_null() ? file : candidate);
+    }
+
+    qon::call_own(self, own_merge, [&] {
+        qon::each(data.z(), [&](const Value& key, const Value& value) {
+            qon::call(self, "set", key, value);
+            return true;
+        });
+    }, data);
+    Value vars = qon::call_own(self, own_all, [&] { return get_data(self); });
+    return qon::call_engine_render(engine, candidate, vars);
+}
+
+Value render_own(zval* self, const zval* file, const Value& data) {
+    Value given(file);
+    return qon::call_own(self, own_render, [&] { return render(self, file, data); }, given, data);
+}
+
+Value data_or_empty(zval* data) { return data ? Value(data) : Value::array(); }
+
+void set_and_return(zval* self, zend_string* name, zval* value, zval* return_value) {
+    qon::set_prop(Z_OBJ_P(self), name, value);
+    qon::return_this(self, return_value);
+}
+
+}  // namespace
+
+#define QON_VIEW_SETTER(method, property)                                \
+    QON_METHOD(Qon_Mvc_View, method) {                                   \
+        zval* value;                                                     \
+        ZEND_PARSE_PARAMETERS_START(1, 1)                                \
+            Z_PARAM_ZVAL(value)                                          \
+        ZEND_PARSE_PARAMETERS_END();                                     \
+        set_and_return(ZEND_THIS, names::property, value, return_value); \
+    }
+#define QON_VIEW_GETTER(method, property)                                    \
+    QON_METHOD(Qon_Mvc_View, method) {                                       \
+        ZEND_PARSE_PARAMETERS_NONE();                                        \
+        qon::prop(Z_OBJ_P(ZEND_THIS), names::property).ret(return_value);    \
+    }
+
+QON_VIEW_SETTER(setEngines, engines)
+QON_VIEW_SETTER(setContent, content)
+QON_VIEW_GETTER(getContent, content)
+QON_VIEW_SETTER(setMainView, mainView)
+QON_VIEW_GETTER(getMainView, mainView)
+QON_VIEW_SETTER(setLayoutsDir, layoutsDir)
+QON_VIEW_GETTER(getLayoutsDir, layoutsDir)
+QON_VIEW_SETTER(setPartialsDir, partialsDir)
+QON_VIEW_GETTER(getPartialsDir, partialsDir)
+QON_VIEW_SETTER(setViewsDir, viewsDir)
+QON_VIEW_GETTER(getViewsDir, viewsDir)
+QON_VIEW_SETTER(setFile, file)
+QON_VIEW_GETTER(getFile, file)
+QON_VIEW_SETTER(setSilent, silent)
+
+QON_METHOD(Qon_Mvc_View, __construct) {
+    zval* file = nullptr;
+    zval* data = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 2)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(file)
+        Z_PARAM_ARRAY(data)
+    ZEND_PARSE_PARAMETERS_END();
+    if (file && Z_TYPE_P(file) != IS_NULL) qon::set_prop(Z_OBJ_P(ZEND_THIS), names::file, file);
+    qon::call_constructor(qon::ce::Arr, ZEND_THIS, data_or_empty(data));
+}
+
+QON_METHOD(Qon_Mvc_View, getEngines) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    get_engines(ZEND_THIS).ret(return_value);
+}
+
+QON_METHOD(Qon_Mvc_View, render) {
+    zval* file = nullptr;
+    zval* data = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 2)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(file)
+        Z_PARAM_ARRAY(data)
+    ZEND_PARSE_PARAMETERS_END();
+    render(ZEND_THIS, file, data_or_empty(data)).ret(return_value);
+}
+
+QON_METHOD(Qon_Mvc_View, load) {
+    zend_string* file;
+    zval* data = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 2)
+        Z_PARAM_STR(file)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ARRAY(data)
+    ZEND_PARSE_PARAMETERS_END();
+    Value path(file);
+    render_own(ZEND_THIS, path.z(), data_or_empty(data)).ret(return_value);
+}
+
+QON_METHOD(Qon_Mvc_View, partial) {
+    zend_string* file;
+    zval* data = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 2)
+        Z_PARAM_STR(file)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ARRAY(data)
+    ZEND_PARSE_PARAMETERS_END();
+    Value path = concat(qon::prop(Z_OBJ_P(ZEND_THIS), names::partialsDir), Value(file));
+    render_own(ZEND_THIS, path.z(), data_or_empty(data)).ret(return_value);
+}
+
+QON_METHOD(Qon_Mvc_View, layout) {
+    zval* file = nullptr;
+    zval* data = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 2)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(file)
+        Z_PARAM_ARRAY(data)
+    ZEND_PARSE_PARAMETERS_END();
+    zend_object* obj = Z_OBJ_P(ZEND_THIS);
+    Value name = (file && zend_is_true(file)) ? Value(file) : qon::prop(obj, names::mainView);
+    Value path = concat(qon::prop(obj, names::layoutsDir), name);
+    render_own(ZEND_THIS, path.z(), data_or_empty(data)).ret(return_value);
+}
+
+QON_METHOD(Qon_Mvc_View, setVar) {
+    zend_string* name;
+    zval* value;
+    ZEND_PARSE_PARAMETERS_START(2, 2)
+        Z_PARAM_STR(name)
+        Z_PARAM_ZVAL(value)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::call(ZEND_THIS, "set", Value(name), Value(value));
+    qon::return_this(ZEND_THIS, return_value);
+}
+
+QON_METHOD(Qon_Mvc_View, setVars) {
+    zval* vars;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_ARRAY(vars)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::call(ZEND_THIS, "merge", vars);
+    qon::return_this(ZEND_THIS, return_value);
+}
+
+QON_METHOD(Qon_Mvc_View, setLayout) {
+    zend_string* layout;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_STR(layout)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::call(ZEND_THIS, "setMainView", Value(layout));
+    qon::return_this(ZEND_THIS, return_value);
+}
+
+QON_METHOD(Qon_Mvc_View, __toString) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    Value text = render_own(ZEND_THIS, nullptr, Value::array());
+    // A silent view whose file is missing renders null, which is no string.
+    if (!text.is_string()) {
+        qon::raise(zend_ce_error, "Method %s::__toString() must return a string value", ZSTR_VAL(Z_OBJCE_P(ZEND_THIS)->name));
+    }
+    std::move(text).ret(return_value);
+}
 
 namespace qon {
 
-QON_CLASS(Mvc_View, extends(ce::Arr), ce::Mvc_View_ViewInterface) {}
+QON_CLASS(Mvc_View, extends(ce::Arr), ce::Mvc_View_ViewInterface) {
+    own_get_engines.init(ce::Mvc_View, "getEngines");
+    own_render.init(ce::Mvc_View, "render");
+    own_merge.init(ce::Arr, "merge");
+    own_all.init(ce::Arr, "all");
+    own_get_data.init(ce::Arr, "getData");
+}
 
 }  // namespace qon

@@ -17,12 +17,15 @@
     X(baseUri)       \
     X(block)         \
     X(body)          \
+    X(content)       \
     X(data)          \
     X(defaults)      \
     X(di)            \
     X(domain)        \
     X(encrypt)       \
+    X(engines)       \
     X(expiration)    \
+    X(file)          \
     X(files)         \
     X(filters)       \
     X(get)           \
@@ -33,12 +36,15 @@
     X(inputIndex)    \
     X(inputLength)   \
     X(key)           \
+    X(layoutsDir)    \
     X(lookAhead)     \
     X(loops)         \
+    X(mainView)      \
     X(name)          \
     X(opcodes)       \
     X(options)       \
     X(output)        \
+    X(partialsDir)   \
     X(path)          \
     X(post)          \
     X(prefixes)      \
@@ -46,9 +52,12 @@
     X(salt)          \
     X(secure)        \
     X(server)        \
+    X(silent)        \
     X(started)       \
     X(staticUri)     \
-    X(status)
+    X(status)        \
+    X(view)          \
+    X(viewsDir)
 
 namespace qon {
 namespace names {

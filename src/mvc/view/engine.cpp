@@ -1,12 +1,76 @@
-// Qon\Mvc\View\Engine
+// Qon\Mvc\View\Engine: the base of the view engines.
+//
+// An engine keeps the view that owns it, a container and its options; view
+// files run with the engine as $this and reach the view through it
+// (getContent, load, partial) and container services as its properties
+// (through Qon\Di\Access).  The calls on the view go by name, so a view
+// subclass decides what they do.
 #include "support/qon.h"
 #include "engine_arginfo.h"
 
-QON_METHOD(Qon_Mvc_View_Engine, setOptions) { qon::not_built_yet(execute_data); }
-QON_METHOD(Qon_Mvc_View_Engine, __construct) { qon::not_built_yet(execute_data); }
-QON_METHOD(Qon_Mvc_View_Engine, getContent) { qon::not_built_yet(execute_data); }
-QON_METHOD(Qon_Mvc_View_Engine, load) { qon::not_built_yet(execute_data); }
-QON_METHOD(Qon_Mvc_View_Engine, partial) { qon::not_built_yet(execute_data); }
+QON_METHOD(Qon_Mvc_View_Engine, setOptions) {
+    zval* options;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_ZVAL(options)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::names::options, options);
+    qon::return_this(ZEND_THIS, return_value);
+}
+
+QON_METHOD(Qon_Mvc_View_Engine, __construct) {
+    zval* view;
+    zval* di = nullptr;
+    zval* options = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 3)
+        Z_PARAM_OBJECT_OF_CLASS(view, qon::ce::Mvc_View_ViewInterface)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_OBJECT_OF_CLASS_OR_NULL(di, qon::ce::Di)
+        Z_PARAM_ARRAY(options)
+    ZEND_PARSE_PARAMETERS_END();
+    zend_object* self = Z_OBJ_P(ZEND_THIS);
+    qon::set_prop(self, qon::names::view, view);
+    qon::set_prop(self, qon::names::di, di ? qon::Value(di) : qon::Value());
+    qon::set_prop(self, qon::names::options, options ? qon::Value(options) : qon::Value::array());
+}
+
+QON_METHOD(Qon_Mvc_View_Engine, getContent) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    qon::Value view = qon::prop(ZEND_THIS, qon::names::view);
+    qon::call(view, "getContent").ret(return_value);
+}
+
+namespace {
+
+// view->method(path, data), data [] when not given.
+void forward(zval* self, std::string_view method, zend_string* path, zval* data, zval* return_value) {
+    qon::Value view = qon::prop(self, qon::names::view);
+    qon::Value given = data ? qon::Value(data) : qon::Value::array();
+    qon::call(view, method, qon::Value(path), given).ret(return_value);
+}
+
+}  // namespace
+
+QON_METHOD(Qon_Mvc_View_Engine, load) {
+    zend_string* path;
+    zval* data = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 2)
+        Z_PARAM_STR(path)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ARRAY(data)
+    ZEND_PARSE_PARAMETERS_END();
+    forward(ZEND_THIS, "load", path, data, return_value);
+}
+
+QON_METHOD(Qon_Mvc_View_Engine, partial) {
+    zend_string* path;
+    zval* data = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 2)
+        Z_PARAM_STR(path)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ARRAY(data)
+    ZEND_PARSE_PARAMETERS_END();
+    forward(ZEND_THIS, "partial", path, data, return_value);
+}
 
 namespace qon {
 
