@@ -28,7 +28,7 @@ Value render_php_view(zend_object* engine, zend_string* path, const zval* data) 
     zend_array* symbols = caller_symbols();
     if (data && Z_TYPE_P(data) == IS_ARRAY && zend_hash_num_elements(Z_ARRVAL_P(data)) > 0) {
         if (!symbols) {
-            php_error_docref(nullptr, E_WARNING, "Cannot find a valid symbol_table");
+            zend_error(E_WARNING, "Cannot find a valid symbol_table");
             return Value();
         }
         // Held, so that a destructor run by a replaced variable cannot free
