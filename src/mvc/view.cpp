@@ -9,11 +9,12 @@
 // framework's method), so a subclass that overrides one changes the others.
 #include "support/qon.h"
 #include "support/own.h"
+#include "support/require.h"
+#include "mvc/view.h"
 #include "mvc/view/engine/php.h"
 #include "view_arginfo.h"
 
 extern "C" {
-#include "ext/standard/php_string.h"
 #include "main/php_streams.h"
 #include "zend_closures.h"
 }
@@ -23,7 +24,8 @@ namespace {
 using qon::Value;
 namespace names = qon::names;
 
-qon::OwnMethod own_get_engines, own_render, own_merge, own_all, own_get_data;
+qon::OwnMethod own_get_engines, own_render, own_merge, own_all, own_get_data, own_set, own_get_content, own_load,
+    own_partial;
 
 // A value as PHP's string conversion (concatenation) gives it.
 Value text(const Value& v) {
@@ -39,22 +41,25 @@ Value concat(const Value& a, const Value& b) {
 }
 
 // PHP's file_exists: directories count; a name holding a NUL byte never
-// exists.
+// exists.  A path PHP resolved a moment ago (the view rendered before) is
+// answered from its realpath cache, as include answers it.
 bool file_exists(const Value& path) {
     zend_string* s = path.str();
     if (ZSTR_LEN(s) == 0 || std::memchr(ZSTR_VAL(s), '\0', ZSTR_LEN(s))) return false;
+    bool is_dir;
+    if (qon::recently_resolved(s, is_dir)) return true;
     php_stream_statbuf ssb;
     return php_stream_stat_path_ex(ZSTR_VAL(s), PHP_STREAM_URL_STAT_QUIET, &ssb, nullptr) == 0;
 }
 
 // pathinfo(file, PATHINFO_EXTENSION): the text after the last "." of the
-// base name, or "" when it has none.
-Value extension(const Value& file) {
-    zend_string* base = php_basename(Z_STRVAL_P(file.z()), Z_STRLEN_P(file.z()), nullptr, 0);
-    Value hold = Value::adopt_str(base);
-    const char* dot = static_cast<const char*>(zend_memrchr(ZSTR_VAL(base), '.', ZSTR_LEN(base)));
-    if (!dot) return Value(std::string_view());
-    return Value(std::string_view(dot + 1, ZSTR_VAL(base) + ZSTR_LEN(base) - dot - 1));
+// base name (trailing slashes dropped), or "" when it has none.
+std::string_view extension(std::string_view file) {
+    while (!file.empty() && file.back() == '/') file.remove_suffix(1);
+    size_t slash = file.rfind('/');
+    std::string_view base = slash == std::string_view::npos ? file : file.substr(slash + 1);
+    size_t dot = base.rfind('.');
+    return dot == std::string_view::npos ? std::string_view() : base.substr(dot + 1);
 }
 
 // A ready engine from one registration: a closure's result, a new object of
@@ -130,27 +135,58 @@ Value get_engines(zval* self) {
 }
 
 // The engine registered for `key` (".ext"), with the key-exists test.
-bool find_engine(const Value& engines, const Value& key, Value& engine) {
+bool find_engine(const Value& engines, std::string_view key, Value& engine) {
     if (engines.is_array()) {
-        zval* found = qon::find(engines.arr(), key.sv());
-        if (!found) return false;
+        zval* found = zend_hash_str_find(engines.arr(), key.data(), key.size());
+        if (found && Z_TYPE_P(found) == IS_INDIRECT) found = Z_INDIRECT_P(found);
+        if (!found || Z_TYPE_P(found) == IS_UNDEF) return false;
         engine = Value(found);
         return true;
     }
     if (!engines.is_object()) return false;
+    Value name(key);
     if (engines.instance_of(zend_ce_arrayaccess)) {
-        if (!qon::call(engines, "offsetExists", key).truthy()) return false;
-        engine = qon::call(engines, "offsetGet", key);
+        if (!qon::call(engines, "offsetExists", name).truthy()) return false;
+        engine = qon::call(engines, "offsetGet", name);
         return true;
     }
     bool found = false;
     qon::each(engines.z(), [&](const Value& k, const Value& v) {
-        if (!k.is_string() || !zend_string_equals(k.str(), key.str())) return true;
+        if (!k.is_string() || !zend_string_equals(k.str(), name.str())) return true;
         engine = v;
         found = true;
         return false;
     });
     return found;
+}
+
+// Arr::set's own body: a copy of the value under the key, in `data`.
+void own_set_body(zval* self, const Value& key, const Value& value) {
+    HashTable* data = qon::prop_array_for_write(Z_OBJ_P(self), names::data);
+    zval copy;
+    ZVAL_COPY_DEREF(&copy, const_cast<zval*>(value.z()));
+    if (key.is_long()) {
+        zend_hash_index_update(data, static_cast<zend_ulong>(key.lval()), &copy);
+    } else {
+        Value name = text(key);
+        zend_symtable_update(data, name.str(), &copy);
+    }
+}
+
+// merge(data): set() for every entry, in order.
+void merge(zval* self, const Value& data) {
+    qon::call_own(self, own_merge, [&] {
+        if (zend_hash_num_elements(data.arr()) == 0) return;
+        bool own = own_set.kept_by(self);
+        qon::each(data.z(), [&](const Value& key, const Value& value) {
+            if (own) {
+                own_set_body(self, key, value);
+            } else {
+                qon::call(self, "set", key, value);
+            }
+            return true;
+        });
+    }, data);
 }
 
 Value get_data(zval* self) {
@@ -167,42 +203,41 @@ Value render(zval* self, const zval* file_arg, const Value& data) {
 
     Value engines = qon::call_own(self, own_get_engines, [&] { return get_engines(self); });
 
+    // The views directories, as text: an array's values in order, or the
+    // one value.
     Value views_dir = qon::prop(obj, names::viewsDir);
-    std::vector<Value> dirs;
-    if (views_dir.is_array()) {
+    auto each_dir = [&](auto&& visit) {
+        if (!views_dir.is_array()) return visit(text(views_dir));
         zval* dir;
-        ZEND_HASH_FOREACH_VAL(views_dir.arr(), dir) { dirs.emplace_back(text(Value(dir))); }
+        ZEND_HASH_FOREACH_VAL(views_dir.arr(), dir) {
+            if (visit(text(Value(dir)))) return true;
+        }
         ZEND_HASH_FOREACH_END();
-    } else {
-        dirs.emplace_back(text(views_dir));
-    }
+        return false;
+    };
 
-    Value ext = extension(file);
+    std::string_view ext = extension(file.sv());
     Value engine, candidate;
     bool taken = false;
-    if (ext.truthy()) {
-        Value key = concat(Value("."), ext);
+    if (!ext.empty() && ext != "0") {
+        std::string key;
+        key.reserve(ext.size() + 1);
+        key.append(".").append(ext);
         if (find_engine(engines, key, engine)) {
-            for (const Value& dir : dirs) {
+            taken = each_dir([&](const Value& dir) {
                 candidate = concat(dir, file);
-                if (file_exists(candidate)) {
-                    taken = true;
-                    break;
-                }
-            }
+                return file_exists(candidate);
+            });
         }
     } else {
         qon::each(engines.z(), [&](const Value& key, const Value& value) {
             Value name = concat(file, key);
-            for (const Value& dir : dirs) {
+            taken = each_dir([&](const Value& dir) {
                 candidate = concat(dir, name);
-                if (file_exists(candidate)) {
-                    engine = value;
-                    taken = true;
-                    return false;
-                }
-            }
-            return true;
+                return file_exists(candidate);
+            });
+            if (taken) engine = value;
+            return !taken;
         });
     }
 
@@ -213,12 +248,7 @@ Value render(zval* self, const zval* file_arg, const Value& data) {
         qon::fail("The requested view %s could not be found", candidate.is_null() ? file : candidate);
     }
 
-    qon::call_own(self, own_merge, [&] {
-        qon::each(data.z(), [&](const Value& key, const Value& value) {
-            qon::call(self, "set", key, value);
-            return true;
-        });
-    }, data);
+    merge(self, data);
     Value vars = qon::call_own(self, own_all, [&] { return get_data(self); });
     return qon::call_engine_render(engine, candidate, vars);
 }
@@ -229,6 +259,10 @@ Value render_own(zval* self, const zval* file, const Value& data) {
 }
 
 Value data_or_empty(zval* data) { return data ? Value(data) : Value::array(); }
+
+Value partial_path(zval* self, zend_string* file) {
+    return concat(qon::prop(Z_OBJ_P(self), names::partialsDir), Value(file));
+}
 
 void set_and_return(zval* self, zend_string* name, zval* value, zval* return_value) {
     qon::set_prop(Z_OBJ_P(self), name, value);
@@ -314,7 +348,7 @@ QON_METHOD(Qon_Mvc_View, partial) {
         Z_PARAM_OPTIONAL
         Z_PARAM_ARRAY(data)
     ZEND_PARSE_PARAMETERS_END();
-    Value path = concat(qon::prop(Z_OBJ_P(ZEND_THIS), names::partialsDir), Value(file));
+    Value path = partial_path(ZEND_THIS, file);
     render_own(ZEND_THIS, path.z(), data_or_empty(data)).ret(return_value);
 }
 
@@ -373,7 +407,33 @@ QON_METHOD(Qon_Mvc_View, __toString) {
 
 namespace qon {
 
+Value view_get_content(const Value& view) {
+    if (!view.is_object()) return call(view, "getContent");
+    return call_own(view.z(), own_get_content, [&] { return prop(view.obj(), names::content); });
+}
+
+Value view_load(const Value& view, zend_string* path, const Value& data) {
+    Value file(path);
+    if (!view.is_object()) return call(view, "load", file, data);
+    zval* self = const_cast<zval*>(view.z());
+    return call_own(self, own_load, [&] { return render_own(self, file.z(), data); }, file, data);
+}
+
+Value view_partial(const Value& view, zend_string* path, const Value& data) {
+    Value file(path);
+    if (!view.is_object()) return call(view, "partial", file, data);
+    zval* self = const_cast<zval*>(view.z());
+    return call_own(self, own_partial, [&] {
+        Value full = partial_path(self, path);
+        return render_own(self, full.z(), data);
+    }, file, data);
+}
+
 QON_CLASS(Mvc_View, extends(ce::Arr), ce::Mvc_View_ViewInterface) {
+    own_set.init(ce::Arr, "set");
+    own_get_content.init(ce::Mvc_View, "getContent");
+    own_load.init(ce::Mvc_View, "load");
+    own_partial.init(ce::Mvc_View, "partial");
     own_get_engines.init(ce::Mvc_View, "getEngines");
     own_render.init(ce::Mvc_View, "render");
     own_merge.init(ce::Arr, "merge");

@@ -4,7 +4,10 @@ extern "C" {
 #include "main/php_main.h"
 #include "zend_stream.h"
 #include "zend_observer.h"
+#include "zend_virtual_cwd.h"
 }
+
+#include <ctime>
 
 namespace qon {
 
@@ -32,6 +35,26 @@ zend_op_array* compile_for_include(zend_string* path, int type, bool& opened) {
 
     zend_op_array* code = zend_compile_file(&handle, type);
     zend_destroy_file_handle(&handle);
+    return code;
+}
+
+// Compiles a file known to exist as PHP's include does: the handle is left
+// for the compiler (or the opcode cache) to open when it needs to.
+zend_op_array* compile_known(zend_string* path, bool& opened) {
+    zend_file_handle handle;
+#if PHP_VERSION_ID >= 80100
+    zend_stream_init_filename_ex(&handle, path);
+#else
+    zend_stream_init_filename(&handle, ZSTR_VAL(path));
+#endif
+    zend_op_array* code = zend_compile_file(&handle, ZEND_INCLUDE);
+    if (code && handle.handle.stream.handle) {
+        zend_hash_add_empty_element(&EG(included_files), handle.opened_path ? handle.opened_path : path);
+    }
+    zend_destroy_file_handle(&handle);
+    // Gone since it was resolved: the compiler has said so with PHP's own
+    // include warnings.
+    opened = code || EG(exception);
     return code;
 }
 
@@ -76,6 +99,14 @@ bool require_isolated(zend_string* path, zend_object* self, zend_class_entry* sc
     return true;
 }
 
+bool recently_resolved(zend_string* path, bool& is_dir) {
+    if (PG(open_basedir) && *PG(open_basedir)) return false;
+    realpath_cache_bucket* bucket = realpath_cache_lookup(ZSTR_VAL(path), ZSTR_LEN(path), std::time(nullptr));
+    if (!bucket) return false;
+    is_dir = bucket->is_dir;
+    return true;
+}
+
 zend_array* caller_symbols() {
     zend_execute_data* frame = EG(current_execute_data);
     while (frame && (!frame->func || !ZEND_USER_CODE(frame->func->type))) frame = frame->prev_execute_data;
@@ -105,8 +136,9 @@ void set_symbol(zend_array* symbols, zend_string* name, const zval* value) {
 }
 
 bool include_shared(zend_string* path, zend_object* self, zend_class_entry* scope, zend_array* symbols) {
-    bool opened;
-    zend_op_array* code = compile_for_include(path, ZEND_INCLUDE, opened);
+    bool opened, is_dir = false;
+    zend_op_array* code = recently_resolved(path, is_dir) && !is_dir ? compile_known(path, opened)
+                                                                       : compile_for_include(path, ZEND_INCLUDE, opened);
     if (!opened) return false;
     if (!code) return true;  // a parse error is pending
     code->scope = scope;

@@ -28,9 +28,17 @@ zend_array* caller_symbols();
 // and the old one is released.
 void set_symbol(zend_array* symbols, zend_string* name, const zval* value);
 
+// True when PHP's realpath cache holds `path` unexpired: the engine resolved
+// it a moment ago (an include, a realpath), so it existed then; `is_dir`
+// tells whether it is a folder.  PHP's own include trusts the same cache.
+// Always false under open_basedir, whose checks the cache would skip.
+bool recently_resolved(zend_string* path, bool& is_dir);
+
 // Compiles and runs `path` as PHP's include does (include path searched, the
 // file recorded among the included files) with `symbols` as its variables,
 // so that it reads and writes the variables of the code that owns the table.
+// A file that PHP resolved a moment ago is compiled as include compiles it,
+// which lets the opcode cache answer without opening it again.
 // Inside the file $this is `self` and the class scope is `scope`; the file's
 // return value is dropped.  Returns false, without a message, when the file
 // cannot be opened; a parse error or an exception stays pending.

@@ -6,6 +6,7 @@
 // (through Qon\Di\Access).  The calls on the view go by name, so a view
 // subclass decides what they do.
 #include "support/qon.h"
+#include "mvc/view.h"
 #include "engine_arginfo.h"
 
 QON_METHOD(Qon_Mvc_View_Engine, setOptions) {
@@ -35,18 +36,12 @@ QON_METHOD(Qon_Mvc_View_Engine, __construct) {
 
 QON_METHOD(Qon_Mvc_View_Engine, getContent) {
     ZEND_PARSE_PARAMETERS_NONE();
-    qon::Value view = qon::prop(ZEND_THIS, qon::names::view);
-    qon::call(view, "getContent").ret(return_value);
+    qon::view_get_content(qon::prop(ZEND_THIS, qon::names::view)).ret(return_value);
 }
 
 namespace {
 
-// view->method(path, data), data [] when not given.
-void forward(zval* self, std::string_view method, zend_string* path, zval* data, zval* return_value) {
-    qon::Value view = qon::prop(self, qon::names::view);
-    qon::Value given = data ? qon::Value(data) : qon::Value::array();
-    qon::call(view, method, qon::Value(path), given).ret(return_value);
-}
+qon::Value data_or_empty(zval* data) { return data ? qon::Value(data) : qon::Value::array(); }
 
 }  // namespace
 
@@ -58,7 +53,7 @@ QON_METHOD(Qon_Mvc_View_Engine, load) {
         Z_PARAM_OPTIONAL
         Z_PARAM_ARRAY(data)
     ZEND_PARSE_PARAMETERS_END();
-    forward(ZEND_THIS, "load", path, data, return_value);
+    qon::view_load(qon::prop(ZEND_THIS, qon::names::view), path, data_or_empty(data)).ret(return_value);
 }
 
 QON_METHOD(Qon_Mvc_View_Engine, partial) {
@@ -69,7 +64,7 @@ QON_METHOD(Qon_Mvc_View_Engine, partial) {
         Z_PARAM_OPTIONAL
         Z_PARAM_ARRAY(data)
     ZEND_PARSE_PARAMETERS_END();
-    forward(ZEND_THIS, "partial", path, data, return_value);
+    qon::view_partial(qon::prop(ZEND_THIS, qon::names::view), path, data_or_empty(data)).ret(return_value);
 }
 
 namespace qon {
