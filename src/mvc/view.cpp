@@ -24,6 +24,9 @@ namespace {
 using qon::Value;
 namespace names = qon::names;
 
+// The view's properties, read on every render.
+qon::DeclaredProp p_engines, p_data, p_file, p_views_dir, p_partials_dir, p_layouts_dir, p_main_view, p_content;
+
 qon::OwnMethod own_get_engines, own_render, own_merge, own_all, own_get_data, own_set, own_get_content, own_load,
     own_partial;
 
@@ -40,14 +43,25 @@ Value concat(const Value& a, const Value& b) {
     return Value::adopt_str(zend_string_concat2(ZSTR_VAL(x.str()), ZSTR_LEN(x.str()), ZSTR_VAL(y.str()), ZSTR_LEN(y.str())));
 }
 
+Value concat(const Value& a, const Value& b, const Value& c) {
+    Value x = text(a), y = text(b), z = text(c);
+    return Value::adopt_str(zend_string_concat3(ZSTR_VAL(x.str()), ZSTR_LEN(x.str()), ZSTR_VAL(y.str()), ZSTR_LEN(y.str()),
+                                                ZSTR_VAL(z.str()), ZSTR_LEN(z.str())));
+}
+
 // PHP's file_exists: directories count; a name holding a NUL byte never
 // exists.  A path PHP resolved a moment ago (the view rendered before) is
-// answered from its realpath cache, as include answers it.
-bool file_exists(const Value& path) {
+// answered from its realpath cache, as include answers it; `known_file`
+// then tells that it is a file.
+bool file_exists(const Value& path, bool& known_file) {
+    known_file = false;
     zend_string* s = path.str();
     if (ZSTR_LEN(s) == 0 || std::memchr(ZSTR_VAL(s), '\0', ZSTR_LEN(s))) return false;
     bool is_dir;
-    if (qon::recently_resolved(s, is_dir)) return true;
+    if (qon::recently_resolved(s, is_dir)) {
+        known_file = !is_dir;
+        return true;
+    }
     php_stream_statbuf ssb;
     return php_stream_stat_path_ex(ZSTR_VAL(s), PHP_STREAM_URL_STAT_QUIET, &ssb, nullptr) == 0;
 }
@@ -91,7 +105,7 @@ bool resolved(const Value& entry) { return entry.is_object() && entry.obj()->ce 
 // engine it gives; the default map is ".phtml" => the PHP engine.
 Value get_engines(zval* self) {
     zend_object* obj = Z_OBJ_P(self);
-    Value engines = qon::prop(obj, names::engines);
+    Value engines = p_engines.get(obj);
     if (!engines.truthy()) {
         Value php;
         object_init_ex(php.z(), qon::ce::Mvc_View_Engine_Php);
@@ -102,11 +116,23 @@ Value get_engines(zval* self) {
         return map;
     }
     if (engines.is_array()) {
-        Value walk = engines;
+        // Once resolved, a map holds objects only: the walk then reads it
+        // in place.
         Value map = engines;
+        Value walk;
         zend_string* skey;
         zend_ulong ikey;
         zval* entry;
+        ZEND_HASH_FOREACH_KEY_VAL(engines.arr(), ikey, skey, entry) {
+            ZVAL_DEREF(entry);
+            if (Z_TYPE_P(entry) == IS_OBJECT && Z_OBJCE_P(entry) != zend_ce_closure) continue;
+            // A registration to resolve: walk a copy from here on, since the
+            // resolution may run PHP code that changes the map.
+            walk = engines;
+            break;
+        }
+        ZEND_HASH_FOREACH_END();
+        if (walk.is_null()) return map;
         ZEND_HASH_FOREACH_KEY_VAL(walk.arr(), ikey, skey, entry) {
             Value value(entry);
             if (resolved(value)) continue;
@@ -190,14 +216,14 @@ void merge(zval* self, const Value& data) {
 }
 
 Value get_data(zval* self) {
-    return qon::call_own(self, own_get_data, [&] { return qon::prop(self, names::data); });
+    return qon::call_own(self, own_get_data, [&] { return p_data.get(Z_OBJ_P(self)); });
 }
 
 // render(file, data): `file` null when not given, `data` an array.
 Value render(zval* self, const zval* file_arg, const Value& data) {
     zend_object* obj = Z_OBJ_P(self);
     if (file_arg && Z_TYPE_P(file_arg) != IS_NULL) qon::set_prop(obj, names::file, file_arg);
-    Value file = qon::prop(obj, names::file);
+    Value file = p_file.get(obj);
     if (!file.truthy()) qon::fail("You must set the file to use within your view before rendering");
     file = text(file);
 
@@ -205,7 +231,7 @@ Value render(zval* self, const zval* file_arg, const Value& data) {
 
     // The views directories, as text: an array's values in order, or the
     // one value.
-    Value views_dir = qon::prop(obj, names::viewsDir);
+    Value views_dir = p_views_dir.get(obj);
     auto each_dir = [&](auto&& visit) {
         if (!views_dir.is_array()) return visit(text(views_dir));
         zval* dir;
@@ -218,7 +244,7 @@ Value render(zval* self, const zval* file_arg, const Value& data) {
 
     std::string_view ext = extension(file.sv());
     Value engine, candidate;
-    bool taken = false;
+    bool taken = false, known_file = false;
     if (!ext.empty() && ext != "0") {
         std::string key;
         key.reserve(ext.size() + 1);
@@ -226,19 +252,29 @@ Value render(zval* self, const zval* file_arg, const Value& data) {
         if (find_engine(engines, key, engine)) {
             taken = each_dir([&](const Value& dir) {
                 candidate = concat(dir, file);
-                return file_exists(candidate);
+                return file_exists(candidate, known_file);
             });
         }
     } else {
-        qon::each(engines.z(), [&](const Value& key, const Value& value) {
-            Value name = concat(file, key);
+        auto try_engine = [&](const Value& key, const zval* value) {
             taken = each_dir([&](const Value& dir) {
-                candidate = concat(dir, name);
-                return file_exists(candidate);
+                candidate = concat(dir, file, key);
+                return file_exists(candidate, known_file);
             });
-            if (taken) engine = value;
-            return !taken;
-        });
+            if (taken) engine = Value(value);
+            return taken;
+        };
+        if (engines.is_array()) {
+            zend_string* skey;
+            zend_ulong ikey;
+            zval* value;
+            ZEND_HASH_FOREACH_KEY_VAL(engines.arr(), ikey, skey, value) {
+                if (try_engine(skey ? Value(skey) : Value(static_cast<zend_long>(ikey)), value)) break;
+            }
+            ZEND_HASH_FOREACH_END();
+        } else {
+            qon::each(engines.z(), [&](const Value& key, const Value& value) { return !try_engine(key, value.z()); });
+        }
     }
 
     if (!taken) {
@@ -250,7 +286,7 @@ Value render(zval* self, const zval* file_arg, const Value& data) {
 
     merge(self, data);
     Value vars = qon::call_own(self, own_all, [&] { return get_data(self); });
-    return qon::call_engine_render(engine, candidate, vars);
+    return qon::call_engine_render(engine, candidate, vars, known_file);
 }
 
 Value render_own(zval* self, const zval* file, const Value& data) {
@@ -261,7 +297,7 @@ Value render_own(zval* self, const zval* file, const Value& data) {
 Value data_or_empty(zval* data) { return data ? Value(data) : Value::array(); }
 
 Value partial_path(zval* self, zend_string* file) {
-    return concat(qon::prop(Z_OBJ_P(self), names::partialsDir), Value(file));
+    return concat(p_partials_dir.get(Z_OBJ_P(self)), Value(file));
 }
 
 void set_and_return(zval* self, zend_string* name, zval* value, zval* return_value) {
@@ -361,8 +397,8 @@ QON_METHOD(Qon_Mvc_View, layout) {
         Z_PARAM_ARRAY(data)
     ZEND_PARSE_PARAMETERS_END();
     zend_object* obj = Z_OBJ_P(ZEND_THIS);
-    Value name = (file && zend_is_true(file)) ? Value(file) : qon::prop(obj, names::mainView);
-    Value path = concat(qon::prop(obj, names::layoutsDir), name);
+    Value name = (file && zend_is_true(file)) ? Value(file) : p_main_view.get(obj);
+    Value path = concat(p_layouts_dir.get(obj), name);
     render_own(ZEND_THIS, path.z(), data_or_empty(data)).ret(return_value);
 }
 
@@ -409,7 +445,7 @@ namespace qon {
 
 Value view_get_content(const Value& view) {
     if (!view.is_object()) return call(view, "getContent");
-    return call_own(view.z(), own_get_content, [&] { return prop(view.obj(), names::content); });
+    return call_own(view.z(), own_get_content, [&] { return p_content.get(view.obj()); });
 }
 
 Value view_load(const Value& view, zend_string* path, const Value& data) {
@@ -430,6 +466,14 @@ Value view_partial(const Value& view, zend_string* path, const Value& data) {
 }
 
 QON_CLASS(Mvc_View, extends(ce::Arr), ce::Mvc_View_ViewInterface) {
+    p_engines.init(ce::Mvc_View, names::engines);
+    p_data.init(ce::Arr, names::data);
+    p_file.init(ce::Mvc_View, names::file);
+    p_views_dir.init(ce::Mvc_View, names::viewsDir);
+    p_partials_dir.init(ce::Mvc_View, names::partialsDir);
+    p_layouts_dir.init(ce::Mvc_View, names::layoutsDir);
+    p_main_view.init(ce::Mvc_View, names::mainView);
+    p_content.init(ce::Mvc_View, names::content);
     own_set.init(ce::Arr, "set");
     own_get_content.init(ce::Mvc_View, "getContent");
     own_load.init(ce::Mvc_View, "load");

@@ -135,10 +135,10 @@ void set_symbol(zend_array* symbols, zend_string* name, const zval* value) {
     zval_ptr_dtor(&old);
 }
 
-bool include_shared(zend_string* path, zend_object* self, zend_class_entry* scope, zend_array* symbols) {
+bool include_shared(zend_string* path, zend_object* self, zend_class_entry* scope, zend_array* symbols, bool known_file) {
     bool opened, is_dir = false;
-    zend_op_array* code = recently_resolved(path, is_dir) && !is_dir ? compile_known(path, opened)
-                                                                       : compile_for_include(path, ZEND_INCLUDE, opened);
+    if (!known_file) known_file = recently_resolved(path, is_dir) && !is_dir;
+    zend_op_array* code = known_file ? compile_known(path, opened) : compile_for_include(path, ZEND_INCLUDE, opened);
     if (!opened) return false;
     if (!code) return true;  // a parse error is pending
     code->scope = scope;

@@ -42,6 +42,9 @@ bool recently_resolved(zend_string* path, bool& is_dir);
 // Inside the file $this is `self` and the class scope is `scope`; the file's
 // return value is dropped.  Returns false, without a message, when the file
 // cannot be opened; a parse error or an exception stays pending.
-bool include_shared(zend_string* path, zend_object* self, zend_class_entry* scope, zend_array* symbols);
+// `known_file` says that the caller has just seen recently_resolved() answer
+// true for path, and not for a folder.
+bool include_shared(zend_string* path, zend_object* self, zend_class_entry* scope, zend_array* symbols,
+                    bool known_file = false);
 
 }  // namespace qon

@@ -9,6 +9,10 @@
 #include "mvc/view.h"
 #include "engine_arginfo.h"
 
+namespace {
+qon::DeclaredProp p_view;
+}  // namespace
+
 QON_METHOD(Qon_Mvc_View_Engine, setOptions) {
     zval* options;
     ZEND_PARSE_PARAMETERS_START(1, 1)
@@ -36,7 +40,7 @@ QON_METHOD(Qon_Mvc_View_Engine, __construct) {
 
 QON_METHOD(Qon_Mvc_View_Engine, getContent) {
     ZEND_PARSE_PARAMETERS_NONE();
-    qon::view_get_content(qon::prop(ZEND_THIS, qon::names::view)).ret(return_value);
+    qon::view_get_content(p_view.get(Z_OBJ_P(ZEND_THIS))).ret(return_value);
 }
 
 namespace {
@@ -53,7 +57,7 @@ QON_METHOD(Qon_Mvc_View_Engine, load) {
         Z_PARAM_OPTIONAL
         Z_PARAM_ARRAY(data)
     ZEND_PARSE_PARAMETERS_END();
-    qon::view_load(qon::prop(ZEND_THIS, qon::names::view), path, data_or_empty(data)).ret(return_value);
+    qon::view_load(p_view.get(Z_OBJ_P(ZEND_THIS)), path, data_or_empty(data)).ret(return_value);
 }
 
 QON_METHOD(Qon_Mvc_View_Engine, partial) {
@@ -64,11 +68,13 @@ QON_METHOD(Qon_Mvc_View_Engine, partial) {
         Z_PARAM_OPTIONAL
         Z_PARAM_ARRAY(data)
     ZEND_PARSE_PARAMETERS_END();
-    qon::view_partial(qon::prop(ZEND_THIS, qon::names::view), path, data_or_empty(data)).ret(return_value);
+    qon::view_partial(p_view.get(Z_OBJ_P(ZEND_THIS)), path, data_or_empty(data)).ret(return_value);
 }
 
 namespace qon {
 
-QON_CLASS(Mvc_View_Engine, extends(ce::Di_Access), ce::Mvc_View_Engine_EngineInterface) {}
+QON_CLASS(Mvc_View_Engine, extends(ce::Di_Access), ce::Mvc_View_Engine_EngineInterface) {
+    p_view.init(ce::Mvc_View_Engine, names::view);
+}
 
 }  // namespace qon

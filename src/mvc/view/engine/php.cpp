@@ -24,7 +24,7 @@ void discard_buffers_above(int level) {
 
 }  // namespace
 
-Value render_php_view(zend_object* engine, zend_string* path, const zval* data) {
+Value render_php_view(zend_object* engine, zend_string* path, const zval* data, bool known_file) {
     zend_array* symbols = caller_symbols();
     if (data && Z_TYPE_P(data) == IS_ARRAY && zend_hash_num_elements(Z_ARRVAL_P(data)) > 0) {
         if (!symbols) {
@@ -52,7 +52,7 @@ Value render_php_view(zend_object* engine, zend_string* path, const zval* data) 
 
     int level = php_output_get_level();
     php_output_start_default();
-    bool opened = include_shared(path, engine, engine->ce, symbols);
+    bool opened = include_shared(path, engine, engine->ce, symbols, known_file);
     if (!opened || (EG(exception) && !zend_is_unwind_exit(EG(exception)))) {
         discard_buffers_above(level);
         if (!opened) fail("The view %s could not be opened", Value(path));
@@ -68,9 +68,10 @@ Value render_php_view(zend_object* engine, zend_string* path, const zval* data) 
     return Value::adopt(&text);
 }
 
-Value call_engine_render(const Value& engine, const Value& path, const Value& data) {
+Value call_engine_render(const Value& engine, const Value& path, const Value& data, bool known_file) {
     if (!engine.is_object() || !path.is_string() || !data.is_array()) return call(engine, "render", path, data);
-    return call_own(engine.z(), php_render, [&] { return render_php_view(engine.obj(), path.str(), data.z()); }, path, data);
+    return call_own(engine.z(), php_render, [&] { return render_php_view(engine.obj(), path.str(), data.z(), known_file); },
+                    path, data);
 }
 
 }  // namespace qon

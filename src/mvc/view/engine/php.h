@@ -20,10 +20,12 @@ namespace qon {
 // Qon\Exception "The view %s could not be opened", and a parse error or an
 // exception in the file passes through.  exit() in the file keeps its
 // output, as exit does.
-Value render_php_view(zend_object* engine, zend_string* path, const zval* data);
+// `known_file`: the caller has just found path in PHP's realpath cache as a
+// file (qon::recently_resolved).
+Value render_php_view(zend_object* engine, zend_string* path, const zval* data, bool known_file = false);
 
 // $engine->render(path, data) by name, or render_php_view directly when the
 // engine's class keeps the PHP engine's own render.
-Value call_engine_render(const Value& engine, const Value& path, const Value& data);
+Value call_engine_render(const Value& engine, const Value& path, const Value& data, bool known_file = false);
 
 }  // namespace qon
