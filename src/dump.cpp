@@ -23,6 +23,9 @@ extern "C" {
 #include "main/php_streams.h"
 }
 
+#include <pthread.h>
+
+#include <algorithm>
 #include <cstdio>
 
 #include "dump_arginfo.h"
@@ -176,6 +179,29 @@ zend_string* object_hash(zend_object* obj) {
 // can be written).
 bool shifted(zend_long tab, zend_long delta, zend_long& out) { return !__builtin_add_overflow(tab, delta, &out); }
 
+// True when the C stack of this thread is close to its end.  Very deep
+// values (tens of thousands of levels) would otherwise overflow it; they
+// are cut off with a marker instead.
+bool stack_nearly_full() {
+#ifdef __GLIBC__
+    static thread_local const char* low = nullptr;
+    if (!low) {
+        pthread_attr_t attr;
+        void* base = nullptr;
+        size_t size = 0;
+        if (pthread_getattr_np(pthread_self(), &attr) != 0) return false;
+        pthread_attr_getstack(&attr, &base, &size);
+        pthread_attr_destroy(&attr);
+        size_t margin = std::max<size_t>(size / 8, 256 * 1024);
+        low = static_cast<const char*>(base) + std::min(margin, size / 2);
+    }
+    char probe;
+    return &probe < low;
+#else
+    return false;
+#endif
+}
+
 // Keeps an array marked as being rendered while its elements are.
 struct ArrayOnPath {
     HashTable* ht = nullptr;
@@ -202,6 +228,10 @@ public:
         if (name && zend_is_true(const_cast<zval*>(name))) {
             out.add_text(name);
             out.add(" ");
+        }
+        if ((Z_TYPE_P(value) == IS_ARRAY || Z_TYPE_P(value) == IS_OBJECT) && stack_nearly_full()) {
+            out.add("[nesting too deep]");
+            return;
         }
         switch (Z_TYPE_P(value)) {
             case IS_ARRAY: render_array(out, value, tab); return;
