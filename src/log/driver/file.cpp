@@ -170,12 +170,11 @@ QON_METHOD(Qon_Log_Driver_File, log) {
     line += '[';
     line += date.sv();
     line += "] ";
-    size_t level_at = line.size();
-    append_one_line(line, level_text.sv());
-    for (size_t i = level_at; i < line.size(); ++i) {
-        char c = line[i];
-        if (c >= 'a' && c <= 'z') line[i] = static_cast<char>(c - 'a' + 'A');
+    std::string level_upper(level_text.sv());
+    for (char& c : level_upper) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     }
+    append_one_line(line, level_upper);
     line += ": ";
     append_one_line(line, message_text.sv());
     line += PHP_EOL;
