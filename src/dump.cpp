@@ -35,13 +35,28 @@ namespace {
 qon::OwnMethod own_output;
 qon::OwnMethod own_get_style;
 
-// Slots of the declared properties, found once the class is registered.
-uint32_t slot_plain, slot_detailed, slot_skip, slot_methods, slot_objects, slot_styles;
+// Slots of the arrays the creation step fills, found at start-up.
+uint32_t slot_skip, slot_methods, slot_objects, slot_styles;
 
-zval* slot(zend_object* obj, uint32_t offset) {
-    zval* z = OBJ_PROP(obj, offset);
-    ZVAL_DEREF(z);
-    return z;
+// A property of the dumper as it stands (null when a subclass unset it).
+const zval* field(zend_object* obj, zend_string* name) {
+    const zval* z = qon::prop_slot(obj, name);
+    return z ? z : &EG(uninitialized_zval);
+}
+bool flag(zend_object* obj, zend_string* name) { return zend_is_true(const_cast<zval*>(field(obj, name))); }
+
+// getStyle() of the dumper itself: the entry of the style table (a null
+// entry counts as present), or the fallback.
+qon::Value own_style(zend_object* obj, std::string_view key) {
+    const zval* styles = field(obj, qon::names::styles);
+    if (Z_TYPE_P(styles) == IS_ARRAY) {
+        if (zval* found = qon::find(Z_ARRVAL_P(styles), key)) return qon::Value(found);
+    }
+    return qon::Value(std::string_view("color:gray"));
+}
+
+qon::Value style_of(zval* self, const char* key) {
+    return qon::call_own(self, own_get_style, [&] { return own_style(Z_OBJ_P(self), key); }, qon::Value(key));
 }
 
 constexpr const char* default_styles[][2] = {
@@ -60,7 +75,6 @@ constexpr const char* default_styles[][2] = {
     {"lines", ""},
 };
 
-constexpr std::string_view unknown_style = "color:gray";
 constexpr zend_long max_inline_indent = zend_long{1} << 24;
 
 // The output buffer: engine memory, so a fatal error on a huge dump frees
@@ -220,8 +234,13 @@ struct ArrayOnPath {
 
 class Renderer {
 public:
+    // A whole render stands for many calls of output() and getStyle(): each
+    // is taken by name, unless the dumper's class keeps the framework's own.
     explicit Renderer(zval* self)
-        : self_(self), obj_(Z_OBJ_P(self)), own_output_(own_output.kept_by(self)), own_style_(own_get_style.kept_by(self)) {}
+        : self_(self),
+          obj_(Z_OBJ_P(self)),
+          own_output_(qon::keeps_all(self, {&own_output})),
+          own_style_(qon::keeps_all(self, {&own_get_style})) {}
 
     void render(Out& out, const zval* value, const zval* name, zend_long tab) {
         ZVAL_DEREF(value);
@@ -277,19 +296,12 @@ private:
     bool own_output_;
     bool own_style_;
 
-    bool plain() const { return zend_is_true(slot(obj_, slot_plain)); }
+    bool plain() const { return flag(obj_, qon::names::plain); }
 
     // getStyle(key) of the dumper.  Its own reads the style table; in plain
     // mode no template has a place for the style, so it is not looked up.
     qon::Value get_style(std::string_view key) {
-        if (own_style_) {
-            if (plain()) return qon::Value();
-            zval* styles = slot(obj_, slot_styles);
-            if (Z_TYPE_P(styles) == IS_ARRAY) {
-                if (zval* found = qon::find(Z_ARRVAL_P(styles), key)) return qon::Value(found);
-            }
-            return qon::Value(unknown_style);
-        }
+        if (own_style_) return plain() ? qon::Value() : own_style(obj_, key);
         return qon::call(self_, "getStyle", qon::Value(key));
     }
 
@@ -401,7 +413,7 @@ private:
     void write_property(Out& out, const zval* object, const qon::Value& key, std::string_view label, const zval* value,
                         zend_long tab) {
         qon::Value hash = qon::Value::adopt_str(object_hash(Z_OBJ_P(object)));
-        qon::append(qon::prop_array_for_write(obj_, "objects"), hash);
+        qon::append(qon::prop_array_for_write(obj_, qon::names::objects), hash);
         indent(out, tab);
         qon::Value style = get_style("obj");
         qon::Value name = key.is_string() ? qon::Value::adopt_str(entities(key.sv())) : key.to_string();
@@ -422,10 +434,8 @@ private:
 
     void list_properties_detailed(Out& out, const zval* object, zend_long tab) {
         bool std_object = instanceof_function(Z_OBJCE_P(object), zend_standard_class_def);
-        zend_class_entry* rc = qon::find_class_lc(std_object ? "reflectionobject" : "reflectionclass");
-        if (!rc) qon::raise(zend_ce_error, "Class \"%s\" not found", std_object ? "ReflectionObject" : "ReflectionClass");
         qon::Value reflector;
-        if (object_init_ex(reflector.z(), rc) != SUCCESS) qon::check();
+        if (object_init_ex(reflector.z(), std_object ? reflection_object_ptr : reflection_class_ptr) != SUCCESS) qon::check();
         qon::call(reflector, "__construct", qon::Value(object));
         qon::Value properties = qon::call(reflector, "getProperties");
         if (!properties.is_array()) return;
@@ -467,15 +477,15 @@ private:
         out.eol();
 
         qon::Value hash = qon::Value::adopt_str(object_hash(Z_OBJ_P(object)));
-        if (in_list(slot(obj_, slot_skip), cls)) {
+        if (in_list(field(obj_, qon::names::skip), cls)) {
             indent(out, tab);
             out.add("[skipped]");
             out.eol();
-        } else if (in_list(slot(obj_, slot_objects), hash.str())) {
+        } else if (in_list(field(obj_, qon::names::objects), hash.str())) {
             indent(out, tab);
             out.add("[already listed]");
             out.eol();
-        } else if (!zend_is_true(slot(obj_, slot_detailed))) {
+        } else if (!flag(obj_, qon::names::detailed)) {
             list_properties(out, object, tab);
         } else {
             list_properties_detailed(out, object, tab);
@@ -493,12 +503,12 @@ private:
                  {{":style", {}, style.z()}, {":class", qon::sv(cls)}, {":count", std::string_view(digits, n)}});
             out.eol();
         }
-        if (in_list(slot(obj_, slot_methods), cls)) {
+        if (in_list(field(obj_, qon::names::methods), cls)) {
             indent(out, tab);
             out.add("[already listed]");
             out.eol();
         } else if (count > 0) {
-            qon::append(qon::prop_array_for_write(obj_, "methods"), qon::Value(cls));
+            qon::append(qon::prop_array_for_write(obj_, qon::names::methods), qon::Value(cls));
             zval* method;
             ZEND_HASH_FOREACH_VAL(names.arr(), method) {
                 indent(out, tab, 1);
@@ -533,8 +543,6 @@ qon::Value default_table() {
     for (const auto& entry : default_styles) qon::store(ht, entry[0], qon::Value(entry[1]));
     return table;
 }
-
-qon::Value style_of(zval* self, const char* key) { return qon::call(self, "getStyle", qon::Value(key)); }
 
 zend_object* create_dump(zend_class_entry* ce) {
     zend_object* obj = zend_objects_new(ce);
@@ -590,9 +598,9 @@ QON_METHOD(Qon_Dump, __construct) {
     if (given.is_array()) {
         qon::call(self, "setStyles", given);
     } else if (given.is_bool()) {
-        qon::set_prop(self, "plain", given);
+        qon::set_prop(self, qon::names::plain, given);
     }
-    qon::set_prop(self, "detailed", qon::Value(detailed));
+    qon::set_prop(self, qon::names::detailed, qon::Value(detailed));
 }
 
 QON_METHOD(Qon_Dump, all) {
@@ -606,11 +614,7 @@ QON_METHOD(Qon_Dump, getStyle) {
     ZEND_PARSE_PARAMETERS_START(1, 1)
         Z_PARAM_STR(type)
     ZEND_PARSE_PARAMETERS_END();
-    zval* styles = slot(Z_OBJ_P(ZEND_THIS), slot_styles);
-    if (Z_TYPE_P(styles) == IS_ARRAY) {
-        if (zval* found = qon::find(Z_ARRVAL_P(styles), qon::sv(type))) RETURN_COPY_DEREF(found);
-    }
-    RETURN_STRINGL(unknown_style.data(), unknown_style.size());
+    own_style(Z_OBJ_P(ZEND_THIS), qon::sv(type)).ret(return_value);
 }
 
 QON_METHOD(Qon_Dump, setStyles) {
@@ -621,7 +625,7 @@ QON_METHOD(Qon_Dump, setStyles) {
     ZEND_PARSE_PARAMETERS_END();
     qon::Value table = default_table();
     if (styles) php_array_merge(table.arr_for_write(), Z_ARRVAL_P(styles));
-    qon::set_prop(ZEND_THIS, "styles", table);
+    qon::set_prop(ZEND_THIS, qon::names::styles, table);
     std::move(table).ret(return_value);
 }
 
@@ -663,7 +667,7 @@ QON_METHOD(Qon_Dump, variable) {
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     qon::Value n = name ? qon::Value(name) : qon::Value(std::string_view());
-    bool plain = zend_is_true(slot(Z_OBJ_P(self), slot_plain));
+    bool plain = flag(Z_OBJ_P(self), qon::names::plain);
     qon::Value style = style_of(self, "pre");
     qon::Value text = qon::call(self, "output", qon::Value(variable), n);
     Out out;
@@ -709,7 +713,7 @@ QON_METHOD(Qon_Dump, source) {
     __int128 start = static_cast<__int128>(line) - padding;
     __int128 end = static_cast<__int128>(padding) + line;
     int width = decimal_width(end);
-    bool own_style = own_get_style.kept_by(self);
+    bool own_style = qon::keeps_all(self, {&own_get_style});
     qon::Value result = qon::Value::array();
     try {
         zend_long number = 0;
@@ -726,7 +730,7 @@ QON_METHOD(Qon_Dump, source) {
                 php_escape_html_entities(reinterpret_cast<unsigned char*>(text), length, 0, 0, const_cast<char*>("utf-8")));
             efree(text);
             const char* key = number == line ? "line" : "lines";
-            bool plain = zend_is_true(slot(Z_OBJ_P(self), slot_plain));
+            bool plain = flag(Z_OBJ_P(self), qon::names::plain);
             Out rendered;
             if (plain && own_style) {
                 rendered.add(escaped.sv());
@@ -749,8 +753,6 @@ QON_METHOD(Qon_Dump, source) {
 
 namespace qon {
 
-zend_class_entry* ce::Dump = nullptr;
-
 namespace {
 uint32_t offset_of(const char* name) {
     auto* info = static_cast<zend_property_info*>(zend_hash_str_find_ptr(&ce::Dump->properties_info, name, strlen(name)));
@@ -758,11 +760,7 @@ uint32_t offset_of(const char* name) {
 }
 }  // namespace
 
-bool register_Dump() {
-    ce::Dump = register_class_Qon_Dump();
-    if (!registered(ce::Dump, "Qon\\Dump")) return false;
-    slot_detailed = offset_of("detailed");
-    slot_plain = offset_of("plain");
+QON_CLASS(Dump) {
     slot_skip = offset_of("skip");
     slot_methods = offset_of("methods");
     slot_objects = offset_of("objects");
@@ -770,7 +768,6 @@ bool register_Dump() {
     ce::Dump->create_object = create_dump;
     own_output.init(ce::Dump, "output");
     own_get_style.init(ce::Dump, "getStyle");
-    return true;
 }
 
 }  // namespace qon

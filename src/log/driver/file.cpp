@@ -22,9 +22,11 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <vector>
 
 extern "C" {
 #include "ext/date/php_date.h"
@@ -38,11 +40,13 @@ qon::OwnMethod own_interpolate;
 
 constexpr zend_long file_append = 8;  // PHP's FILE_APPEND
 
+// The messages are whole texts, not formats: the translator, when there is
+// one, is given the text with the path in it.
 [[noreturn]] void refuse(zend_string* file, const char* why) {
     std::string message = "Log file ";
     message += qon::sv(file);
     message += why;
-    qon::throw_exception(qon::Value(message));
+    qon::fail(message);
 }
 
 // True when PHP would open the path with its plain-file wrapper and no
@@ -108,12 +112,19 @@ void write_line(const qon::Value& file, const std::string& line) {
     qon::call_function("file_put_contents", file, qon::Value(std::string_view(line)), qon::Value(file_append));
 }
 
-// "{key}" => value for every context entry, then one strtr() pass.
+// strtr(message, ["{key}" => value, ...]) over the context: one pass from
+// left to right, the longest placeholder that matches at each place,
+// replaced text never scanned again.  A value becomes text (string
+// conversion, with its warning or error) where its placeholder is found.
 qon::Value interpolate(const qon::Value& message, const qon::Value& context) {
     HashTable* ht = context.arr();
     if (zend_hash_num_elements(ht) == 0) return message;
-    qon::Value table = qon::Value::array(zend_hash_num_elements(ht));
-    HashTable* out = table.arr_for_write();
+    struct Placeholder {
+        std::string key;
+        const zval* value;
+    };
+    std::vector<Placeholder> table;
+    table.reserve(zend_hash_num_elements(ht));
     zend_string* skey;
     zend_ulong ikey;
     zval* val;
@@ -121,13 +132,41 @@ qon::Value interpolate(const qon::Value& message, const qon::Value& context) {
         std::string key = "{";
         if (skey) key += qon::sv(skey);
         else key += std::to_string(static_cast<zend_long>(ikey));
-        key += "}";
-        qon::Value v(val);
-        zend_hash_str_update(out, key.data(), key.size(), v.z());
-        Z_TRY_ADDREF_P(v.z());
+        key += '}';
+        table.push_back({std::move(key), val});
     }
     ZEND_HASH_FOREACH_END();
-    return qon::call_function("strtr", message, table);
+    // Longest first, so the first match at a place is the longest one.
+    std::stable_sort(table.begin(), table.end(),
+                     [](const Placeholder& a, const Placeholder& b) { return a.key.size() > b.key.size(); });
+
+    std::string_view text = message.sv();
+    std::string out;
+    size_t from = 0;
+    bool replaced = false;
+    for (size_t i = text.find('{'); i != std::string_view::npos; i = text.find('{', i)) {
+        const Placeholder* hit = nullptr;
+        for (const Placeholder& p : table) {
+            if (text.compare(i, p.key.size(), p.key) == 0) {
+                hit = &p;
+                break;
+            }
+        }
+        if (!hit) {
+            ++i;
+            continue;
+        }
+        out.append(text.data() + from, i - from);
+        qon::Value piece = qon::Value(hit->value).to_string();
+        qon::check();
+        out += piece.sv();
+        replaced = true;
+        i += hit->key.size();
+        from = i;
+    }
+    if (!replaced) return message;
+    out.append(text.data() + from, text.size() - from);
+    return qon::Value(std::string_view(out));
 }
 
 }  // namespace
@@ -142,7 +181,7 @@ QON_METHOD(Qon_Log_Driver_File, __construct) {
         if (!qon::call_function("touch", path).truthy()) refuse(file, " cannot be created");
     }
     if (!writable(path)) refuse(file, " is not writeable");
-    qon::set_prop(ZEND_THIS, "file", path);
+    qon::set_prop(ZEND_THIS, qon::names::file, path);
 }
 
 QON_METHOD(Qon_Log_Driver_File, log) {
@@ -160,8 +199,8 @@ QON_METHOD(Qon_Log_Driver_File, log) {
     qon::Value level_text = qon::Value(level).to_string();
     qon::check();
     qon::Value ctx = context ? qon::Value(context) : qon::Value::array();
-    qon::Value text = own_interpolate.kept_by(self) ? interpolate(qon::Value(message), ctx)
-                                                    : qon::call(self, "interpolate", qon::Value(message), ctx);
+    qon::Value text = qon::call_own(self, own_interpolate, [&] { return interpolate(qon::Value(message), ctx); },
+                                    qon::Value(message), ctx);
     qon::Value message_text = text.to_string();
     qon::check();
 
@@ -178,7 +217,7 @@ QON_METHOD(Qon_Log_Driver_File, log) {
     line += ": ";
     append_one_line(line, message_text.sv());
     line += PHP_EOL;
-    write_line(qon::prop(self, "file"), line);
+    write_line(qon::prop(self, qon::names::file), line);
 }
 
 QON_METHOD(Qon_Log_Driver_File, interpolate) {
@@ -194,14 +233,8 @@ QON_METHOD(Qon_Log_Driver_File, interpolate) {
 
 namespace qon {
 
-zend_class_entry* ce::Log_Driver_File = nullptr;
-
-bool register_Log_Driver_File() {
-    if (!parent_ok(qon::ce::Log_Driver, "Qon\\Log\\Driver\\File")) return false;
-    ce::Log_Driver_File = register_class_Qon_Log_Driver_File(qon::ce::Log_Driver);
-    if (!subclass_registered(ce::Log_Driver_File, qon::ce::Log_Driver, "Qon\\Log\\Driver\\File")) return false;
+QON_CLASS(Log_Driver_File, extends(ce::Log_Driver)) {
     own_interpolate.init(ce::Log_Driver_File, "interpolate");
-    return true;
 }
 
 }  // namespace qon
