@@ -1,7 +1,8 @@
 <?php
 // Times operations in one PHP process: warm-up, many iterations, median of
-// several rounds, printed as a ratio against a pure-PHP implementation.
-function qon_bench(string $label, callable $native, callable $php, int $iterations = 200000, int $rounds = 7): void
+// several rounds, printed as a ratio against a pure-PHP implementation (or
+// against a peer library, named by $peer).
+function qon_bench(string $label, callable $native, callable $php, int $iterations = 200000, int $rounds = 7, string $peer = "php"): void
 {
     $time = function (callable $fn) use ($iterations, $rounds): float {
         for ($i = 0; $i < 1000; $i++) $fn();
@@ -16,5 +17,5 @@ function qon_bench(string $label, callable $native, callable $php, int $iteratio
     };
     $n = $time($native);
     $p = $time($php);
-    printf("%-34s qon %8.1f ns   php %8.1f ns   %5.2fx faster\n", $label, $n, $p, $p / max($n, 0.001));
+    printf("%-34s qon %8.1f ns   %s %8.1f ns   %5.2fx faster\n", $label, $n, $peer, $p, $p / max($n, 0.001));
 }
