@@ -2,6 +2,7 @@
 Qon\Dump: a dumped page renders in headless Chromium and passes the Nu Html Checker when it is installed
 --SKIPIF--
 <?php
+if (getenv("USE_ZEND_ALLOC") === "0") die("skip valgrind would follow the browser");
 foreach (["chromium", "chromium-browser"] as $b) if (trim((string)shell_exec("command -v $b"))) exit;
 echo "skip chromium is not installed";
 ?>

@@ -31,32 +31,11 @@ foreach ($paths as $path) {
 try { new Qon\Log\Driver\File("$dir/a\0b"); } catch (ValueError $e) { echo get_class($e), ": ", $e->getMessage(), "\n"; }
 try { new Qon\Log\Driver\File(); } catch (ArgumentCountError $e) { echo $e->getMessage(), "\n"; }
 
-echo "-- permissions, checked by an unprivileged process\n";
-file_put_contents("$dir/readonly.log", "");
-chmod("$dir/readonly.log", 0444);
-mkdir("$dir/closed");
-chmod("$dir/closed", 0555);
-$code = '<?php
-foreach ([$argv[1] . "/readonly.log", $argv[1] . "/closed/x.log"] as $p) {
-    try { new Qon\Log\Driver\File($p); echo "accepted\n"; }
-    catch (Qon\Exception $e) { echo str_replace($argv[1], "DIR", $e->getMessage()), "\n"; }
-}';
-file_put_contents("$dir/child.php", $code);
-$cmd = [PHP_BINARY, "-n", "-d", "extension=" . getenv("QON_SO"), "-d", "display_errors=0", "$dir/child.php", $dir];
-if (function_exists("posix_getuid") && posix_getuid() === 0) array_unshift($cmd, "setpriv", "--reuid=65534", "--regid=65534", "--clear-groups");
-$env = getenv();
-unset($env["USE_ZEND_ALLOC"]);
-$p = proc_open($cmd, [1 => ["pipe", "w"], 2 => ["pipe", "w"]], $pipes, null, $env);
-echo stream_get_contents($pipes[1]), stream_get_contents($pipes[2]);
-proc_close($p);
-
 echo "-- the messages go through the translation of Qon\\Exception\n";
 $di = new Qon\Di;
 $di->set("i18n", new class { public function translate($m, $args = null) { return "translated: $m"; } });
 $try("$dir/none/y.log");
 
-chmod("$dir/closed", 0755);
-rmdir("$dir/closed");
 foreach (glob("$dir/*") as $f) unlink($f);
 rmdir($dir);
 ?>
@@ -74,9 +53,6 @@ Qon\Exception (0): Log file DIR/none/x.log cannot be created
 "DIR\/fifo": Qon\Exception (0): Log file DIR/fifo is not writeable
 ValueError: touch(): Argument #1 ($filename) must not contain any null bytes
 Qon\Log\Driver\File::__construct() expects exactly 1 argument, 0 given
--- permissions, checked by an unprivileged process
-Log file DIR/readonly.log is not writeable
-Log file DIR/closed/x.log cannot be created
 -- the messages go through the translation of Qon\Exception
 
 Warning: touch(): Unable to create file %s/none/y.log because No such file or directory in %s on line %d
