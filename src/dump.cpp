@@ -310,8 +310,10 @@ private:
     // itself, which raises its error or its out-of-memory failure.
     void indent(Out& out, zend_long count) {
         if (count >= 0 && count <= max_inline_indent) {
-            char* p = smart_str_extend(&out.s, static_cast<size_t>(count) * 2);
-            memset(p, ' ', static_cast<size_t>(count) * 2);
+            size_t n = static_cast<size_t>(count) * 2;
+            smart_str_alloc(&out.s, n, false);
+            memset(ZSTR_VAL(out.s.s) + ZSTR_LEN(out.s.s), ' ', n);
+            ZSTR_LEN(out.s.s) += n;
             return;
         }
         qon::Value spaces = qon::call_function("str_repeat", qon::Value("  "), qon::Value(count));

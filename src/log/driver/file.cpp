@@ -195,7 +195,7 @@ QON_METHOD(Qon_Log_Driver_File, log) {
         Z_PARAM_ARRAY(context)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
-    qon::Value date = qon::Value::adopt_str(php_format_date("Y-m-d H:i:s", 11, time(nullptr), true));
+    qon::Value date = qon::Value::adopt_str(php_format_date(const_cast<char*>("Y-m-d H:i:s"), 11, time(nullptr), true));
     qon::Value level_text = qon::Value(level).to_string();
     qon::check();
     qon::Value ctx = context ? qon::Value(context) : qon::Value::array();
