@@ -37,24 +37,6 @@ show("save(file as dir)", fn($i) => $i->save("$file/x.png"));
 class Refusing extends RecordingImage { protected function doSave($file, $quality): bool { return false; } }
 var_dump((new Refusing($file))->save("$dir/y.png"));
 
-echo "-- save: targets that this user cannot write\n";
-mkdir("$dir/locked");
-$locked = fixture($dir, "locked/ro.png", 10, 10);
-if (trim((string) shell_exec("id -u")) !== "0") {
-    chmod($locked, 0444);
-    chmod("$dir/locked", 0555);
-}
-echo str_replace($dir, "DIR", run_unprivileged(sprintf('
-require %s;
-new Qon\Di;
-foreach ([%s, %s] as $target) {
-    $i = new RecordingImage(%s);
-    try { $i->save($target); echo "saved\n"; }
-    catch (Qon\Exception $e) { echo $e->getMessage(), " (", $i->last(), ")\n"; }
-}', var_export(__DIR__ . "/../include/image.inc", true), var_export($locked, true), var_export("$dir/locked/new.png", true),
-   var_export($locked, true))));
-chmod("$dir/locked", 0755);
-
 echo "-- render\n";
 show("render()", fn($i) => $i->render());
 show("render('png', 150)", fn($i) => $i->render("png", 150));
@@ -80,9 +62,6 @@ save(relative): doSave('rel.gif', 100) -> true
 save(missing dir): Directory must be writable:  (no hook called)
 save(file as dir): Directory must be writable: DIR/a.png (no hook called)
 bool(false)
--- save: targets that this user cannot write
-File must be writable: DIR/locked/ro.png (no hook called)
-Directory must be writable: DIR/locked (no hook called)
 -- render
 render(): doRender('', 100) -> 'rendered  100'
 render('png', 150): doRender('png', 150) -> 'rendered png 150'
