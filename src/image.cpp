@@ -12,6 +12,12 @@
 #include "support/accessors.h"
 #include "image_arginfo.h"
 
+extern "C" {
+#include "ext/standard/php_filestat.h"
+#include "ext/standard/php_image.h"
+#include "ext/standard/php_math.h"
+}
+
 namespace {
 
 using qon::Value;
@@ -65,11 +71,55 @@ zend_long room_after(zend_long size, const Value& offset) {
 
 [[noreturn]] void empty_crop() { qon::throw_exception(Value("The crop area is empty or lies outside the image")); }
 
+bool has_nul(std::string_view s) { return s.find('\0') != std::string_view::npos; }
+
+// realpath(): the absolute path of what `path` names, or false.
+Value real_path(std::string_view path) {
+    char resolved[MAXPATHLEN];
+    std::string copy(path);
+    if (has_nul(path) || !VCWD_REALPATH(copy.c_str(), resolved) || php_check_open_basedir(resolved)) return Value(false);
+    return Value(std::string_view(resolved));
+}
+
+// is_file(), is_dir(), is_writable().
+bool stat_is(const Value& path, int test) {
+    if (!path.is_string() || has_nul(path.sv())) return false;
+    zval result;
+    ZVAL_FALSE(&result);
+#if PHP_VERSION_ID >= 80100
+    php_stat(path.str(), test, &result);
+#else
+    php_stat(Z_STRVAL_P(path.z()), Z_STRLEN_P(path.z()), test, &result);
+#endif
+    bool yes = Z_TYPE(result) == IS_TRUE;
+    zval_ptr_dtor(&result);
+    return yes;
+}
+
+// pathinfo(path, PATHINFO_DIRNAME).
+std::string dir_part(std::string_view path) {
+    std::string dir(path);
+    dir.resize(zend_dirname(dir.data(), dir.size()));
+    return dir;
+}
+
+Value mime_type(const Value& type) {
+    return Value(php_image_type_to_mime_type(static_cast<int>(type.to_long())));
+}
+
+// hexdec(digits).
+Value hexdec(std::string_view digits) {
+    Value piece(digits);
+    Value number;
+    _php_math_basetozval(piece.str(), 16, number.z());
+    return number;
+}
+
 // Measures the file, discarding a Qon\Exception raised on the way (an
 // application error handler may turn the warnings into one).
 bool measure(const Value& file, Value& resolved, Value& info) {
     try {
-        resolved = qon::call_function("realpath", file);
+        resolved = real_path(file.sv());
         if (resolved.truthy()) info = qon::call_function("getimagesize", resolved);
     } catch (const qon::Thrown&) {
         if (!EG(exception) || !instanceof_function(EG(exception)->ce, qon::ce::Exception)) throw;
@@ -131,7 +181,7 @@ QON_METHOD(Qon_Image, __construct) {
     qon::set_prop(self, "height", element(1));
     Value type = element(2);
     qon::set_prop(self, "type", type);
-    qon::set_prop(self, "mime", qon::call_function("image_type_to_mime_type", type));
+    qon::set_prop(self, "mime", mime_type(type));
 }
 
 QON_METHOD(Qon_Image, __toString) {
@@ -335,7 +385,7 @@ QON_METHOD(Qon_Image, background) {
     // reads as 0.
     Value pieces = Value::array();
     for (size_t i = 0; i < digits.size(); i += 2) {
-        qon::append(pieces.arr_for_write(), qon::call_function("hexdec", Value(std::string_view(digits).substr(i, 2))));
+        qon::append(pieces.arr_for_write(), hexdec(std::string_view(digits).substr(i, 2)));
     }
     Value channel[3];
     for (zend_long i = 0; i < 3; i++) {
@@ -357,13 +407,11 @@ QON_METHOD(Qon_Image, save) {
     zval* self = ZEND_THIS;
     // Without a name the image is written back to its own file.
     Value file = (given && ZSTR_LEN(given)) ? Value(given) : qon::prop(self, "file").to_string();
-    if (qon::call_function("is_file", file).truthy()) {
-        if (!qon::call_function("is_writable", file).truthy()) {
-            qon::throw_message({Value("File must be writable: %s"), file});
-        }
+    if (stat_is(file, FS_IS_FILE)) {
+        if (!stat_is(file, FS_IS_W)) qon::throw_message({Value("File must be writable: %s"), file});
     } else {
-        Value dir = qon::call_function("realpath", qon::call_function("pathinfo", file, Value(zend_long{1})));
-        if (!qon::call_function("is_dir", dir).truthy() || !qon::call_function("is_writable", dir).truthy()) {
+        Value dir = real_path(dir_part(file.sv()));
+        if (!stat_is(dir, FS_IS_DIR) || !stat_is(dir, FS_IS_W)) {
             qon::throw_message({Value("Directory must be writable: %s"), dir});
         }
     }

@@ -15,6 +15,9 @@
 
 extern "C" {
 #include "main/php_output.h"
+#include "ext/standard/php_image.h"
+#include "ext/standard/php_string.h"
+#include "ext/standard/php_versioning.h"
 }
 
 namespace {
@@ -73,13 +76,23 @@ zend_long alpha_of(zend_long opacity) {
     return static_cast<zend_long>(std::round(std::fabs(static_cast<double>(opacity) * 127.0 / 100.0 - 127.0)));
 }
 
+// pathinfo(path, PATHINFO_EXTENSION): what follows the last dot of the
+// base name, or the empty string.
+Value extension_of(std::string_view path) {
+    zend_string* base = php_basename(path.data(), path.size(), nullptr, 0);
+    const char* dot = static_cast<const char*>(zend_memrchr(ZSTR_VAL(base), '.', ZSTR_LEN(base)));
+    Value ext = dot ? Value(std::string_view(dot + 1, ZSTR_VAL(base) + ZSTR_LEN(base) - dot - 1)) : Value("");
+    zend_string_release(base);
+    return ext;
+}
+
 // Records the format just written, when the encoder reported success.
 void record_format(zval* self, const Value& status, const Value& image_type) {
     if (!is_true(status)) return;
     Value current = qon::prop(self, "type");
     if (zend_is_identical(const_cast<zval*>(image_type.z()), current.z())) return;
     qon::set_prop(self, "type", image_type);
-    qon::set_prop(self, "mime", gd("image_type_to_mime_type", image_type));
+    qon::set_prop(self, "mime", Value(php_image_type_to_mime_type(static_cast<int>(image_type.to_long()))));
 }
 
 struct Encoder {
@@ -139,7 +152,7 @@ QON_METHOD(Qon_Image_Gd, check) {
         if (info.is_array()) version = Value(qon::find(info.arr(), "GD Version"));
     }
     version = version.to_string();
-    if (!is_true(gd("version_compare", version, Value("2.0.1"), Value(">=")))) {
+    if (php_version_compare(std::string(version.sv()).c_str(), "2.0.1") < 0) {
         qon::throw_message({Value("GD requires GD version %s or greater, you have %s"), Value("2.0.1"), version});
     }
     qon::set_static_prop(qon::ce::Image, "checked", Value(true));
@@ -229,7 +242,7 @@ QON_METHOD(Qon_Image_Gd, doSave) {
     zval* self = ZEND_THIS;
     Value target(file);
     Value image = load(self);
-    Value extension = gd("pathinfo", target, num(4));
+    Value extension = extension_of(target.sv());
     Value q = (!quality || Z_TYPE_P(quality) == IS_NULL) ? num(0) : Value(quality);
     Encoder e = encoder_for(self, extension, q);
     Value status = encode(e, image, target);
