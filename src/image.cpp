@@ -25,7 +25,7 @@ using qon::Value;
 constexpr zend_long NONE = 1, WIDTH = 2, HEIGHT = 3, AUTO = 4, INVERSE = 5, PRECISE = 6;
 constexpr zend_long HORIZONTAL = 11, VERTICAL = 12;
 
-zend_long size_prop(zval* self, std::string_view name) { return qon::prop(self, name).to_long(); }
+zend_long size_prop(zval* self, zend_string* name) { return qon::prop(self, name).to_long(); }
 
 // A double cut toward zero, saturated to the integer range (NaN is 0), so
 // absurd requested sizes give absurd but defined numbers.
@@ -69,7 +69,7 @@ zend_long room_after(zend_long size, const Value& offset) {
     return diff.is_double() ? trunc_long(Z_DVAL_P(diff.z())) : diff.to_long();
 }
 
-[[noreturn]] void empty_crop() { qon::throw_exception(Value("The crop area is empty or lies outside the image")); }
+[[noreturn]] void empty_crop() { qon::fail("The crop area is empty or lies outside the image"); }
 
 bool has_nul(std::string_view s) { return s.find('\0') != std::string_view::npos; }
 
@@ -77,7 +77,8 @@ bool has_nul(std::string_view s) { return s.find('\0') != std::string_view::npos
 Value real_path(std::string_view path) {
     char resolved[MAXPATHLEN];
     std::string copy(path);
-    if (has_nul(path) || !VCWD_REALPATH(copy.c_str(), resolved) || php_check_open_basedir(resolved)) return Value(false);
+    if (has_nul(path) || !VCWD_REALPATH(copy.c_str(), resolved) || php_check_open_basedir(resolved))
+        return Value(false);
     return Value(std::string_view(resolved));
 }
 
@@ -103,9 +104,7 @@ std::string dir_part(std::string_view path) {
     return dir;
 }
 
-Value mime_type(const Value& type) {
-    return Value(php_image_type_to_mime_type(static_cast<int>(type.to_long())));
-}
+Value mime_type(const Value& type) { return Value(php_image_type_to_mime_type(static_cast<int>(type.to_long()))); }
 
 // hexdec(digits).
 Value hexdec(std::string_view digits) {
@@ -147,8 +146,8 @@ QON_METHOD(Qon_Image, factory) {
     Value name = (driver && ZSTR_LEN(driver)) ? Value(driver) : Value("Qon\\Image\\Gd");
     zend_class_entry* ce = zend_lookup_class(name.str());
     if (!ce) {
-        if (!EG(exception)) zend_throw_error(nullptr, "Class \"%s\" not found", ZSTR_VAL(name.str()));
-        return;
+        qon::check();  // an autoloader that threw
+        qon::raise(zend_ce_error, "Class \"%s\" not found", ZSTR_VAL(name.str()));
     }
     Value object;
     if (object_init_ex(object.z(), ce) == FAILURE) return;
@@ -160,7 +159,7 @@ QON_METHOD(Qon_Image, factory) {
             return;
         }
     }
-    if (!object.instance_of(qon::ce::Image)) qon::throw_exception(Value("Driver must be an Image"));
+    if (!object.instance_of(qon::ce::Image)) qon::fail("Driver must be an Image");
     std::move(object).ret(return_value);
 }
 
@@ -172,24 +171,26 @@ QON_METHOD(Qon_Image, __construct) {
     zval* self = ZEND_THIS;
     Value resolved, info;
     if (!measure(Value(file), resolved, info) || !info.is_array()) {
-        qon::throw_message({Value("Not an image or invalid image: %s"), resolved});
+        qon::fail("Not an image or invalid image: %s", resolved);
     }
     HashTable* ht = info.arr();
     auto element = [ht](zend_ulong i) { return Value(zend_hash_index_find(ht, i)); };
-    qon::set_prop(self, "file", resolved);
-    qon::set_prop(self, "width", element(0));
-    qon::set_prop(self, "height", element(1));
+    qon::set_prop(self, qon::names::file, resolved);
+    qon::set_prop(self, qon::names::width, element(0));
+    qon::set_prop(self, qon::names::height, element(1));
     Value type = element(2);
-    qon::set_prop(self, "type", type);
-    qon::set_prop(self, "mime", mime_type(type));
+    qon::set_prop(self, qon::names::type, type);
+    qon::set_prop(self, qon::names::mime, mime_type(type));
 }
 
 QON_METHOD(Qon_Image, __toString) {
     ZEND_PARSE_PARAMETERS_NONE();
     try {
         Value bytes = qon::call(ZEND_THIS, "render");
-        if (bytes.is_string()) std::move(bytes).ret(return_value);
-        else bytes.to_string().ret(return_value);
+        if (bytes.is_string())
+            std::move(bytes).ret(return_value);
+        else
+            bytes.to_string().ret(return_value);
     } catch (const qon::Thrown&) {
         // A framework error while encoding gives the empty string; any
         // other exception goes on to the caller.
@@ -212,7 +213,7 @@ QON_METHOD(Qon_Image, resize) {
     if (w_null) w = 0;
     if (h_null) h = 0;
     if (m_null) m = 0;
-    const zend_long iw = size_prop(self, "width"), ih = size_prop(self, "height");
+    const zend_long iw = size_prop(self, qon::names::width), ih = size_prop(self, qon::names::height);
     const double diw = static_cast<double>(iw), dih = static_cast<double>(ih);
 
     // One side given with its own master mode: the other follows.
@@ -224,10 +225,16 @@ QON_METHOD(Qon_Image, resize) {
         w = 0;
     }
     if (w == 0) {
-        if (m == NONE) w = iw; else m = HEIGHT;
+        if (m == NONE)
+            w = iw;
+        else
+            m = HEIGHT;
     }
     if (h == 0) {
-        if (m == NONE) h = ih; else m = WIDTH;
+        if (m == NONE)
+            h = ih;
+        else
+            m = WIDTH;
     }
     if (m == AUTO || m == INVERSE) {
         bool wider = diw / static_cast<double>(w) > dih / static_cast<double>(h);
@@ -240,7 +247,10 @@ QON_METHOD(Qon_Image, resize) {
     } else if (m == HEIGHT) {
         width_for_height();
     } else if (m == PRECISE) {
-        if (static_cast<double>(w) / static_cast<double>(h) > diw / dih) height_for_width(); else width_for_height();
+        if (static_cast<double>(w) / static_cast<double>(h) > diw / dih)
+            height_for_width();
+        else
+            width_for_height();
     }
     w = std::max<zend_long>(w, 1);
     h = std::max<zend_long>(h, 1);
@@ -260,7 +270,7 @@ QON_METHOD(Qon_Image, crop) {
         Z_PARAM_ZVAL(oy)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
-    const zend_long iw = size_prop(self, "width"), ih = size_prop(self, "height");
+    const zend_long iw = size_prop(self, qon::names::width), ih = size_prop(self, qon::names::height);
     if (w > iw) w = iw;
     if (h > ih) h = ih;
     // The box only shrinks from here on, so an empty one is refused at once.
@@ -335,7 +345,7 @@ QON_METHOD(Qon_Image, reflection) {
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     if (height_null) height = 0;
-    const zend_long ih = size_prop(self, "height");
+    const zend_long ih = size_prop(self, qon::names::height);
     if (height > ih) height = ih;
     // A reflection of no rows (or fewer) leaves the image as it is.
     if (height > 0) qon::call(self, "doReflection", Value(height), Value(percent(opacity)), Value(fade_in));
@@ -363,8 +373,8 @@ QON_METHOD(Qon_Image, watermark) {
         double room = static_cast<double>(size) - zval_get_double(const_cast<zval*>(mark_size.z()));
         return trunc_long(offset == 1 ? room : static_cast<double>(offset) + room);
     };
-    if (x == 1 || x < 0) x = resolve(x, size_prop(self, "width"), qon::call(watermark, "getWidth"));
-    if (y == 1 || y < 0) y = resolve(y, size_prop(self, "height"), qon::call(watermark, "getHeight"));
+    if (x == 1 || x < 0) x = resolve(x, size_prop(self, qon::names::width), qon::call(watermark, "getWidth"));
+    if (y == 1 || y < 0) y = resolve(y, size_prop(self, qon::names::height), qon::call(watermark, "getHeight"));
     qon::call(self, "doWatermark", watermark, Value(x), Value(y), Value(percent(opacity)));
     qon::return_this(self, return_value);
 }
@@ -406,13 +416,13 @@ QON_METHOD(Qon_Image, save) {
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     // Without a name the image is written back to its own file.
-    Value file = (given && ZSTR_LEN(given)) ? Value(given) : qon::prop(self, "file").to_string();
+    Value file = (given && ZSTR_LEN(given)) ? Value(given) : qon::prop(self, qon::names::file).to_string();
     if (stat_is(file, FS_IS_FILE)) {
-        if (!stat_is(file, FS_IS_W)) qon::throw_message({Value("File must be writable: %s"), file});
+        if (!stat_is(file, FS_IS_W)) qon::fail("File must be writable: %s", file);
     } else {
         Value dir = real_path(dir_part(file.sv()));
         if (!stat_is(dir, FS_IS_DIR) || !stat_is(dir, FS_IS_W)) {
-            qon::throw_message({Value("Directory must be writable: %s"), dir});
+            qon::fail("Directory must be writable: %s", dir);
         }
     }
     qon::call(self, "doSave", file, Value(percent(quality))).ret(return_value);

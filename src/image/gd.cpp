@@ -43,24 +43,22 @@ bool function_exists(std::string_view name) {
     return zend_hash_str_exists(EG(function_table), lc.data(), lc.size());
 }
 
-Value constant(std::string_view name) {
-    return Value(zend_get_constant_str(name.data(), name.size()));
-}
+Value constant(std::string_view name) { return Value(zend_get_constant_str(name.data(), name.size())); }
 
 bool is_true(const Value& v) { return v.type() == IS_TRUE; }
 
-Value image_of(zval* self) { return qon::prop(self, "image"); }
-zend_long size_prop(zval* self, std::string_view name) { return qon::prop(self, name).to_long(); }
+Value image_of(zval* self) { return qon::prop(self, qon::names::image); }
+zend_long size_prop(zval* self, zend_string* name) { return qon::prop(self, name).to_long(); }
 
 // Stores a new picture, releasing the one it replaces.
 void replace_image(zval* self, const Value& current, const Value& next) {
     gd("imagedestroy", current);
-    qon::set_prop(self, "image", next);
+    qon::set_prop(self, qon::names::image, next);
 }
 
 void size_from(zval* self, const Value& picture) {
-    qon::set_prop(self, "width", gd("imagesx", picture));
-    qon::set_prop(self, "height", gd("imagesy", picture));
+    qon::set_prop(self, qon::names::width, gd("imagesx", picture));
+    qon::set_prop(self, qon::names::height, gd("imagesy", picture));
 }
 
 Value load(zval* self) {
@@ -89,10 +87,10 @@ Value extension_of(std::string_view path) {
 // Records the format just written, when the encoder reported success.
 void record_format(zval* self, const Value& status, const Value& image_type) {
     if (!is_true(status)) return;
-    Value current = qon::prop(self, "type");
+    Value current = qon::prop(self, qon::names::type);
     if (zend_is_identical(const_cast<zval*>(image_type.z()), current.z())) return;
-    qon::set_prop(self, "type", image_type);
-    qon::set_prop(self, "mime", Value(php_image_type_to_mime_type(static_cast<int>(image_type.to_long()))));
+    qon::set_prop(self, qon::names::type, image_type);
+    qon::set_prop(self, qon::names::mime, Value(php_image_type_to_mime_type(static_cast<int>(image_type.to_long()))));
 }
 
 struct Encoder {
@@ -124,27 +122,30 @@ QON_METHOD(Qon_Image_Gd, __construct) {
         Z_PARAM_STR(file)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
-    if (!qon::static_prop(qon::ce::Image, "checked").truthy()) qon::call_static(Z_OBJCE_P(self), "check");
+    if (!qon::static_prop(qon::ce::Image, qon::names::checked).truthy()) qon::call_static(Z_OBJCE_P(self), "check");
     qon::call_constructor(qon::ce::Image, self, Value(file));
-    Value type = qon::prop(self, "type");
+    Value type = qon::prop(self, qon::names::type);
     const char* decoder = nullptr;
-    if (qon::loose_equals(type, num(2))) decoder = "imagecreatefromjpeg";
-    else if (qon::loose_equals(type, num(1))) decoder = "imagecreatefromgif";
-    else if (qon::loose_equals(type, num(3))) decoder = "imagecreatefrompng";
+    if (qon::loose_equals(type, num(2)))
+        decoder = "imagecreatefromjpeg";
+    else if (qon::loose_equals(type, num(1)))
+        decoder = "imagecreatefromgif";
+    else if (qon::loose_equals(type, num(3)))
+        decoder = "imagecreatefrompng";
     if (!decoder || !function_exists(decoder)) {
-        qon::throw_message({Value("Installed GD does not support %s images"),
-                            gd("image_type_to_extension", type, Value(false))});
+        qon::fail("Installed GD does not support %s images", gd("image_type_to_extension", type, Value(false)));
     }
-    qon::set_prop(self, "createFunction", Value(decoder));
-    qon::set_prop(self, "image", qon::prop(self, "file"));
+    qon::set_prop(self, qon::names::createFunction, Value(decoder));
+    qon::set_prop(self, qon::names::image, qon::prop(self, qon::names::file));
 }
 
 QON_METHOD(Qon_Image_Gd, check) {
     ZEND_PARSE_PARAMETERS_NONE();
     if (!function_exists("gd_info")) {
-        qon::throw_exception(Value("GD is either not installed or not enabled, check your configuration"));
+        qon::fail("GD is either not installed or not enabled, check your configuration");
     }
-    if (zend_get_constant_str(ZEND_STRL("GD_BUNDLED"))) qon::set_static_prop(qon::ce::Image_Gd, "bundled", num(1));
+    if (zend_get_constant_str(ZEND_STRL("GD_BUNDLED")))
+        qon::set_static_prop(qon::ce::Image_Gd, qon::names::bundled, num(1));
     // Without the constant the version that gd_info reports is compared.
     Value version = constant("GD_VERSION");
     if (version.is_null()) {
@@ -153,10 +154,10 @@ QON_METHOD(Qon_Image_Gd, check) {
     }
     version = version.to_string();
     if (php_version_compare(std::string(version.sv()).c_str(), "2.0.1") < 0) {
-        qon::throw_message({Value("GD requires GD version %s or greater, you have %s"), Value("2.0.1"), version});
+        qon::fail("GD requires GD version %s or greater, you have %s", Value("2.0.1"), version);
     }
-    qon::set_static_prop(qon::ce::Image, "checked", Value(true));
-    qon::static_prop(qon::ce::Image, "checked").ret(return_value);
+    qon::set_static_prop(qon::ce::Image, qon::names::checked, Value(true));
+    qon::static_prop(qon::ce::Image, qon::names::checked).ret(return_value);
 }
 
 QON_METHOD(Qon_Image_Gd, __destruct) {
@@ -169,12 +170,12 @@ QON_METHOD(Qon_Image_Gd, loadImage) {
     ZEND_PARSE_PARAMETERS_NONE();
     zval* self = ZEND_THIS;
     if (is_gd_image(image_of(self))) return;
-    Value file = qon::prop(self, "file");
-    Value decoded = gd(qon::prop(self, "createFunction").to_string().sv(), file);
+    Value file = qon::prop(self, qon::names::file);
+    Value decoded = gd(qon::prop(self, qon::names::createFunction).to_string().sv(), file);
     // A damaged or truncated file is reported as such; `image` keeps the
     // path, so the object stays as it was.
-    if (!is_gd_image(decoded)) qon::throw_message({Value("Not an image or invalid image: %s"), file});
-    qon::set_prop(self, "image", decoded);
+    if (!is_gd_image(decoded)) qon::fail("Not an image or invalid image: %s", file);
+    qon::set_prop(self, qon::names::image, decoded);
     gd("imagesavealpha", decoded, Value(true));
     // The picture's own size holds (a GIF's declared screen may differ).
     size_from(self, decoded);
@@ -189,10 +190,10 @@ QON_METHOD(Qon_Image_Gd, create) {
     // A canvas has four bytes a pixel; one whose bytes exceed what gd can
     // address in one allocation is refused instead of tried.
     if (w > 0 && h > 0 && w > (INT_MAX / 4) / h) {
-        qon::throw_message({Value("Image size %dx%d is too large"), num(w), num(h)});
+        qon::fail("Image size %dx%d is too large", num(w), num(h));
     }
     Value canvas = gd("imagecreatetruecolor", num(w), num(h));
-    if (!is_gd_image(canvas)) qon::throw_message({Value("Image size %dx%d is too large"), num(w), num(h)});
+    if (!is_gd_image(canvas)) qon::fail("Image size %dx%d is too large", num(w), num(h));
     gd("imagealphablending", canvas, Value(false));
     gd("imagesavealpha", canvas, Value(true));
     std::move(canvas).ret(return_value);
@@ -207,7 +208,7 @@ QON_METHOD(Qon_Image_Gd, saveFunction) {
     ZEND_PARSE_PARAMETERS_END();
     Value extension(ext);
     if (ZSTR_LEN(ext) == 0) {
-        extension = gd("image_type_to_extension", qon::prop(ZEND_THIS, "type"), Value(false)).to_string();
+        extension = gd("image_type_to_extension", qon::prop(ZEND_THIS, qon::names::type), Value(false)).to_string();
     }
     std::string lc(extension.sv());
     for (char& c : lc) c = zend_tolower_ascii(c);
@@ -226,7 +227,7 @@ QON_METHOD(Qon_Image_Gd, saveFunction) {
         qon::append(ht, num(3));
         qon::append(ht, num(9));
     } else {
-        qon::throw_message({Value("Installed GD does not support %s images"), extension});
+        qon::fail("Installed GD does not support %s images", extension);
     }
     std::move(list).ret(return_value);
 }
@@ -288,7 +289,7 @@ QON_METHOD(Qon_Image_Gd, doResize) {
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     Value image = load(self);
-    const zend_long w = size_prop(self, "width"), h = size_prop(self, "height");
+    const zend_long w = size_prop(self, qon::names::width), h = size_prop(self, qon::names::height);
     Value zero = num(0), W = num(w), H = num(h);
     // Scaling down by less than half (or up) starts from a true-colour copy.
     if (width > w * 0.5 && height > h * 0.5) {
@@ -342,8 +343,8 @@ QON_METHOD(Qon_Image_Gd, doRotate) {
     gd("imagesavealpha", rotated, Value(true));
     Value w = gd("imagesx", rotated), h = gd("imagesy", rotated);
     replace_image(self, image, rotated);
-    qon::set_prop(self, "width", w);
-    qon::set_prop(self, "height", h);
+    qon::set_prop(self, qon::names::width, w);
+    qon::set_prop(self, qon::names::height, h);
 }
 
 QON_METHOD(Qon_Image_Gd, doFlip) {
@@ -353,7 +354,7 @@ QON_METHOD(Qon_Image_Gd, doFlip) {
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     Value image = load(self);
-    const zend_long w = size_prop(self, "width"), h = size_prop(self, "height");
+    const zend_long w = size_prop(self, qon::names::width), h = size_prop(self, qon::names::height);
     Value W = num(w), H = num(h), zero = num(0), one = num(1);
     Value canvas = create(self, W, H);
     if (direction == 11) {
@@ -396,7 +397,7 @@ QON_METHOD(Qon_Image_Gd, doReflection) {
     Value image = load(self);
     const zend_long alpha = alpha_of(opacity);
     const double step = static_cast<double>(alpha < 127 ? 127 - alpha : 127) / static_cast<double>(height);
-    const zend_long w = size_prop(self, "width"), h = size_prop(self, "height");
+    const zend_long w = size_prop(self, qon::names::width), h = size_prop(self, qon::names::height);
     Value W = num(w), H = num(h), zero = num(0), one = num(1);
     Value reflection = create(self, W, num(h + height));
     gd("imagecopy", reflection, image, zero, zero, zero, zero, W, H);
@@ -404,7 +405,8 @@ QON_METHOD(Qon_Image_Gd, doReflection) {
     // The rows are taken from the bottom of the picture upward, each one
     // more (or, fading in, less) transparent than the last.
     for (zend_long offset = 0; offset < height; offset++) {
-        double a = fade_in ? alpha + step * static_cast<double>(height - offset) : alpha + step * static_cast<double>(offset);
+        double a =
+            fade_in ? alpha + step * static_cast<double>(height - offset) : alpha + step * static_cast<double>(offset);
         Value line = create(self, W, one);
         gd("imagecopy", line, image, zero, zero, zero, num(h - offset - 1), W, one);
         gd("imagefilter", line, colorize, zero, zero, zero, num(static_cast<zend_long>(std::trunc(a))));
@@ -452,12 +454,13 @@ QON_METHOD(Qon_Image_Gd, doBackground) {
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     Value image = load(self);
-    Value W = qon::prop(self, "width"), H = qon::prop(self, "height"), zero = num(0);
+    Value W = qon::prop(self, qon::names::width), H = qon::prop(self, qon::names::height), zero = num(0);
     Value background = create(self, W, H);
     Value colour = gd("imagecolorallocatealpha", background, num(r), num(g), num(b), num(alpha_of(opacity)));
     gd("imagefilledrectangle", background, zero, zero, W, H, colour);
     gd("imagealphablending", background, Value(true));
-    if (is_true(gd("imagecopy", background, image, zero, zero, zero, zero, W, H))) replace_image(self, image, background);
+    if (is_true(gd("imagecopy", background, image, zero, zero, zero, zero, W, H)))
+        replace_image(self, image, background);
 }
 
 namespace qon {

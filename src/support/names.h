@@ -17,24 +17,31 @@
     X(baseUri)       \
     X(block)         \
     X(body)          \
+    X(bundled)       \
+    X(checked)       \
+    X(createFunction) \
     X(data)          \
     X(defaults)      \
     X(di)            \
     X(domain)        \
     X(encrypt)       \
     X(expiration)    \
+    X(file)          \
     X(files)         \
     X(filters)       \
     X(get)           \
     X(headers)       \
+    X(height)        \
     X(hooks)         \
     X(httpOnly)      \
+    X(image)         \
     X(input)         \
     X(inputIndex)    \
     X(inputLength)   \
     X(key)           \
     X(lookAhead)     \
     X(loops)         \
+    X(mime)          \
     X(name)          \
     X(opcodes)       \
     X(options)       \
@@ -48,7 +55,9 @@
     X(server)        \
     X(started)       \
     X(staticUri)     \
-    X(status)
+    X(status)        \
+    X(type)          \
+    X(width)         
 
 namespace qon {
 namespace names {
