@@ -10,7 +10,7 @@ if (!extension_loaded("gd")) {
     exit($status);
 }
 
-function image_bench(string $label, callable $native, callable $php, int $rounds = 11): void
+function image_bench(string $label, callable $native, callable $php, int $rounds = 21): void
 {
     $native();
     $php();

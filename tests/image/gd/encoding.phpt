@@ -2,6 +2,8 @@
 Qon\Image\Gd: save and render pick the encoder by extension, pass the quality and record the format written
 --EXTENSIONS--
 gd
+--SKIPIF--
+<?php if (!trim((string) shell_exec("command -v identify"))) die("skip ImageMagick not available");
 --FILE--
 <?php
 require __DIR__ . "/../../include/image.inc";

@@ -2,6 +2,8 @@
 Qon\Image\Gd: damaged, fake and oversized files and absurd sizes give clear errors, never a crash or a hang
 --EXTENSIONS--
 gd
+--SKIPIF--
+<?php if (!trim((string) shell_exec("command -v identify"))) die("skip ImageMagick not available");
 --FILE--
 <?php
 require __DIR__ . "/../../include/image.inc";
