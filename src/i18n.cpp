@@ -1,6 +1,508 @@
-// Qon\I18n
+// Qon\I18n: the translator.
+//
+// Message tables come from PHP files under the "dir" option, one table per
+// language tag, loaded once per object into `cache`.  translate() looks a
+// text up (get), picks a plural form when given a count (plural, with one
+// rule object per ISO code kept in `rules`), then fills placeholders with
+// strtr or sprintf.  The methods call one another by name; when the
+// object's class keeps the framework's own method, its work is done
+// directly, which is what makes translate() cheap.
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "support/qon.h"
+#include "support/own.h"
+#include "support/require.h"
+#include "i18n/plural/rules.h"
 #include "i18n_arginfo.h"
+
+namespace {
+
+uint32_t cache_offset, rules_offset, options_offset;
+qon::OwnMethod own_get, own_plural, own_iso, own_plural_rules, own_translate;
+zend_string* key_lang;  // "lang", interned
+zend_string* key_other;
+
+// A declared property's slot, read through references; null when unset.
+zval* slot(zend_object* obj, uint32_t offset) {
+    zval* z = OBJ_PROP(obj, offset);
+    ZVAL_DEREF(z);
+    return z;
+}
+
+// The array of a property for writing in place (an empty one replaces a
+// value that is no array).
+HashTable* writable(zend_object* obj, uint32_t offset) {
+    zval* z = slot(obj, offset);
+    if (Z_TYPE_P(z) != IS_ARRAY) {
+        zval old;
+        ZVAL_COPY_VALUE(&old, z);
+        array_init(z);
+        zval_ptr_dtor(&old);
+    }
+    SEPARATE_ARRAY(z);
+    return Z_ARRVAL_P(z);
+}
+
+// An option that must be there: "Undefined index: %s" and null otherwise.
+qon::Value option(zend_object* self, std::string_view key) {
+    zval* options = slot(self, options_offset);
+    if (Z_TYPE_P(options) == IS_ARRAY) return qon::must_get(Z_ARRVAL_P(options), key);
+    zend_error(E_NOTICE, "Undefined index: %.*s", static_cast<int>(key.size()), key.data());
+    qon::check();
+    return qon::Value();
+}
+
+// The "lang" option as a string, without a copy when it already is one.
+qon::Value current_lang(zend_object* self) {
+    zval* options = slot(self, options_offset);
+    if (Z_TYPE_P(options) == IS_ARRAY) {
+        zval* found = zend_hash_find_known_hash(Z_ARRVAL_P(options), key_lang);
+        if (found) {
+            ZVAL_DEREF(found);
+            if (Z_TYPE_P(found) == IS_STRING) return qon::Value(Z_STR_P(found));
+        }
+    }
+    qon::Value lang = option(self, "lang").to_string();
+    qon::check();
+    return lang;
+}
+
+qon::Value as_string(const qon::Value& v) {
+    if (v.is_string()) return v;
+    qon::Value s = v.to_string();
+    qon::check();
+    return s;
+}
+
+// The normal form of a tag: "_" becomes "-", then ASCII lower case.
+std::string normal_form(std::string_view tag) {
+    std::string out(tag);
+    for (char& c : out) c = c == '_' ? '-' : zend_tolower_ascii(c);
+    return out;
+}
+
+std::vector<std::string_view> split(std::string_view text, char sep) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    for (;;) {
+        size_t at = text.find(sep, start);
+        parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) return parts;
+        start = at + 1;
+    }
+}
+
+// The language code (or, with country, the region) of a tag.
+std::string iso_part(std::string_view tag, bool country) {
+    std::string norm = normal_form(tag);
+    std::string_view all(norm);
+    size_t dash = all.find('-');
+    if (!country || dash == std::string_view::npos) return std::string(all.substr(0, dash));
+    std::string_view rest = all.substr(dash + 1);
+    return std::string(rest.substr(0, rest.find('-')));
+}
+
+// Only tags made of letters, digits, "_" and "-" name message files, so a
+// tag never reaches the file system with a separator, a dot or a NUL byte.
+bool names_files(std::string_view tag) {
+    for (char c : tag) {
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+// The message table of a tag, from `cache` or from the message files.  A
+// null result means that a file could not be opened (nothing is cached);
+// a file that fails to parse or throws stops with qon::Thrown.
+qon::Value load(zend_object* self, zend_string* tag) {
+    zval* cache = slot(self, cache_offset);
+    if (Z_TYPE_P(cache) == IS_ARRAY) {
+        if (zval* found = zend_symtable_find(Z_ARRVAL_P(cache), tag)) return qon::Value(found);
+    }
+    qon::Value table = qon::Value::array();
+    std::string_view name = qon::sv(tag);
+    if (names_files(name)) {
+        std::vector<std::string_view> parts = split(name, '-');
+        std::string nested;
+        for (size_t i = 0; i < parts.size(); i++) {
+            if (i) nested += '/';
+            nested.append(parts[i]);
+        }
+        std::vector<std::vector<std::string_view>> groups = {{nested}, {name}, parts};
+        qon::Value dir = as_string(option(self, "dir"));
+        // A file found by more than one group is included once.
+        std::vector<std::pair<std::string, qon::Value>> included;
+        for (const auto& group : groups) {
+            for (std::string_view candidate : group) {
+                std::string path(dir.sv());
+                path.append(candidate).append(".php");
+                qon::Value file{std::string_view(path)};
+                if (!qon::call_function("file_exists", file).truthy()) continue;
+                bool reused = false;
+                for (const auto& done : included) {
+                    if (done.first == path) { table = done.second; reused = true; break; }
+                }
+                if (!reused) {
+                    qon::Value result;
+                    if (!qon::require_isolated(file.str(), self, qon::ce::I18n, result)) return qon::Value();
+                    qon::check();
+                    table = std::move(result);
+                    included.emplace_back(path, table);
+                }
+                break;
+            }
+        }
+    }
+    HashTable* cached = writable(self, cache_offset);
+    Z_TRY_ADDREF_P(table.z());
+    zend_symtable_update(cached, tag, table.z());
+    return table;
+}
+
+// The form of an entry that is an array of forms: the form asked for, else
+// "other", else the first element (false for an empty array).
+void pick_form(HashTable* forms, const zval* form, zval* return_value) {
+    if (form) ZVAL_DEREF(form);
+    zval* hit = nullptr;
+    if (!form || Z_TYPE_P(form) == IS_NULL) {
+        hit = zend_hash_find(forms, ZSTR_EMPTY_ALLOC());
+    } else if (Z_TYPE_P(form) == IS_STRING || Z_TYPE_P(form) == IS_LONG) {
+        hit = qon::find(forms, form);
+    } else {
+        zend_error(E_WARNING, "The key should be either a string or an integer");
+        qon::check();
+    }
+    if (!hit) hit = zend_hash_find_known_hash(forms, key_other);
+    if (!hit) {
+        ZEND_HASH_FOREACH_VAL(forms, hit) { break; }
+        ZEND_HASH_FOREACH_END();
+    }
+    if (!hit) RETURN_FALSE;
+    RETURN_COPY_DEREF(hit);
+}
+
+// get(str, form, lang) of Qon\I18n itself; lang may be null.
+void do_get(zend_object* self, zend_string* str, const zval* form, zend_string* lang, zval* return_value) {
+    qon::Value tag = lang && ZSTR_LEN(lang) ? qon::Value(lang) : current_lang(self);
+    qon::Value table = load(self, tag.str());
+    zval* entry = nullptr;
+    qon::Value held;
+    if (table.is_array()) {
+        entry = zend_symtable_find(table.arr(), str);
+    } else if (table.instance_of(zend_ce_arrayaccess)) {
+        qon::Value key(str);
+        if (qon::call(table, "offsetExists", key).truthy()) {
+            held = qon::call(table, "offsetGet", key);
+            entry = held.z();
+        }
+    }
+    if (!entry) RETURN_STR_COPY(str);
+    ZVAL_DEREF(entry);
+    if (Z_TYPE_P(entry) != IS_ARRAY) RETURN_COPY(entry);
+    qon::Value forms(entry);  // held: a warning handler may change the table
+    pick_form(forms.arr(), form, return_value);
+}
+
+qon::Value get(zend_object* self, zend_string* str, const zval* form, zend_string* lang) {
+    qon::Value result;
+    if (own_get.kept_by(self->ce)) {
+        do_get(self, str, form, lang, result.z());
+        qon::check();
+        return result;
+    }
+    zval object;
+    ZVAL_OBJ(&object, self);
+    qon::Value none;
+    return qon::call(&object, "get", qon::Value(str), form ? form : none.z(),
+                     lang ? qon::Value(lang) : qon::Value(""));
+}
+
+// iso(lang) as plural asks it: lang is a string.
+qon::Value iso_code(zend_object* self, zend_string* lang) {
+    if (own_iso.kept_by(self->ce)) {
+        bool use_current = ZSTR_LEN(lang) == 0 || (ZSTR_LEN(lang) == 1 && ZSTR_VAL(lang)[0] == '0');
+        qon::Value tag = use_current ? current_lang(self) : qon::Value(lang);
+        return qon::Value(std::string_view(iso_part(tag.sv(), false)));
+    }
+    zval object;
+    ZVAL_OBJ(&object, self);
+    return qon::call(&object, "iso", qon::Value(lang));
+}
+
+qon::Value do_plural_rules(zend_string* code) {
+    zend_class_entry* ce = qon::plural::class_for_code(qon::sv(code));
+    if (!ce) {
+        std::string message = "Unknown language code: ";
+        message.append(ZSTR_VAL(code), ZSTR_LEN(code));
+        qon::throw_exception(qon::Value(std::string_view(message)));
+    }
+    qon::Value rule;
+    object_init_ex(rule.z(), ce);
+    return rule;
+}
+
+// plural(str, count, lang) of Qon\I18n itself.
+void do_plural(zend_object* self, zend_string* str, zend_long count, zend_string* lang, zval* return_value) {
+    qon::Value code = as_string(iso_code(self, lang));
+    zval* rules = slot(self, rules_offset);
+    zval* found = Z_TYPE_P(rules) == IS_ARRAY ? zend_symtable_find(Z_ARRVAL_P(rules), code.str()) : nullptr;
+    qon::Value rule;
+    if (found) {
+        rule = qon::Value(found);
+    } else {
+        zval object;
+        ZVAL_OBJ(&object, self);
+        rule = own_plural_rules.kept_by(self->ce) ? do_plural_rules(code.str())
+                                                   : qon::call(&object, "pluralRules", code);
+        HashTable* table = writable(self, rules_offset);
+        Z_TRY_ADDREF_P(rule.z());
+        zval* stored = zend_symtable_update(table, code.str(), rule.z());
+        rule = qon::Value(stored);
+    }
+    qon::Value category;
+    int own = rule.is_object() ? qon::plural::own_rule(Z_OBJCE_P(rule.z())) : -1;
+    if (own >= 0) {
+        category = qon::Value(qon::plural::category_of(static_cast<qon::plural::Rule>(own), rule.obj(), count));
+    } else {
+        category = qon::call(rule, "getCategory", qon::Value(count));
+    }
+    get(self, str, category.z(), lang).ret(return_value);
+}
+
+// A numeric context as the count handed to plural: whole numbers as they
+// are, fractions truncated toward zero (so no precision notice is raised).
+// False for a value beyond the integer range.
+bool count_of(const zval* context, zend_long* count) {
+    double d;
+    if (Z_TYPE_P(context) == IS_LONG) { *count = Z_LVAL_P(context); return true; }
+    if (Z_TYPE_P(context) == IS_DOUBLE) {
+        d = Z_DVAL_P(context);
+    } else {
+        zend_uchar type = is_numeric_string(Z_STRVAL_P(context), Z_STRLEN_P(context), count, &d, false);
+        if (type == IS_LONG) return true;
+    }
+    if (!std::isfinite(d) || !ZEND_DOUBLE_FITS_LONG(d)) return false;
+    *count = zend_dval_to_lval(d);
+    return true;
+}
+
+bool is_numeric(const zval* v) {
+    switch (Z_TYPE_P(v)) {
+        case IS_LONG: case IS_DOUBLE: return true;
+        case IS_STRING: return is_numeric_string(Z_STRVAL_P(v), Z_STRLEN_P(v), nullptr, nullptr, false) != 0;
+        default: return false;
+    }
+}
+
+qon::Value plural(zend_object* self, zend_string* str, const zval* context, zend_string* lang) {
+    zend_long count = 0;
+    bool fits = count_of(context, &count);
+    if (fits && own_plural.kept_by(self->ce)) {
+        qon::Value result;
+        do_plural(self, str, count, lang, result.z());
+        return result;
+    }
+    zval object;
+    ZVAL_OBJ(&object, self);
+    // Whole numbers go as given; a fraction goes truncated.
+    bool whole = Z_TYPE_P(context) == IS_LONG ||
+                 (fits && static_cast<double>(count) == zval_get_double(const_cast<zval*>(context)));
+    qon::Value arg = !fits || whole ? qon::Value(context) : qon::Value(count);
+    return qon::call(&object, "plural", qon::Value(str), arg, qon::Value(lang));
+}
+
+bool has_string_key(HashTable* values) {
+    if (HT_IS_PACKED(values)) return false;
+    zend_string* key;
+    ZEND_HASH_FOREACH_STR_KEY(values, key) {
+        if (key) return true;
+    }
+    ZEND_HASH_FOREACH_END();
+    return false;
+}
+
+// translate(str, values, context, lang) of Qon\I18n itself; values and lang
+// may be null, context null or undefined.
+void do_translate(zend_object* self, zend_string* str, zval* values, const zval* context, zend_string* lang,
+                  zval* return_value) {
+    qon::Value tag = lang && ZSTR_LEN(lang) ? qon::Value(lang) : current_lang(self);
+    if (context) ZVAL_DEREF(context);
+    if (context && Z_TYPE_P(context) == IS_UNDEF) context = nullptr;
+    qon::Value text = context && is_numeric(context) ? plural(self, str, context, tag.str())
+                                                     : get(self, str, context, tag.str());
+    text = as_string(text);
+    if (!values || zend_hash_num_elements(Z_ARRVAL_P(values)) == 0) return std::move(text).ret(return_value);
+    qon::Value held(values);  // keeps the values while strtr or sprintf converts them
+    if (has_string_key(held.arr())) return qon::call_function("strtr", text, held).ret(return_value);
+    // sprintf(text, ...values), the values in their order.
+    std::vector<zval> argv(zend_hash_num_elements(held.arr()) + 1);
+    ZVAL_COPY_VALUE(&argv[0], text.z());
+    size_t i = 1;
+    zval* value;
+    ZEND_HASH_FOREACH_VAL(held.arr(), value) {
+        ZVAL_DEREF(value);
+        ZVAL_COPY_VALUE(&argv[i], value);
+        i++;
+    }
+    ZEND_HASH_FOREACH_END();
+    qon::call_function_argv("sprintf", static_cast<uint32_t>(i), argv.data()).ret(return_value);
+}
+
+zend_object* create_translator(zend_class_entry* ce) {
+    zend_object* obj = zend_objects_new(ce);
+    object_properties_init(obj, ce);
+    zval* options = OBJ_PROP(obj, options_offset);
+    if (Z_TYPE_P(options) == IS_NULL) {
+        array_init_size(options, 3);
+        add_assoc_string(options, "source", "en-gb");
+        add_assoc_string(options, "lang", "en-gb");
+        add_assoc_string(options, "dir", "");
+    }
+    for (uint32_t offset : {rules_offset, cache_offset}) {
+        zval* z = OBJ_PROP(obj, offset);
+        if (Z_TYPE_P(z) == IS_NULL) array_init(z);
+    }
+    return obj;
+}
+
+uint32_t offset_of(const char* name) {
+    auto* info = static_cast<zend_property_info*>(zend_hash_str_find_ptr(&qon::ce::I18n->properties_info, name, strlen(name)));
+    return info->offset;
+}
+
+}  // namespace
+
+QON_METHOD(Qon_I18n, __construct) {
+    zval* options = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 1)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ARRAY(options)
+    ZEND_PARSE_PARAMETERS_END();
+    zend_object* self = Z_OBJ_P(ZEND_THIS);
+    qon::Value given = options ? qon::Value(options) : qon::Value::array();
+    qon::Value merged = qon::call_function("array_merge", qon::Value(slot(self, options_offset)), given);
+    qon::set_prop(self, "options", merged);
+    qon::set_static_prop(qon::ce::I18n, "i18n", qon::Value(self));
+}
+
+QON_METHOD(Qon_I18n, fetch) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    qon::static_prop(qon::ce::I18n, "i18n").ret(return_value);
+}
+
+QON_METHOD(Qon_I18n, lang) {
+    zend_string* lang = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 1)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_STR_OR_NULL(lang)
+    ZEND_PARSE_PARAMETERS_END();
+    zend_object* self = Z_OBJ_P(ZEND_THIS);
+    if (lang && ZSTR_LEN(lang)) {
+        std::string norm = normal_form(qon::sv(lang));
+        zval value;
+        ZVAL_STRINGL_FAST(&value, norm.data(), norm.size());
+        zend_hash_update(writable(self, options_offset), key_lang, &value);
+    }
+    option(self, "lang").ret(return_value);
+}
+
+QON_METHOD(Qon_I18n, iso) {
+    zval* lang = nullptr;
+    bool country = false;
+    ZEND_PARSE_PARAMETERS_START(0, 2)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(lang)
+        Z_PARAM_BOOL(country)
+    ZEND_PARSE_PARAMETERS_END();
+    zend_object* self = Z_OBJ_P(ZEND_THIS);
+    qon::Value tag = lang && zend_is_true(lang) ? qon::Value(lang) : option(self, "lang");
+    tag = as_string(tag);
+    std::string part = iso_part(tag.sv(), country);
+    RETURN_STRINGL_FAST(part.data(), part.size());
+}
+
+QON_METHOD(Qon_I18n, get) {
+    zend_string* str;
+    zval* form = nullptr;
+    zend_string* lang = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 3)
+        Z_PARAM_STR(str)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(form)
+        Z_PARAM_STR_OR_NULL(lang)
+    ZEND_PARSE_PARAMETERS_END();
+    do_get(Z_OBJ_P(ZEND_THIS), str, form, lang, return_value);
+}
+
+QON_METHOD(Qon_I18n, load) {
+    zend_string* lang;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_STR(lang)
+    ZEND_PARSE_PARAMETERS_END();
+    load(Z_OBJ_P(ZEND_THIS), lang).ret(return_value);
+}
+
+QON_METHOD(Qon_I18n, plural) {
+    zend_string* str;
+    zend_long count = 0;
+    zend_string* lang = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 3)
+        Z_PARAM_STR(str)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_LONG(count)
+        Z_PARAM_STR_OR_NULL(lang)
+    ZEND_PARSE_PARAMETERS_END();
+    do_plural(Z_OBJ_P(ZEND_THIS), str, count, lang ? lang : ZSTR_EMPTY_ALLOC(), return_value);
+}
+
+QON_METHOD(Qon_I18n, pluralRules) {
+    zend_string* code;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_STR(code)
+    ZEND_PARSE_PARAMETERS_END();
+    do_plural_rules(code).ret(return_value);
+}
+
+namespace {
+
+struct TranslateArgs {
+    zend_string* str = nullptr;
+    zval* values = nullptr;
+    zval* context = nullptr;
+    zend_string* lang = nullptr;
+};
+
+}  // namespace
+
+#define QON_PARSE_TRANSLATE(a)                  \
+    ZEND_PARSE_PARAMETERS_START(1, 4)           \
+        Z_PARAM_STR((a).str)                    \
+        Z_PARAM_OPTIONAL                        \
+        Z_PARAM_ARRAY_OR_NULL((a).values)       \
+        Z_PARAM_ZVAL((a).context)               \
+        Z_PARAM_STR_OR_NULL((a).lang)           \
+    ZEND_PARSE_PARAMETERS_END()
+
+QON_METHOD(Qon_I18n, _) {
+    TranslateArgs a;
+    QON_PARSE_TRANSLATE(a);
+    zend_object* self = Z_OBJ_P(ZEND_THIS);
+    if (own_translate.kept_by(self->ce)) return do_translate(self, a.str, a.values, a.context, a.lang, return_value);
+    qon::Value values = a.values ? qon::Value(a.values) : qon::Value::array();
+    qon::Value context(a.context);
+    qon::call(ZEND_THIS, "translate", qon::Value(a.str), values, context, a.lang ? qon::Value(a.lang) : qon::Value(""))
+        .ret(return_value);
+}
+
+QON_METHOD(Qon_I18n, translate) {
+    TranslateArgs a;
+    QON_PARSE_TRANSLATE(a);
+    do_translate(Z_OBJ_P(ZEND_THIS), a.str, a.values, a.context, a.lang, return_value);
+}
 
 namespace qon {
 
@@ -9,6 +511,17 @@ zend_class_entry* ce::I18n = nullptr;
 bool register_I18n() {
     ce::I18n = register_class_Qon_I18n();
     if (!registered(ce::I18n, "Qon\\I18n")) return false;
+    cache_offset = offset_of("cache");
+    rules_offset = offset_of("rules");
+    options_offset = offset_of("options");
+    ce::I18n->create_object = create_translator;
+    key_lang = zend_string_init_interned("lang", 4, 1);
+    key_other = zend_string_init_interned("other", 5, 1);
+    own_get.init(ce::I18n, "get");
+    own_plural.init(ce::I18n, "plural");
+    own_iso.init(ce::I18n, "iso");
+    own_plural_rules.init(ce::I18n, "pluralrules");
+    own_translate.init(ce::I18n, "translate");
     return true;
 }
 

@@ -28,9 +28,10 @@ QON_FUNCTION(_t) {
         Z_PARAM_STR_OR_NULL(lang)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value translator = qon::call_static(qon::ce::I18n, "fetch");
+    if (!translator.truthy()) return;  // no translator yet: null
     qon::Value vals = values ? qon::Value(values) : qon::Value::array();
     qon::Value ctx(context);
-    qon::Value lng = lang ? qon::Value(lang) : qon::Value();
+    qon::Value lng = lang ? qon::Value(lang) : qon::Value("");
     qon::call(translator, "translate", qon::Value(str), vals, ctx, lng).ret(return_value);
 }
 
