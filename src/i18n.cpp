@@ -7,7 +7,9 @@
 // strtr or sprintf.  The methods call one another by name; when the
 // object's class keeps the framework's own method, its work is done
 // directly, which is what makes translate() cheap.
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -97,12 +99,16 @@ std::vector<std::string_view> split(std::string_view text, char sep) {
 
 // The language code (or, with country, the region) of a tag.
 std::string iso_part(std::string_view tag, bool country) {
-    std::string norm = normal_form(tag);
-    std::string_view all(norm);
-    size_t dash = all.find('-');
-    if (!country || dash == std::string_view::npos) return std::string(all.substr(0, dash));
-    std::string_view rest = all.substr(dash + 1);
-    return std::string(rest.substr(0, rest.find('-')));
+    auto dash = [](char c) { return c == '-' || c == '_'; };
+    size_t start = 0, end = 0;
+    while (end < tag.size() && !dash(tag[end])) end++;
+    if (country && end < tag.size()) {
+        start = ++end;
+        while (end < tag.size() && !dash(tag[end])) end++;
+    }
+    std::string part(tag.substr(start, end - start));
+    for (char& c : part) c = zend_tolower_ascii(c);
+    return part;
 }
 
 // Only tags made of letters, digits, "_" and "-" name message files, so a
@@ -221,16 +227,18 @@ qon::Value get(zend_object* self, zend_string* str, const zval* form, zend_strin
                      lang ? qon::Value(lang) : qon::Value(""));
 }
 
-// iso(lang) as plural asks it: lang is a string.
-qon::Value iso_code(zend_object* self, zend_string* lang) {
+// The code that iso(lang) gives, as plural asks it (lang is a string):
+// computed here when the class keeps the framework's own iso.
+std::string iso_code(zend_object* self, zend_string* lang) {
     if (own_iso.kept_by(self->ce)) {
         bool use_current = ZSTR_LEN(lang) == 0 || (ZSTR_LEN(lang) == 1 && ZSTR_VAL(lang)[0] == '0');
-        qon::Value tag = use_current ? current_lang(self) : qon::Value(lang);
-        return qon::Value(std::string_view(iso_part(tag.sv(), false)));
+        if (!use_current) return iso_part(qon::sv(lang), false);
+        return iso_part(current_lang(self).sv(), false);
     }
     zval object;
     ZVAL_OBJ(&object, self);
-    return qon::call(&object, "iso", qon::Value(lang));
+    qon::Value code = as_string(qon::call(&object, "iso", qon::Value(lang)));
+    return std::string(code.sv());
 }
 
 qon::Value do_plural_rules(zend_string* code) {
@@ -247,13 +255,14 @@ qon::Value do_plural_rules(zend_string* code) {
 
 // plural(str, count, lang) of Qon\I18n itself.
 void do_plural(zend_object* self, zend_string* str, zend_long count, zend_string* lang, zval* return_value) {
-    qon::Value code = as_string(iso_code(self, lang));
+    std::string iso = iso_code(self, lang);
     zval* rules = slot(self, rules_offset);
-    zval* found = Z_TYPE_P(rules) == IS_ARRAY ? zend_symtable_find(Z_ARRVAL_P(rules), code.str()) : nullptr;
+    zval* found = Z_TYPE_P(rules) == IS_ARRAY ? zend_symtable_str_find(Z_ARRVAL_P(rules), iso.data(), iso.size()) : nullptr;
     qon::Value rule;
     if (found) {
         rule = qon::Value(found);
     } else {
+        qon::Value code{std::string_view(iso)};
         zval object;
         ZVAL_OBJ(&object, self);
         rule = own_plural_rules.kept_by(self->ce) ? do_plural_rules(code.str())
@@ -315,6 +324,74 @@ qon::Value plural(zend_object* self, zend_string* str, const zval* context, zend
     return qon::call(&object, "plural", qon::Value(str), arg, qon::Value(lang));
 }
 
+// strtr(text, pairs) done here when there are at most eight pairs, every
+// key is a non-empty string and every value a string: then nothing is
+// converted, and the result is that of PHP's strtr: the longest key that
+// matches at each position, left to right, replaced text never searched
+// again.  False (nothing done) for any other array, which goes to strtr.
+bool quick_strtr(zend_string* text, HashTable* pairs, zval* return_value) {
+    constexpr uint32_t most = 8;
+    uint32_t n = zend_hash_num_elements(pairs);
+    if (n > most) return false;
+    zend_string* from[most];
+    zend_string* to[most];
+    uint32_t k = 0;
+    size_t shortest = SIZE_MAX;
+    zend_string* key;
+    zval* value;
+    ZEND_HASH_FOREACH_STR_KEY_VAL(pairs, key, value) {
+        ZVAL_DEREF(value);
+        if (!key || ZSTR_LEN(key) == 0 || Z_TYPE_P(value) != IS_STRING) return false;
+        // Longest keys first, so the first key that matches is the longest.
+        uint32_t at = k++;
+        while (at > 0 && ZSTR_LEN(from[at - 1]) < ZSTR_LEN(key)) {
+            from[at] = from[at - 1];
+            to[at] = to[at - 1];
+            at--;
+        }
+        from[at] = key;
+        to[at] = Z_STR_P(value);
+        shortest = std::min(shortest, ZSTR_LEN(key));
+    }
+    ZEND_HASH_FOREACH_END();
+    const char* in = ZSTR_VAL(text);
+    size_t len = ZSTR_LEN(text);
+    if (k == 0 || len < shortest) { RETVAL_STR_COPY(text); return true; }
+    // One pass to find the matches and the result's length, one to build it.
+    auto match = [&](size_t at) -> int {
+        for (uint32_t i = 0; i < k; i++) {
+            size_t l = ZSTR_LEN(from[i]);
+            if (l <= len - at && ZSTR_VAL(from[i])[0] == in[at] && std::memcmp(in + at, ZSTR_VAL(from[i]), l) == 0) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    };
+    size_t size = 0, at = 0;
+    bool any = false;
+    while (at < len) {
+        int i = len - at >= shortest ? match(at) : -1;
+        if (i < 0) { size++; at++; continue; }
+        any = true;
+        size += ZSTR_LEN(to[i]);
+        at += ZSTR_LEN(from[i]);
+    }
+    if (!any) { RETVAL_STR_COPY(text); return true; }
+    zend_string* out = zend_string_alloc(size, 0);
+    char* w = ZSTR_VAL(out);
+    at = 0;
+    while (at < len) {
+        int i = len - at >= shortest ? match(at) : -1;
+        if (i < 0) { *w++ = in[at++]; continue; }
+        std::memcpy(w, ZSTR_VAL(to[i]), ZSTR_LEN(to[i]));
+        w += ZSTR_LEN(to[i]);
+        at += ZSTR_LEN(from[i]);
+    }
+    *w = '\0';
+    RETVAL_NEW_STR(out);
+    return true;
+}
+
 bool has_string_key(HashTable* values) {
     if (HT_IS_PACKED(values)) return false;
     zend_string* key;
@@ -337,7 +414,10 @@ void do_translate(zend_object* self, zend_string* str, zval* values, const zval*
     text = as_string(text);
     if (!values || zend_hash_num_elements(Z_ARRVAL_P(values)) == 0) return std::move(text).ret(return_value);
     qon::Value held(values);  // keeps the values while strtr or sprintf converts them
-    if (has_string_key(held.arr())) return qon::call_function("strtr", text, held).ret(return_value);
+    if (has_string_key(held.arr())) {
+        if (quick_strtr(text.str(), held.arr(), return_value)) return;
+        return qon::call_function("strtr", text, held).ret(return_value);
+    }
     // sprintf(text, ...values), the values in their order.
     std::vector<zval> argv(zend_hash_num_elements(held.arr()) + 1);
     ZVAL_COPY_VALUE(&argv[0], text.z());
@@ -502,6 +582,23 @@ QON_METHOD(Qon_I18n, translate) {
     TranslateArgs a;
     QON_PARSE_TRANSLATE(a);
     do_translate(Z_OBJ_P(ZEND_THIS), a.str, a.values, a.context, a.lang, return_value);
+}
+
+// _t(str, values, context, lang): translate() of the translator constructed
+// last, or null before there is one.
+ZEND_FUNCTION(_t);
+QON_FUNCTION(_t) {
+    TranslateArgs a;
+    QON_PARSE_TRANSLATE(a);
+    qon::Value translator = qon::static_prop(qon::ce::I18n, "i18n");
+    if (!translator.truthy()) return;
+    if (translator.is_object() && own_translate.kept_by(translator.obj()->ce)) {
+        return do_translate(translator.obj(), a.str, a.values, a.context, a.lang, return_value);
+    }
+    qon::Value values = a.values ? qon::Value(a.values) : qon::Value::array();
+    qon::Value context(a.context);
+    qon::call(translator, "translate", qon::Value(a.str), values, context, a.lang ? qon::Value(a.lang) : qon::Value(""))
+        .ret(return_value);
 }
 
 namespace qon {
