@@ -97,9 +97,18 @@ zend_string* category_of(Rule rule, zend_object* self, zend_long n) {
     if (asks_is_int(rule)) {
         const OwnMethod& own = recorded[static_cast<int>(rule)].is_int;
         if (!own.kept_by(self->ce)) {
-            zval object;
-            ZVAL_OBJ(&object, self);
-            is_int = call(&object, "isInt", Value(n)).truthy();
+            // As $this->isInt() from inside the rule: the method may be
+            // protected, and the translator asks it too.
+            auto* fn = static_cast<zend_function*>(zend_hash_find_ptr(&self->ce->function_table, own.lcname));
+            zval arg, rv;
+            ZVAL_LONG(&arg, n);
+            ZVAL_UNDEF(&rv);
+            GC_ADDREF(self);
+            zend_call_known_function(fn, self, self->ce, &rv, 1, &arg, nullptr);
+            OBJ_RELEASE(self);
+            Value result = Value::adopt(&rv);
+            check();
+            is_int = result.truthy();
         }
     }
     return category(rule, n, is_int);
