@@ -132,6 +132,21 @@ qon::Value load(zend_object* self, zend_string* tag) {
     qon::Value table = qon::Value::array();
     std::string_view name = qon::sv(tag);
     if (names_files(name)) {
+        // While its files run, the tag has an empty table, so a message file
+        // that translates into its own language does not load itself again.
+        zval empty;
+        array_init(&empty);
+        zend_symtable_update(writable(self, cache_offset), tag, &empty);
+        // Removed again when the search ends, however it ends; a table
+        // found is stored below.
+        struct Provisional {
+            zend_object* self;
+            zend_string* tag;
+            ~Provisional() {
+                zval* cache = slot(self, cache_offset);
+                if (Z_TYPE_P(cache) == IS_ARRAY) zend_symtable_del(Z_ARRVAL_P(cache), tag);
+            }
+        } provisional{self, tag};
         std::vector<std::string_view> parts = split(name, '-');
         std::string nested;
         for (size_t i = 0; i < parts.size(); i++) {
