@@ -24,8 +24,19 @@ namespace {
 
 uint32_t cache_offset, rules_offset, options_offset;
 qon::OwnMethod own_get, own_plural, own_iso, own_plural_rules, own_translate;
-zend_string* key_lang;  // "lang", interned
-zend_string* key_other;
+// Interned at start-up: option keys, "other", the default language and the
+// name of the static property.
+zend_string *key_lang, *key_source, *key_dir, *key_other, *default_lang, *key_i18n;
+
+// The static property `i18n`: the default translator (null when unset).
+zval* default_translator() {
+    zend_class_entry* scope = EG(fake_scope);
+    EG(fake_scope) = qon::ce::I18n;
+    zval* z = zend_std_get_static_property(qon::ce::I18n, key_i18n, BP_VAR_IS);
+    EG(fake_scope) = scope;
+    if (z) ZVAL_DEREF(z);
+    return z;
+}
 
 // A declared property's slot, read through references; null when unset.
 zval* slot(zend_object* obj, uint32_t offset) {
@@ -106,8 +117,8 @@ std::string iso_part(std::string_view tag, bool country) {
         start = ++end;
         while (end < tag.size() && !dash(tag[end])) end++;
     }
-    std::string part(tag.substr(start, end - start));
-    for (char& c : part) c = zend_tolower_ascii(c);
+    std::string part(end - start, '\0');
+    for (size_t i = start; i < end; i++) part[i - start] = zend_tolower_ascii(tag[i]);
     return part;
 }
 
@@ -228,9 +239,44 @@ void do_get(zend_object* self, zend_string* str, const zval* form, zend_string* 
     pick_form(forms.arr(), form, return_value);
 }
 
+// What do_get answers when the tag's table is loaded and an array, and the
+// text found is a string, looked up without taking references; nullptr
+// when do_get has to answer (tag not loaded yet, a table, entry or form of
+// another kind).  `tag` is the settled, non-empty tag.
+zend_string* quick_get(zend_object* self, zend_string* str, const zval* form, zend_string* tag) {
+    zval* cache = slot(self, cache_offset);
+    if (Z_TYPE_P(cache) != IS_ARRAY) return nullptr;
+    zval* table = zend_symtable_find(Z_ARRVAL_P(cache), tag);
+    if (!table) return nullptr;
+    ZVAL_DEREF(table);
+    if (Z_TYPE_P(table) != IS_ARRAY) return nullptr;
+    zval* entry = zend_symtable_find(Z_ARRVAL_P(table), str);
+    if (!entry) return str;
+    ZVAL_DEREF(entry);
+    if (Z_TYPE_P(entry) == IS_STRING) return Z_STR_P(entry);
+    if (Z_TYPE_P(entry) != IS_ARRAY) return nullptr;
+    if (form) ZVAL_DEREF(form);
+    HashTable* forms = Z_ARRVAL_P(entry);
+    zval* hit;
+    if (!form || Z_TYPE_P(form) == IS_NULL) {
+        hit = zend_hash_find(forms, ZSTR_EMPTY_ALLOC());
+    } else if (Z_TYPE_P(form) == IS_STRING) {
+        hit = zend_symtable_find(forms, Z_STR_P(form));
+    } else {
+        return nullptr;
+    }
+    if (!hit) hit = zend_hash_find_known_hash(forms, key_other);
+    if (!hit) return nullptr;
+    ZVAL_DEREF(hit);
+    return Z_TYPE_P(hit) == IS_STRING ? Z_STR_P(hit) : nullptr;
+}
+
 qon::Value get(zend_object* self, zend_string* str, const zval* form, zend_string* lang) {
     qon::Value result;
     if (own_get.kept_by(self->ce)) {
+        if (lang && ZSTR_LEN(lang)) {
+            if (zend_string* text = quick_get(self, str, form, lang)) return qon::Value(text);
+        }
         do_get(self, str, form, lang, result.z());
         qon::check();
         return result;
@@ -339,11 +385,11 @@ qon::Value plural(zend_object* self, zend_string* str, const zval* context, zend
     return qon::call(&object, "plural", qon::Value(str), arg, qon::Value(lang));
 }
 
-// strtr(text, pairs) done here when there are at most eight pairs, every
-// key is a non-empty string and every value a string: then nothing is
-// converted, and the result is that of PHP's strtr: the longest key that
-// matches at each position, left to right, replaced text never searched
-// again.  False (nothing done) for any other array, which goes to strtr.
+// strtr(text, pairs) done here when there are at most eight pairs and 32
+// matches, every key is a non-empty string and every value a string: then
+// nothing is converted, and the result is that of PHP's strtr: the longest
+// key that matches at each position, left to right, replaced text never
+// searched again.  False (nothing done) otherwise; strtr does it then.
 bool quick_strtr(zend_string* text, HashTable* pairs, zval* return_value) {
     constexpr uint32_t most = 8;
     uint32_t n = zend_hash_num_elements(pairs);
@@ -372,37 +418,53 @@ bool quick_strtr(zend_string* text, HashTable* pairs, zval* return_value) {
     const char* in = ZSTR_VAL(text);
     size_t len = ZSTR_LEN(text);
     if (k == 0 || len < shortest) { RETVAL_STR_COPY(text); return true; }
-    // One pass to find the matches and the result's length, one to build it.
-    auto match = [&](size_t at) -> int {
-        for (uint32_t i = 0; i < k; i++) {
-            size_t l = ZSTR_LEN(from[i]);
-            if (l <= len - at && ZSTR_VAL(from[i])[0] == in[at] && std::memcmp(in + at, ZSTR_VAL(from[i]), l) == 0) {
-                return static_cast<int>(i);
-            }
-        }
-        return -1;
+    // Find the matches (up to 32 of them; more go to strtr), then build the
+    // result in one allocation.
+    struct Hit { size_t at; uint32_t pair; };
+    constexpr size_t room = 32;
+    Hit hits[room];
+    size_t found = 0, size = len;
+    auto hit = [&](size_t at, uint32_t i) {
+        if (found == room) return false;
+        hits[found++] = {at, i};
+        size = size - ZSTR_LEN(from[i]) + ZSTR_LEN(to[i]);
+        return true;
     };
-    size_t size = 0, at = 0;
-    bool any = false;
-    while (at < len) {
-        int i = len - at >= shortest ? match(at) : -1;
-        if (i < 0) { size++; at++; continue; }
-        any = true;
-        size += ZSTR_LEN(to[i]);
-        at += ZSTR_LEN(from[i]);
+    if (k == 1) {
+        const char* end = in + len;
+        for (const char* p = in; (p = zend_memnstr(p, ZSTR_VAL(from[0]), ZSTR_LEN(from[0]), end)); p += ZSTR_LEN(from[0])) {
+            if (!hit(p - in, 0)) return false;
+        }
+    } else {
+        bool first[256] = {};
+        for (uint32_t i = 0; i < k; i++) first[static_cast<unsigned char>(ZSTR_VAL(from[i])[0])] = true;
+        size_t at = 0;
+        while (at + shortest <= len) {
+            if (!first[static_cast<unsigned char>(in[at])]) { at++; continue; }
+            uint32_t i = 0;
+            for (; i < k; i++) {
+                size_t l = ZSTR_LEN(from[i]);
+                if (l <= len - at && std::memcmp(in + at, ZSTR_VAL(from[i]), l) == 0) break;
+            }
+            if (i == k) { at++; continue; }
+            if (!hit(at, i)) return false;
+            at += ZSTR_LEN(from[i]);
+        }
     }
-    if (!any) { RETVAL_STR_COPY(text); return true; }
+    if (found == 0) { RETVAL_STR_COPY(text); return true; }
     zend_string* out = zend_string_alloc(size, 0);
     char* w = ZSTR_VAL(out);
-    at = 0;
-    while (at < len) {
-        int i = len - at >= shortest ? match(at) : -1;
-        if (i < 0) { *w++ = in[at++]; continue; }
-        std::memcpy(w, ZSTR_VAL(to[i]), ZSTR_LEN(to[i]));
-        w += ZSTR_LEN(to[i]);
-        at += ZSTR_LEN(from[i]);
+    size_t copied = 0;
+    for (size_t h = 0; h < found; h++) {
+        std::memcpy(w, in + copied, hits[h].at - copied);
+        w += hits[h].at - copied;
+        zend_string* value = to[hits[h].pair];
+        std::memcpy(w, ZSTR_VAL(value), ZSTR_LEN(value));
+        w += ZSTR_LEN(value);
+        copied = hits[h].at + ZSTR_LEN(from[hits[h].pair]);
     }
-    *w = '\0';
+    std::memcpy(w, in + copied, len - copied);
+    w[len - copied] = '\0';
     RETVAL_NEW_STR(out);
     return true;
 }
@@ -453,9 +515,12 @@ zend_object* create_translator(zend_class_entry* ce) {
     zval* options = OBJ_PROP(obj, options_offset);
     if (Z_TYPE_P(options) == IS_NULL) {
         array_init_size(options, 3);
-        add_assoc_string(options, "source", "en-gb");
-        add_assoc_string(options, "lang", "en-gb");
-        add_assoc_string(options, "dir", "");
+        zval text;
+        ZVAL_INTERNED_STR(&text, default_lang);
+        zend_hash_add_new(Z_ARRVAL_P(options), key_source, &text);
+        zend_hash_add_new(Z_ARRVAL_P(options), key_lang, &text);
+        ZVAL_EMPTY_STRING(&text);
+        zend_hash_add_new(Z_ARRVAL_P(options), key_dir, &text);
     }
     for (uint32_t offset : {rules_offset, cache_offset}) {
         zval* z = OBJ_PROP(obj, offset);
@@ -486,7 +551,7 @@ QON_METHOD(Qon_I18n, __construct) {
 
 QON_METHOD(Qon_I18n, fetch) {
     ZEND_PARSE_PARAMETERS_NONE();
-    qon::static_prop(qon::ce::I18n, "i18n").ret(return_value);
+    if (zval* translator = default_translator()) RETURN_COPY(translator);
 }
 
 QON_METHOD(Qon_I18n, lang) {
@@ -605,7 +670,8 @@ ZEND_FUNCTION(_t);
 QON_FUNCTION(_t) {
     TranslateArgs a;
     QON_PARSE_TRANSLATE(a);
-    qon::Value translator = qon::static_prop(qon::ce::I18n, "i18n");
+    zval* slot = default_translator();
+    qon::Value translator(slot);
     if (!translator.truthy()) return;
     if (translator.is_object() && own_translate.kept_by(translator.obj()->ce)) {
         return do_translate(translator.obj(), a.str, a.values, a.context, a.lang, return_value);
@@ -628,6 +694,10 @@ bool register_I18n() {
     options_offset = offset_of("options");
     ce::I18n->create_object = create_translator;
     key_lang = zend_string_init_interned("lang", 4, 1);
+    key_source = zend_string_init_interned("source", 6, 1);
+    key_dir = zend_string_init_interned("dir", 3, 1);
+    default_lang = zend_string_init_interned("en-gb", 5, 1);
+    key_i18n = zend_string_init_interned("i18n", 4, 1);
     key_other = zend_string_init_interned("other", 5, 1);
     own_get.init(ce::I18n, "get");
     own_plural.init(ce::I18n, "plural");

@@ -10,7 +10,7 @@ $bad = 0;
 for ($round = 0; $round < 3000; $round++) {
     $pairs = [];
     for ($k = mt_rand(1, 10); $k > 0; $k--) $pairs[':' . $word(0, 3)] = $word(0, 4);
-    $text = $word(0, 24);
+    $text = $word(0, $round % 10 ? 24 : 90);
     if ($t->translate($text, $pairs) !== strtr($text, $pairs)) { $bad++; echo json_encode([$text, $pairs]), "\n"; }
 }
 // Values and keys that strtr has to convert take the same road.
