@@ -62,10 +62,14 @@ HashTable* writable(zend_object* obj, uint32_t offset) {
 // An option that must be there: "Undefined index: %s" and null otherwise.
 qon::Value option(zend_object* self, std::string_view key) {
     zval* options = slot(self, options_offset);
-    if (Z_TYPE_P(options) == IS_ARRAY) return qon::must_get(Z_ARRVAL_P(options), key);
-    zend_error(E_NOTICE, "Undefined index: %.*s", static_cast<int>(key.size()), key.data());
-    qon::check();
-    return qon::Value();
+    qon::Value value;
+    if (Z_TYPE_P(options) == IS_ARRAY) {
+        value = qon::must_get(Z_ARRVAL_P(options), key);
+    } else {
+        zend_error(E_NOTICE, "Undefined index: %.*s", static_cast<int>(key.size()), key.data());
+    }
+    qon::check();  // an error handler may throw on the notice
+    return value;
 }
 
 // The "lang" option as a string, without a copy when it already is one.
