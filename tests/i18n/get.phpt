@@ -26,6 +26,9 @@ foreach ($cases as $args) echo json_encode($args), ' => ', json_encode($t->get(.
 var_dump($t->get('files', 1.0), $t->get('files', true), $t->get('pair', []));
 // An explicit language; the empty one and null mean the current language.
 var_dump($t->get('files', 'one', 'en'), $t->get('files', 'one', ''), $t->get('files', 'one', null), $t->get('files', 'one', 'de'));
+set_error_handler(function ($no, $message) { throw new ErrorException($message, 0, $no); });
+try { $t->get('files', 1.5); } catch (ErrorException $e) { echo get_class($e), ": ", $e->getMessage(), "\n"; }
+restore_error_handler();
 try { $t->get(); } catch (ArgumentCountError $e) { echo $e->getMessage(), "\n"; }
 try { $t->get([]); } catch (TypeError $e) { echo $e->getMessage(), "\n"; }
 ?>
@@ -62,5 +65,6 @@ string(6) "a file"
 string(6) "a file"
 string(6) "a file"
 string(5) "files"
+ErrorException: The key should be either a string or an integer
 Qon\I18n::get() expects at least 1 argument, 0 given
 Qon\I18n::get(): Argument #1 ($str) must be of type string, array given

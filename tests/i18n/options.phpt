@@ -38,6 +38,11 @@ $n = new NoLang();
 // translate reads it, then get reads it again for the empty language.
 var_dump($n->lang(), $n->iso(), $n->translate("text"));
 
+// An error handler that throws on the notice stops the translation there.
+set_error_handler(function ($no, $message) { throw new ErrorException($message, 0, $no); });
+try { $n->translate("text"); } catch (ErrorException $e) { echo get_class($e), ": ", $e->getMessage(), "\n"; }
+restore_error_handler();
+
 try { new Qon\I18n("en"); } catch (TypeError $e) { echo $e->getMessage(), "\n"; }
 try { $t->lang([]); } catch (TypeError $e) { echo $e->getMessage(), "\n"; }
 try { $t->iso("en", "yes", 3); } catch (ArgumentCountError $e) { echo $e->getMessage(), "\n"; }
@@ -107,6 +112,7 @@ Notice: Undefined index: lang in %s on line %d
 NULL
 string(0) ""
 string(4) "text"
+ErrorException: Undefined index: lang
 Qon\I18n::__construct(): Argument #1 ($options) must be of type array, string given
 Qon\I18n::lang(): Argument #1 ($lang) must be of type ?string, array given
 Qon\I18n::iso() expects at most 2 arguments, 3 given
