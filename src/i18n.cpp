@@ -22,51 +22,26 @@
 
 namespace {
 
-uint32_t cache_offset, rules_offset, options_offset;
+namespace names = qon::names;
+
 qon::OwnMethod own_get, own_plural, own_iso, own_plural_rules, own_translate;
-// Interned at start-up: option keys, "other", the default language and the
-// name of the static property.
-zend_string *key_lang, *key_source, *key_dir, *key_other, *default_lang, *key_i18n;
+// Interned at start-up: option keys, "other" and the default language.
+zend_string *key_lang, *key_source, *key_dir, *key_other, *default_lang;
 
-// The static property `i18n`: the default translator (null when unset).
-zval* default_translator() {
-    zend_class_entry* scope = EG(fake_scope);
-    EG(fake_scope) = qon::ce::I18n;
-    zval* z = zend_std_get_static_property(qon::ce::I18n, key_i18n, BP_VAR_IS);
-    EG(fake_scope) = scope;
-    if (z) ZVAL_DEREF(z);
-    return z;
-}
-
-// A declared property's slot, read through references; null when unset.
-zval* slot(zend_object* obj, uint32_t offset) {
-    zval* z = OBJ_PROP(obj, offset);
-    ZVAL_DEREF(z);
-    return z;
-}
-
-// The array of a property for writing in place (an empty one replaces a
-// value that is no array).
-HashTable* writable(zend_object* obj, uint32_t offset) {
-    zval* z = slot(obj, offset);
-    if (Z_TYPE_P(z) != IS_ARRAY) {
-        zval old;
-        ZVAL_COPY_VALUE(&old, z);
-        array_init(z);
-        zval_ptr_dtor(&old);
-    }
-    SEPARATE_ARRAY(z);
-    return Z_ARRVAL_P(z);
+// A property read in place: its slot, or a null value when it is unset.
+const zval* slot(zend_object* obj, zend_string* name) {
+    const zval* z = qon::prop_slot(obj, name);
+    return z ? z : &EG(uninitialized_zval);
 }
 
 // An option that must be there: "Undefined index: %s" and null otherwise.
 qon::Value option(zend_object* self, std::string_view key) {
-    zval* options = slot(self, options_offset);
+    const zval* options = slot(self, names::options);
     qon::Value value;
     if (Z_TYPE_P(options) == IS_ARRAY) {
         value = qon::must_get(Z_ARRVAL_P(options), key);
     } else {
-        zend_error(E_NOTICE, "Undefined index: %.*s", static_cast<int>(key.size()), key.data());
+        qon::undefined_index(key);
     }
     qon::check();  // an error handler may throw on the notice
     return value;
@@ -74,7 +49,7 @@ qon::Value option(zend_object* self, std::string_view key) {
 
 // The "lang" option as a string, without a copy when it already is one.
 qon::Value current_lang(zend_object* self) {
-    zval* options = slot(self, options_offset);
+    const zval* options = slot(self, names::options);
     if (Z_TYPE_P(options) == IS_ARRAY) {
         zval* found = zend_hash_find_known_hash(Z_ARRVAL_P(options), key_lang);
         if (found) {
@@ -140,7 +115,7 @@ bool names_files(std::string_view tag) {
 // null result means that a file could not be opened (nothing is cached);
 // a file that fails to parse or throws stops with qon::Thrown.
 qon::Value load(zend_object* self, zend_string* tag) {
-    zval* cache = slot(self, cache_offset);
+    const zval* cache = slot(self, names::cache);
     if (Z_TYPE_P(cache) == IS_ARRAY) {
         if (zval* found = zend_symtable_find(Z_ARRVAL_P(cache), tag)) return qon::Value(found);
     }
@@ -151,14 +126,14 @@ qon::Value load(zend_object* self, zend_string* tag) {
         // that translates into its own language does not load itself again.
         zval empty;
         array_init(&empty);
-        zend_symtable_update(writable(self, cache_offset), tag, &empty);
+        zend_symtable_update(qon::prop_array_for_write(self, names::cache), tag, &empty);
         // Removed again when the search ends, however it ends; a table
         // found is stored below.
         struct Provisional {
             zend_object* self;
             zend_string* tag;
             ~Provisional() {
-                zval* cache = slot(self, cache_offset);
+                const zval* cache = slot(self, names::cache);
                 if (Z_TYPE_P(cache) == IS_ARRAY) zend_symtable_del(Z_ARRVAL_P(cache), tag);
             }
         } provisional{self, tag};
@@ -193,7 +168,7 @@ qon::Value load(zend_object* self, zend_string* tag) {
             }
         }
     }
-    HashTable* cached = writable(self, cache_offset);
+    HashTable* cached = qon::prop_array_for_write(self, names::cache);
     Z_TRY_ADDREF_P(table.z());
     zend_symtable_update(cached, tag, table.z());
     return table;
@@ -248,7 +223,7 @@ void do_get(zend_object* self, zend_string* str, const zval* form, zend_string* 
 // when do_get has to answer (tag not loaded yet, a table, entry or form of
 // another kind).  `tag` is the settled, non-empty tag.
 zend_string* quick_get(zend_object* self, zend_string* str, const zval* form, zend_string* tag) {
-    zval* cache = slot(self, cache_offset);
+    const zval* cache = slot(self, names::cache);
     if (Z_TYPE_P(cache) != IS_ARRAY) return nullptr;
     zval* table = zend_symtable_find(Z_ARRVAL_P(cache), tag);
     if (!table) return nullptr;
@@ -275,35 +250,32 @@ zend_string* quick_get(zend_object* self, zend_string* str, const zval* form, ze
     return Z_TYPE_P(hit) == IS_STRING ? Z_STR_P(hit) : nullptr;
 }
 
+// $this->get(str, form, lang); lang may be null (passed as "").
 qon::Value get(zend_object* self, zend_string* str, const zval* form, zend_string* lang) {
-    qon::Value result;
-    if (own_get.kept_by(self->ce)) {
-        if (lang && ZSTR_LEN(lang)) {
-            if (zend_string* text = quick_get(self, str, form, lang)) return qon::Value(text);
-        }
-        do_get(self, str, form, lang, result.z());
-        qon::check();
-        return result;
-    }
     zval object;
     ZVAL_OBJ(&object, self);
     qon::Value none;
-    return qon::call(&object, "get", qon::Value(str), form ? form : none.z(),
-                     lang ? qon::Value(lang) : qon::Value(""));
+    return qon::call_own(&object, own_get, [&] {
+        if (lang && ZSTR_LEN(lang)) {
+            if (zend_string* text = quick_get(self, str, form, lang)) return qon::Value(text);
+        }
+        qon::Value result;
+        do_get(self, str, form, lang, result.z());
+        qon::check();
+        return result;
+    }, qon::Value(str), form ? form : none.z(), lang ? qon::Value(lang) : qon::Value(""));
 }
 
-// The code that iso(lang) gives, as plural asks it (lang is a string):
-// computed here when the class keeps the framework's own iso.
-std::string iso_code(zend_object* self, zend_string* lang) {
-    if (own_iso.kept_by(self->ce)) {
-        bool use_current = ZSTR_LEN(lang) == 0 || (ZSTR_LEN(lang) == 1 && ZSTR_VAL(lang)[0] == '0');
-        if (!use_current) return iso_part(qon::sv(lang), false);
-        return iso_part(current_lang(self).sv(), false);
-    }
+// $this->iso(lang) as plural asks it (lang is a string), as a string.
+qon::Value iso_code(zend_object* self, zend_string* lang) {
     zval object;
     ZVAL_OBJ(&object, self);
-    qon::Value code = as_string(qon::call(&object, "iso", qon::Value(lang)));
-    return std::string(code.sv());
+    qon::Value code = qon::call_own(&object, own_iso, [&] {
+        bool use_current = ZSTR_LEN(lang) == 0 || (ZSTR_LEN(lang) == 1 && ZSTR_VAL(lang)[0] == '0');
+        std::string part = iso_part(use_current ? current_lang(self).sv() : qon::sv(lang), false);
+        return qon::Value(std::string_view(part));
+    }, qon::Value(lang));
+    return as_string(code);
 }
 
 qon::Value do_plural_rules(zend_string* code) {
@@ -311,7 +283,7 @@ qon::Value do_plural_rules(zend_string* code) {
     if (!ce) {
         std::string message = "Unknown language code: ";
         message.append(ZSTR_VAL(code), ZSTR_LEN(code));
-        qon::throw_exception(qon::Value(std::string_view(message)));
+        qon::fail(message);  // a plain message: the whole text is the translation key
     }
     qon::Value rule;
     object_init_ex(rule.z(), ce);
@@ -320,19 +292,17 @@ qon::Value do_plural_rules(zend_string* code) {
 
 // plural(str, count, lang) of Qon\I18n itself.
 void do_plural(zend_object* self, zend_string* str, zend_long count, zend_string* lang, zval* return_value) {
-    std::string iso = iso_code(self, lang);
-    zval* rules = slot(self, rules_offset);
-    zval* found = Z_TYPE_P(rules) == IS_ARRAY ? zend_symtable_str_find(Z_ARRVAL_P(rules), iso.data(), iso.size()) : nullptr;
+    qon::Value code = iso_code(self, lang);
+    const zval* rules = slot(self, names::rules);
+    zval* found = Z_TYPE_P(rules) == IS_ARRAY ? zend_symtable_find(Z_ARRVAL_P(rules), code.str()) : nullptr;
     qon::Value rule;
     if (found) {
         rule = qon::Value(found);
     } else {
-        qon::Value code{std::string_view(iso)};
         zval object;
         ZVAL_OBJ(&object, self);
-        rule = own_plural_rules.kept_by(self->ce) ? do_plural_rules(code.str())
-                                                   : qon::call(&object, "pluralRules", code);
-        HashTable* table = writable(self, rules_offset);
+        rule = qon::call_own(&object, own_plural_rules, [&] { return do_plural_rules(code.str()); }, code);
+        HashTable* table = qon::prop_array_for_write(self, names::rules);
         Z_TRY_ADDREF_P(rule.z());
         zval* stored = zend_symtable_update(table, code.str(), rule.z());
         rule = qon::Value(stored);
@@ -375,18 +345,19 @@ bool is_numeric(const zval* v) {
 qon::Value plural(zend_object* self, zend_string* str, const zval* context, zend_string* lang) {
     zend_long count = 0;
     bool fits = count_of(context, &count);
-    if (fits && own_plural.kept_by(self->ce)) {
-        qon::Value result;
-        do_plural(self, str, count, lang, result.z());
-        return result;
-    }
     zval object;
     ZVAL_OBJ(&object, self);
     // Whole numbers go as given; a fraction goes truncated.
     bool whole = Z_TYPE_P(context) == IS_LONG ||
                  (fits && static_cast<double>(count) == zval_get_double(const_cast<zval*>(context)));
     qon::Value arg = !fits || whole ? qon::Value(context) : qon::Value(count);
-    return qon::call(&object, "plural", qon::Value(str), arg, qon::Value(lang));
+    qon::Value text(str), tag(lang);
+    if (!fits) return qon::call(&object, "plural", text, arg, tag);  // the engine's TypeError
+    return qon::call_own(&object, own_plural, [&] {
+        qon::Value result;
+        do_plural(self, str, count, lang, result.z());
+        return result;
+    }, text, arg, tag);
 }
 
 // strtr(text, pairs) done here when there are at most eight pairs and 32
@@ -516,8 +487,8 @@ void do_translate(zend_object* self, zend_string* str, zval* values, const zval*
 zend_object* create_translator(zend_class_entry* ce) {
     zend_object* obj = zend_objects_new(ce);
     object_properties_init(obj, ce);
-    zval* options = OBJ_PROP(obj, options_offset);
-    if (Z_TYPE_P(options) == IS_NULL) {
+    zval* options = qon::prop_slot(obj, names::options);
+    if (options && Z_TYPE_P(options) == IS_NULL) {
         array_init_size(options, 3);
         zval text;
         ZVAL_INTERNED_STR(&text, default_lang);
@@ -526,16 +497,11 @@ zend_object* create_translator(zend_class_entry* ce) {
         ZVAL_EMPTY_STRING(&text);
         zend_hash_add_new(Z_ARRVAL_P(options), key_dir, &text);
     }
-    for (uint32_t offset : {rules_offset, cache_offset}) {
-        zval* z = OBJ_PROP(obj, offset);
-        if (Z_TYPE_P(z) == IS_NULL) array_init(z);
+    for (zend_string* name : {names::rules, names::cache}) {
+        zval* z = qon::prop_slot(obj, name);
+        if (z && Z_TYPE_P(z) == IS_NULL) array_init(z);
     }
     return obj;
-}
-
-uint32_t offset_of(const char* name) {
-    auto* info = static_cast<zend_property_info*>(zend_hash_str_find_ptr(&qon::ce::I18n->properties_info, name, strlen(name)));
-    return info->offset;
 }
 
 }  // namespace
@@ -548,14 +514,14 @@ QON_METHOD(Qon_I18n, __construct) {
     ZEND_PARSE_PARAMETERS_END();
     zend_object* self = Z_OBJ_P(ZEND_THIS);
     qon::Value given = options ? qon::Value(options) : qon::Value::array();
-    qon::Value merged = qon::call_function("array_merge", qon::Value(slot(self, options_offset)), given);
-    qon::set_prop(self, "options", merged);
-    qon::set_static_prop(qon::ce::I18n, "i18n", qon::Value(self));
+    qon::Value merged = qon::call_function("array_merge", qon::Value(slot(self, names::options)), given);
+    qon::set_prop(self, names::options, merged);
+    qon::set_static_prop(qon::ce::I18n, names::i18n, qon::Value(self));
 }
 
 QON_METHOD(Qon_I18n, fetch) {
     ZEND_PARSE_PARAMETERS_NONE();
-    if (zval* translator = default_translator()) RETURN_COPY(translator);
+    qon::static_prop(qon::ce::I18n, names::i18n).ret(return_value);
 }
 
 QON_METHOD(Qon_I18n, lang) {
@@ -569,7 +535,7 @@ QON_METHOD(Qon_I18n, lang) {
         std::string norm = normal_form(qon::sv(lang));
         zval value;
         ZVAL_STRINGL_FAST(&value, norm.data(), norm.size());
-        zend_hash_update(writable(self, options_offset), key_lang, &value);
+        zend_hash_update(qon::prop_array_for_write(self, names::options), key_lang, &value);
     }
     option(self, "lang").ret(return_value);
 }
@@ -651,15 +617,27 @@ struct TranslateArgs {
         Z_PARAM_STR_OR_NULL((a).lang)           \
     ZEND_PARSE_PARAMETERS_END()
 
+namespace {
+
+// $translator->translate(str, values, context, lang) with the arguments as
+// parsed: values an array, context null and lang "" when not given.
+qon::Value translate(const zval* translator, const TranslateArgs& a) {
+    qon::Value values = a.values ? qon::Value(a.values) : qon::Value::array();
+    qon::Value context(a.context);
+    return qon::call_own(translator, own_translate, [&] {
+        qon::Value result;
+        do_translate(Z_OBJ_P(translator), a.str, a.values, a.context, a.lang, result.z());
+        qon::check();
+        return result;
+    }, qon::Value(a.str), values, context, a.lang ? qon::Value(a.lang) : qon::Value(""));
+}
+
+}  // namespace
+
 QON_METHOD(Qon_I18n, _) {
     TranslateArgs a;
     QON_PARSE_TRANSLATE(a);
-    zend_object* self = Z_OBJ_P(ZEND_THIS);
-    if (own_translate.kept_by(self->ce)) return do_translate(self, a.str, a.values, a.context, a.lang, return_value);
-    qon::Value values = a.values ? qon::Value(a.values) : qon::Value::array();
-    qon::Value context(a.context);
-    qon::call(ZEND_THIS, "translate", qon::Value(a.str), values, context, a.lang ? qon::Value(a.lang) : qon::Value(""))
-        .ret(return_value);
+    translate(ZEND_THIS, a).ret(return_value);
 }
 
 QON_METHOD(Qon_I18n, translate) {
@@ -674,41 +652,25 @@ ZEND_FUNCTION(_t);
 QON_FUNCTION(_t) {
     TranslateArgs a;
     QON_PARSE_TRANSLATE(a);
-    zval* slot = default_translator();
-    qon::Value translator(slot);
+    qon::Value translator = qon::static_prop(qon::ce::I18n, names::i18n);
     if (!translator.truthy()) return;
-    if (translator.is_object() && own_translate.kept_by(translator.obj()->ce)) {
-        return do_translate(translator.obj(), a.str, a.values, a.context, a.lang, return_value);
-    }
-    qon::Value values = a.values ? qon::Value(a.values) : qon::Value::array();
-    qon::Value context(a.context);
-    qon::call(translator, "translate", qon::Value(a.str), values, context, a.lang ? qon::Value(a.lang) : qon::Value(""))
-        .ret(return_value);
+    translate(translator.z(), a).ret(return_value);
 }
 
 namespace qon {
 
-zend_class_entry* ce::I18n = nullptr;
-
-bool register_I18n() {
-    ce::I18n = register_class_Qon_I18n();
-    if (!registered(ce::I18n, "Qon\\I18n")) return false;
-    cache_offset = offset_of("cache");
-    rules_offset = offset_of("rules");
-    options_offset = offset_of("options");
+QON_CLASS(I18n) {
     ce::I18n->create_object = create_translator;
     key_lang = zend_string_init_interned("lang", 4, 1);
     key_source = zend_string_init_interned("source", 6, 1);
     key_dir = zend_string_init_interned("dir", 3, 1);
-    default_lang = zend_string_init_interned("en-gb", 5, 1);
-    key_i18n = zend_string_init_interned("i18n", 4, 1);
     key_other = zend_string_init_interned("other", 5, 1);
+    default_lang = zend_string_init_interned("en-gb", 5, 1);
     own_get.init(ce::I18n, "get");
     own_plural.init(ce::I18n, "plural");
     own_iso.init(ce::I18n, "iso");
-    own_plural_rules.init(ce::I18n, "pluralrules");
+    own_plural_rules.init(ce::I18n, "pluralRules");
     own_translate.init(ce::I18n, "translate");
-    return true;
 }
 
 }  // namespace qon

@@ -4,13 +4,6 @@
 
 namespace qon {
 
-zend_class_entry* ce::Image_Gd = nullptr;
-
-bool register_Image_Gd() {
-    if (!parent_ok(qon::ce::Image, "Qon\\Image\\Gd")) return false;
-    ce::Image_Gd = register_class_Qon_Image_Gd(qon::ce::Image);
-    if (!subclass_registered(ce::Image_Gd, qon::ce::Image, "Qon\\Image\\Gd")) return false;
-    return true;
-}
+QON_CLASS(Image_Gd, extends(ce::Image)) {}
 
 }  // namespace qon

@@ -5,6 +5,7 @@
 
 #include "support/globals.h"
 #include "support/exception.h"
+#include "support/pending.h"
 #include "classes.h"
 
 namespace qon {
@@ -32,12 +33,14 @@ void request_start() {
     delete QON_G(cache);
     QON_G(cache) = new LookupCache();
     QON_G(request_ready) = 1;
+    pending_reset();
 }
 
 void request_end() {
     delete QON_G(cache);
     QON_G(cache) = nullptr;
     QON_G(request_ready) = 0;
+    pending_reset();
 }
 
 namespace {
@@ -168,50 +171,4 @@ bool has_method(const zval* object, std::string_view name) {
     return zend_hash_str_exists(&Z_OBJCE_P(object)->function_table, lc.data(), lc.size());
 }
 
-bool uses_own(const zval* object, zend_class_entry* owner, std::string_view lcname) {
-    zend_class_entry* ce = Z_OBJCE_P(object);
-    if (ce == owner) return true;
-    // Inheritance may copy an internal method's entry, so the handlers are
-    // compared: an override is a user function or another handler.
-    auto* mine = static_cast<zend_function*>(zend_hash_str_find_ptr(&ce->function_table, lcname.data(), lcname.size()));
-    auto* base = static_cast<zend_function*>(zend_hash_str_find_ptr(&owner->function_table, lcname.data(), lcname.size()));
-    if (!mine || !base) return false;
-    if (mine == base) return true;
-    return mine->type == ZEND_INTERNAL_FUNCTION && base->type == ZEND_INTERNAL_FUNCTION &&
-           mine->internal_function.handler == base->internal_function.handler;
-}
-
-void raise(zend_class_entry* ce, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    zend_string* message = vstrpprintf(0, format, args);
-    va_end(args);
-    if (ce == ce::Exception) {
-        // Framework errors are built through Qon\Exception's constructor.
-        Value text(message);
-        zend_string_release(message);
-        throw_exception(text);
-    }
-    zend_throw_exception(ce, ZSTR_VAL(message), 0);
-    zend_string_release(message);
-    throw Thrown{};
-}
-
-void raise_str(zend_class_entry* ce, std::string_view message) {
-    if (ce == ce::Exception) throw_exception(Value(message));
-    zend_string* m = zend_string_init(message.data(), message.size(), 0);
-    zend_throw_exception(ce, ZSTR_VAL(m), 0);
-    zend_string_release(m);
-    throw Thrown{};
-}
-
-}  // namespace qon
-
-namespace qon {
-void not_built_yet(zend_execute_data* execute_data) {
-    zend_function* fn = EX(func);
-    zend_throw_error(nullptr, "%s%s%s() is not available yet",
-                     fn->common.scope ? ZSTR_VAL(fn->common.scope->name) : "",
-                     fn->common.scope ? "::" : "", ZSTR_VAL(fn->common.function_name));
-}
 }  // namespace qon

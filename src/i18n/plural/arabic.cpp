@@ -8,13 +8,8 @@ QON_PLURAL_IS_INT(Qon_I18n_Plural_Arabic)
 
 namespace qon {
 
-zend_class_entry* ce::I18n_Plural_Arabic = nullptr;
-
-bool register_I18n_Plural_Arabic() {
-    ce::I18n_Plural_Arabic = register_class_Qon_I18n_Plural_Arabic(qon::ce::I18n_Plural_PluralInterface);
-    if (!registered(ce::I18n_Plural_Arabic, "Qon\\I18n\\Plural\\Arabic")) return false;
+QON_CLASS(I18n_Plural_Arabic, ce::I18n_Plural_PluralInterface) {
     plural::record(plural::Rule::Arabic, ce::I18n_Plural_Arabic);
-    return true;
 }
 
 }  // namespace qon

@@ -8,13 +8,8 @@ QON_PLURAL_IS_INT(Qon_I18n_Plural_Balkan)
 
 namespace qon {
 
-zend_class_entry* ce::I18n_Plural_Balkan = nullptr;
-
-bool register_I18n_Plural_Balkan() {
-    ce::I18n_Plural_Balkan = register_class_Qon_I18n_Plural_Balkan(qon::ce::I18n_Plural_PluralInterface);
-    if (!registered(ce::I18n_Plural_Balkan, "Qon\\I18n\\Plural\\Balkan")) return false;
+QON_CLASS(I18n_Plural_Balkan, ce::I18n_Plural_PluralInterface) {
     plural::record(plural::Rule::Balkan, ce::I18n_Plural_Balkan);
-    return true;
 }
 
 }  // namespace qon

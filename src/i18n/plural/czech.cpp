@@ -8,13 +8,8 @@ QON_PLURAL_IS_INT(Qon_I18n_Plural_Czech)
 
 namespace qon {
 
-zend_class_entry* ce::I18n_Plural_Czech = nullptr;
-
-bool register_I18n_Plural_Czech() {
-    ce::I18n_Plural_Czech = register_class_Qon_I18n_Plural_Czech(qon::ce::I18n_Plural_PluralInterface);
-    if (!registered(ce::I18n_Plural_Czech, "Qon\\I18n\\Plural\\Czech")) return false;
+QON_CLASS(I18n_Plural_Czech, ce::I18n_Plural_PluralInterface) {
     plural::record(plural::Rule::Czech, ce::I18n_Plural_Czech);
-    return true;
 }
 
 }  // namespace qon

@@ -7,13 +7,8 @@ QON_PLURAL_GET_CATEGORY(Qon_I18n_Plural_None, qon::plural::Rule::None)
 
 namespace qon {
 
-zend_class_entry* ce::I18n_Plural_None = nullptr;
-
-bool register_I18n_Plural_None() {
-    ce::I18n_Plural_None = register_class_Qon_I18n_Plural_None(qon::ce::I18n_Plural_PluralInterface);
-    if (!registered(ce::I18n_Plural_None, "Qon\\I18n\\Plural\\None")) return false;
+QON_CLASS(I18n_Plural_None, ce::I18n_Plural_PluralInterface) {
     plural::record(plural::Rule::None, ce::I18n_Plural_None);
-    return true;
 }
 
 }  // namespace qon

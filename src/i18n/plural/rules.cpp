@@ -97,8 +97,10 @@ zend_string* category_of(Rule rule, zend_object* self, zend_long n) {
     if (asks_is_int(rule)) {
         const OwnMethod& own = recorded[static_cast<int>(rule)].is_int;
         if (!own.kept_by(self->ce)) {
-            // As $this->isInt() from inside the rule: the method may be
-            // protected, and the translator asks it too.
+            // $this->isInt(n) as getCategory makes it from inside the rule,
+            // whoever asks: the translator does this work too, and from its
+            // scope a call by name could not reach a protected isInt.  So
+            // the object's own method entry is called, not looked up.
             auto* fn = static_cast<zend_function*>(zend_hash_find_ptr(&self->ce->function_table, own.lcname));
             zval arg, rv;
             ZVAL_LONG(&arg, n);
