@@ -28,15 +28,18 @@ qon::OwnMethod own_get, own_plural, own_iso, own_plural_rules, own_translate;
 // Interned at start-up: option keys, "other" and the default language.
 zend_string *key_lang, *key_source, *key_dir, *key_other, *default_lang;
 
+// The three properties, read on every translation.
+qon::DeclaredProp prop_cache, prop_rules, prop_options;
+
 // A property read in place: its slot, or a null value when it is unset.
-const zval* slot(zend_object* obj, zend_string* name) {
-    const zval* z = qon::prop_slot(obj, name);
+const zval* slot(zend_object* obj, const qon::DeclaredProp& prop) {
+    const zval* z = prop.slot(obj);
     return z ? z : &EG(uninitialized_zval);
 }
 
 // An option that must be there: "Undefined index: %s" and null otherwise.
 qon::Value option(zend_object* self, std::string_view key) {
-    const zval* options = slot(self, names::options);
+    const zval* options = slot(self, prop_options);
     qon::Value value;
     if (Z_TYPE_P(options) == IS_ARRAY) {
         value = qon::must_get(Z_ARRVAL_P(options), key);
@@ -49,7 +52,7 @@ qon::Value option(zend_object* self, std::string_view key) {
 
 // The "lang" option as a string, without a copy when it already is one.
 qon::Value current_lang(zend_object* self) {
-    const zval* options = slot(self, names::options);
+    const zval* options = slot(self, prop_options);
     if (Z_TYPE_P(options) == IS_ARRAY) {
         zval* found = zend_hash_find_known_hash(Z_ARRVAL_P(options), key_lang);
         if (found) {
@@ -115,7 +118,7 @@ bool names_files(std::string_view tag) {
 // null result means that a file could not be opened (nothing is cached);
 // a file that fails to parse or throws stops with qon::Thrown.
 qon::Value load(zend_object* self, zend_string* tag) {
-    const zval* cache = slot(self, names::cache);
+    const zval* cache = slot(self, prop_cache);
     if (Z_TYPE_P(cache) == IS_ARRAY) {
         if (zval* found = zend_symtable_find(Z_ARRVAL_P(cache), tag)) return qon::Value(found);
     }
@@ -126,14 +129,14 @@ qon::Value load(zend_object* self, zend_string* tag) {
         // that translates into its own language does not load itself again.
         zval empty;
         array_init(&empty);
-        zend_symtable_update(qon::prop_array_for_write(self, names::cache), tag, &empty);
+        zend_symtable_update(prop_cache.array_for_write(self), tag, &empty);
         // Removed again when the search ends, however it ends; a table
         // found is stored below.
         struct Provisional {
             zend_object* self;
             zend_string* tag;
             ~Provisional() {
-                const zval* cache = slot(self, names::cache);
+                const zval* cache = slot(self, prop_cache);
                 if (Z_TYPE_P(cache) == IS_ARRAY) zend_symtable_del(Z_ARRVAL_P(cache), tag);
             }
         } provisional{self, tag};
@@ -168,7 +171,7 @@ qon::Value load(zend_object* self, zend_string* tag) {
             }
         }
     }
-    HashTable* cached = qon::prop_array_for_write(self, names::cache);
+    HashTable* cached = prop_cache.array_for_write(self);
     Z_TRY_ADDREF_P(table.z());
     zend_symtable_update(cached, tag, table.z());
     return table;
@@ -223,7 +226,7 @@ void do_get(zend_object* self, zend_string* str, const zval* form, zend_string* 
 // when do_get has to answer (tag not loaded yet, a table, entry or form of
 // another kind).  `tag` is the settled, non-empty tag.
 zend_string* quick_get(zend_object* self, zend_string* str, const zval* form, zend_string* tag) {
-    const zval* cache = slot(self, names::cache);
+    const zval* cache = slot(self, prop_cache);
     if (Z_TYPE_P(cache) != IS_ARRAY) return nullptr;
     zval* table = zend_symtable_find(Z_ARRVAL_P(cache), tag);
     if (!table) return nullptr;
@@ -272,8 +275,11 @@ qon::Value iso_code(zend_object* self, zend_string* lang) {
     ZVAL_OBJ(&object, self);
     qon::Value code = qon::call_own(&object, own_iso, [&] {
         bool use_current = ZSTR_LEN(lang) == 0 || (ZSTR_LEN(lang) == 1 && ZSTR_VAL(lang)[0] == '0');
-        std::string part = iso_part(use_current ? current_lang(self).sv() : qon::sv(lang), false);
-        return qon::Value(std::string_view(part));
+        qon::Value tag = use_current ? current_lang(self) : qon::Value(lang);
+        // A tag that is a lower-case code already is its own code.
+        std::string_view t = tag.sv();
+        bool plain = std::none_of(t.begin(), t.end(), [](char c) { return c == '-' || c == '_' || (c >= 'A' && c <= 'Z'); });
+        return plain ? tag : qon::Value(std::string_view(iso_part(t, false)));
     }, qon::Value(lang));
     return as_string(code);
 }
@@ -293,7 +299,7 @@ qon::Value do_plural_rules(zend_string* code) {
 // plural(str, count, lang) of Qon\I18n itself.
 void do_plural(zend_object* self, zend_string* str, zend_long count, zend_string* lang, zval* return_value) {
     qon::Value code = iso_code(self, lang);
-    const zval* rules = slot(self, names::rules);
+    const zval* rules = slot(self, prop_rules);
     zval* found = Z_TYPE_P(rules) == IS_ARRAY ? zend_symtable_find(Z_ARRVAL_P(rules), code.str()) : nullptr;
     qon::Value rule;
     if (found) {
@@ -302,7 +308,7 @@ void do_plural(zend_object* self, zend_string* str, zend_long count, zend_string
         zval object;
         ZVAL_OBJ(&object, self);
         rule = qon::call_own(&object, own_plural_rules, [&] { return do_plural_rules(code.str()); }, code);
-        HashTable* table = qon::prop_array_for_write(self, names::rules);
+        HashTable* table = prop_rules.array_for_write(self);
         Z_TRY_ADDREF_P(rule.z());
         zval* stored = zend_symtable_update(table, code.str(), rule.z());
         rule = qon::Value(stored);
@@ -487,7 +493,7 @@ void do_translate(zend_object* self, zend_string* str, zval* values, const zval*
 zend_object* create_translator(zend_class_entry* ce) {
     zend_object* obj = zend_objects_new(ce);
     object_properties_init(obj, ce);
-    zval* options = qon::prop_slot(obj, names::options);
+    zval* options = prop_options.slot(obj);
     if (options && Z_TYPE_P(options) == IS_NULL) {
         array_init_size(options, 3);
         zval text;
@@ -497,8 +503,8 @@ zend_object* create_translator(zend_class_entry* ce) {
         ZVAL_EMPTY_STRING(&text);
         zend_hash_add_new(Z_ARRVAL_P(options), key_dir, &text);
     }
-    for (zend_string* name : {names::rules, names::cache}) {
-        zval* z = qon::prop_slot(obj, name);
+    for (const qon::DeclaredProp* prop : {&prop_rules, &prop_cache}) {
+        zval* z = prop->slot(obj);
         if (z && Z_TYPE_P(z) == IS_NULL) array_init(z);
     }
     return obj;
@@ -514,7 +520,7 @@ QON_METHOD(Qon_I18n, __construct) {
     ZEND_PARSE_PARAMETERS_END();
     zend_object* self = Z_OBJ_P(ZEND_THIS);
     qon::Value given = options ? qon::Value(options) : qon::Value::array();
-    qon::Value merged = qon::call_function("array_merge", qon::Value(slot(self, names::options)), given);
+    qon::Value merged = qon::call_function("array_merge", qon::Value(slot(self, prop_options)), given);
     qon::set_prop(self, names::options, merged);
     qon::set_static_prop(qon::ce::I18n, names::i18n, qon::Value(self));
 }
@@ -535,7 +541,7 @@ QON_METHOD(Qon_I18n, lang) {
         std::string norm = normal_form(qon::sv(lang));
         zval value;
         ZVAL_STRINGL_FAST(&value, norm.data(), norm.size());
-        zend_hash_update(qon::prop_array_for_write(self, names::options), key_lang, &value);
+        zend_hash_update(prop_options.array_for_write(self), key_lang, &value);
     }
     option(self, "lang").ret(return_value);
 }
@@ -660,6 +666,9 @@ QON_FUNCTION(_t) {
 namespace qon {
 
 QON_CLASS(I18n) {
+    prop_cache.init(ce::I18n, names::cache);
+    prop_rules.init(ce::I18n, names::rules);
+    prop_options.init(ce::I18n, names::options);
     ce::I18n->create_object = create_translator;
     key_lang = zend_string_init_interned("lang", 4, 1);
     key_source = zend_string_init_interned("source", 6, 1);
