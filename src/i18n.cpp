@@ -367,7 +367,8 @@ qon::Value plural(zend_object* self, zend_string* str, const zval* context, zend
 }
 
 // strtr(text, pairs) done here when there are at most eight pairs and 32
-// matches, every key is a non-empty string and every value a string: then
+// matches, every key is a non-empty string and every value a string or an
+// integer: then
 // nothing is converted, and the result is that of PHP's strtr: the longest
 // key that matches at each position, left to right, replaced text never
 // searched again.  False (nothing done) otherwise; strtr does it then.
@@ -376,14 +377,27 @@ bool quick_strtr(zend_string* text, HashTable* pairs, zval* return_value) {
     uint32_t n = zend_hash_num_elements(pairs);
     if (n > most) return false;
     zend_string* from[most];
-    zend_string* to[most];
+    std::string_view to[most];
+    char digits[most][MAX_LENGTH_OF_LONG + 1];
     uint32_t k = 0;
     size_t shortest = SIZE_MAX;
     zend_string* key;
     zval* value;
     ZEND_HASH_FOREACH_STR_KEY_VAL(pairs, key, value) {
         ZVAL_DEREF(value);
-        if (!key || ZSTR_LEN(key) == 0 || Z_TYPE_P(value) != IS_STRING) return false;
+        if (!key || ZSTR_LEN(key) == 0) return false;
+        std::string_view text;
+        if (Z_TYPE_P(value) == IS_STRING) {
+            text = qon::sv(Z_STR_P(value));
+        } else if (Z_TYPE_P(value) == IS_LONG) {
+            // As strtr converts an integer: its decimal digits.
+            char* end = digits[k] + sizeof digits[k] - 1;
+            *end = '\0';
+            char* start = zend_print_long_to_buf(end, Z_LVAL_P(value));
+            text = std::string_view(start, static_cast<size_t>(end - start));
+        } else {
+            return false;
+        }
         // Longest keys first, so the first key that matches is the longest.
         uint32_t at = k++;
         while (at > 0 && ZSTR_LEN(from[at - 1]) < ZSTR_LEN(key)) {
@@ -392,7 +406,7 @@ bool quick_strtr(zend_string* text, HashTable* pairs, zval* return_value) {
             at--;
         }
         from[at] = key;
-        to[at] = Z_STR_P(value);
+        to[at] = text;
         shortest = std::min(shortest, ZSTR_LEN(key));
     }
     ZEND_HASH_FOREACH_END();
@@ -408,7 +422,7 @@ bool quick_strtr(zend_string* text, HashTable* pairs, zval* return_value) {
     auto hit = [&](size_t at, uint32_t i) {
         if (found == room) return false;
         hits[found++] = {at, i};
-        size = size - ZSTR_LEN(from[i]) + ZSTR_LEN(to[i]);
+        size = size - ZSTR_LEN(from[i]) + to[i].size();
         return true;
     };
     if (k == 1) {
@@ -439,9 +453,9 @@ bool quick_strtr(zend_string* text, HashTable* pairs, zval* return_value) {
     for (size_t h = 0; h < found; h++) {
         std::memcpy(w, in + copied, hits[h].at - copied);
         w += hits[h].at - copied;
-        zend_string* value = to[hits[h].pair];
-        std::memcpy(w, ZSTR_VAL(value), ZSTR_LEN(value));
-        w += ZSTR_LEN(value);
+        std::string_view value = to[hits[h].pair];
+        std::memcpy(w, value.data(), value.size());
+        w += value.size();
         copied = hits[h].at + ZSTR_LEN(from[hits[h].pair]);
     }
     std::memcpy(w, in + copied, len - copied);

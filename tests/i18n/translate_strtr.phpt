@@ -9,12 +9,12 @@ $t = new Qon\I18n();
 $bad = 0;
 for ($round = 0; $round < 3000; $round++) {
     $pairs = [];
-    for ($k = mt_rand(1, 10); $k > 0; $k--) $pairs[':' . $word(0, 3)] = $word(0, 4);
+    for ($k = mt_rand(1, 10); $k > 0; $k--) $pairs[':' . $word(0, 3)] = mt_rand(0, 3) ? $word(0, 4) : mt_rand(-1000, 1000);
     $text = $word(0, $round % 10 ? 24 : 90);
     if ($t->translate($text, $pairs) !== strtr($text, $pairs)) { $bad++; echo json_encode([$text, $pairs]), "\n"; }
 }
 // Values and keys that strtr has to convert take the same road.
-$odd = [[':n' => 3, ':f' => 1.5, ':z' => null, ':b' => false], [1 => 'one', ':x' => 'y'], [':o' => new class { function __toString() { return 'obj'; } }]];
+$odd = [[':n' => PHP_INT_MIN, ':m' => PHP_INT_MAX], [':n' => 3, ':f' => 1.5, ':z' => null, ':b' => false], [1 => 'one', ':x' => 'y'], [':o' => new class { function __toString() { return 'obj'; } }]];
 foreach ($odd as $pairs) {
     $text = ':n:f:z:b 1 :x :o';
     if ($t->translate($text, $pairs) !== strtr($text, $pairs)) { $bad++; echo json_encode($pairs), "\n"; }
