@@ -61,7 +61,7 @@ static PHP_MINFO_FUNCTION(qon) {
     php_info_print_table_header(2, "qon", "enabled");
     php_info_print_table_row(2, "Author", "The qon developers");
     php_info_print_table_row(2, "Version", PHP_QON_VERSION);
-    php_info_print_table_row(2, "Build Date", __DATE__ " " __TIME__);
+    php_info_print_table_row(2, "Build Date", PHP_QON_BUILD_DATE);
     php_info_print_table_end();
 
     php_info_print_table_start();
