@@ -61,25 +61,25 @@ $php->translate("Hello :name", [":name" => "Ann"]);
 $table = $messages;
 $category = fn(int $n): string => $n >= 0 && $n <= 1 ? "one" : "other";
 
-echo "-- against an array lookup with strtr inline\n";
-qon_bench("translate :name", fn() => $i18n->translate("Hello :name", [":name" => "Ann"]),
+// Against the inline lookup.
+qon_bench("translate :name, inline lookup + strtr", fn() => $i18n->translate("Hello :name", [":name" => "Ann"]),
     fn() => strtr($table["Hello :name"] ?? "Hello :name", [":name" => "Ann"]));
-qon_bench("translate plural :count", fn() => $i18n->translate(":count files", [":count" => 3], 3),
+qon_bench("translate plural :count, inline lookup + strtr", fn() => $i18n->translate(":count files", [":count" => 3], 3),
     function () use ($table, $category) {
         $entry = $table[":count files"] ?? ":count files";
         return strtr(is_array($entry) ? ($entry[$category(3)] ?? $entry["other"]) : $entry, [":count" => 3]);
     });
-qon_bench("_t :name", fn() => _t("Hello :name", [":name" => "Ann"]),
+qon_bench("_t :name, inline lookup + strtr", fn() => _t("Hello :name", [":name" => "Ann"]),
     fn() => strtr($table["Hello :name"] ?? "Hello :name", [":name" => "Ann"]));
 
-echo "-- against a PHP translator class\n";
-qon_bench("translate :name", fn() => $i18n->translate("Hello :name", [":name" => "Ann"]),
+// Against the PHP translator class.
+qon_bench("translate :name, PHP translator class", fn() => $i18n->translate("Hello :name", [":name" => "Ann"]),
     fn() => $php->translate("Hello :name", [":name" => "Ann"]));
-qon_bench("translate plural :count", fn() => $i18n->translate(":count files", [":count" => 3], 3),
+qon_bench("translate plural :count, PHP translator class", fn() => $i18n->translate(":count files", [":count" => 3], 3),
     fn() => $php->translate(":count files", [":count" => 3], 3));
-qon_bench("translate plural %d", fn() => $i18n->translate("%d files", [3], 3),
+qon_bench("translate plural %d, PHP translator class", fn() => $i18n->translate("%d files", [3], 3),
     fn() => $php->translate("%d files", [3], 3));
-qon_bench("translate, no values", fn() => $i18n->translate("Hello :name"),
+qon_bench("translate, no values, PHP translator class", fn() => $i18n->translate("Hello :name"),
     fn() => $php->translate("Hello :name"));
 
 unlink($dir . "fr.php");
