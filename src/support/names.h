@@ -20,6 +20,7 @@
     X(bundled)       \
     X(checked)       \
     X(createFunction) \
+    X(cache)         \
     X(data)          \
     X(defaults)      \
     X(di)            \
@@ -35,6 +36,7 @@
     X(hooks)         \
     X(httpOnly)      \
     X(image)         \
+    X(i18n)          \
     X(input)         \
     X(inputIndex)    \
     X(inputLength)   \
@@ -50,6 +52,7 @@
     X(post)          \
     X(prefixes)      \
     X(redirects)     \
+    X(rules)         \
     X(salt)          \
     X(secure)        \
     X(server)        \
