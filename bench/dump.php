@@ -3,16 +3,15 @@
 // php-symfony-var-dumper) on one nested structure: arrays several levels
 // deep, strings with markup, numbers, booleans, nulls and objects.  Both
 // dumpers are kept between dumps; Qon\Dump is a fresh one each time, so its
-// objects are listed in full every time.  VarDumper needs mbstring, which
-// `php -n` leaves out: the script then runs itself again with it.
+// objects are listed in full every time.  VarDumper needs mbstring: run
+// without it, the script runs itself again with it.
+require __DIR__ . "/harness.php";
 $peer = "/usr/share/php/Symfony/Component/VarDumper/autoload.php";
 if (!is_file($peer)) { echo "skip: php-symfony-var-dumper is not installed\n"; exit(0); }
 if (!extension_loaded("mbstring")) {
-    $cmd = [PHP_BINARY, "-n", "-d", "extension=mbstring", "-d", "extension=iconv", "-d", "extension=" . dirname(__DIR__) . "/modules/qon.so", __FILE__];
-    $p = proc_open($cmd, [1 => STDOUT, 2 => STDERR], $pipes);
+    $p = proc_open(array_merge(qon_bench_php(), ["-d", "extension=mbstring", __FILE__]), [1 => STDOUT, 2 => STDERR], $pipes);
     exit(proc_close($p));
 }
-require __DIR__ . "/harness.php";
 require $peer;
 
 class Customer {
@@ -40,5 +39,5 @@ for ($i = 0; $i < 20; $i++) {
 $cloner = new Symfony\Component\VarDumper\Cloner\VarCloner();
 $html = new Symfony\Component\VarDumper\Dumper\HtmlDumper();
 $html->dump($cloner->cloneVar($data), true);  // writes its script and style header once
-qon_bench("dump: nested structure, HTML", fn() => (new Qon\Dump)->variable($data, "data"),
-    fn() => $html->dump($cloner->cloneVar($data), true), 200, 7, "VarDumper");
+qon_bench("dump: nested structure, HTML (php: VarDumper)", fn() => (new Qon\Dump)->variable($data, "data"),
+    fn() => $html->dump($cloner->cloneVar($data), true), 200, 7);

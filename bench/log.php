@@ -5,9 +5,9 @@
 // processor, so both do the same work per line.  Qon opens, appends and
 // closes the file for every line (safe with rotation and concurrent
 // writers); the StreamHandler keeps its stream open.
+require __DIR__ . "/harness.php";
 $peer = "/usr/share/php/Monolog/autoload.php";
 if (!is_file($peer)) { echo "skip: php-monolog is not installed\n"; exit(0); }
-require __DIR__ . "/harness.php";
 require $peer;
 
 $dir = sys_get_temp_dir() . "/qon-bench-log-" . getmypid();
@@ -17,10 +17,10 @@ $monolog = new Monolog\Logger("app");
 $monolog->pushHandler(new Monolog\Handler\StreamHandler("$dir/monolog.log"));
 $monolog->pushProcessor(new Monolog\Processor\PsrLogMessageProcessor());
 $i = 0;
-qon_bench("log: 100,000 lines, per line", function () use ($qon, &$i) {
+qon_bench("log: 100,000 lines, per line (php: Monolog)", function () use ($qon, &$i) {
     $qon->info("request {id} served in {ms} ms", ["id" => ++$i, "ms" => 12]);
 }, function () use ($monolog, &$i) {
     $monolog->info("request {id} served in {ms} ms", ["id" => ++$i, "ms" => 12]);
-}, 100000, 5, "Monolog");
+}, 100000, 5);
 foreach (glob("$dir/*") as $f) unlink($f);
 rmdir($dir);

@@ -17,6 +17,10 @@
     X(baseUri)       \
     X(block)         \
     X(body)          \
+    X(bundled)       \
+    X(checked)       \
+    X(createFunction) \
+    X(cache)         \
     X(data)          \
     X(defaults)      \
     X(detailed)      \
@@ -29,8 +33,11 @@
     X(filters)       \
     X(get)           \
     X(headers)       \
+    X(height)        \
     X(hooks)         \
     X(httpOnly)      \
+    X(image)         \
+    X(i18n)          \
     X(input)         \
     X(inputIndex)    \
     X(inputLength)   \
@@ -38,6 +45,7 @@
     X(lookAhead)     \
     X(loops)         \
     X(methods)       \
+    X(mime)          \
     X(name)          \
     X(objects)       \
     X(opcodes)       \
@@ -48,6 +56,7 @@
     X(post)          \
     X(prefixes)      \
     X(redirects)     \
+    X(rules)         \
     X(salt)          \
     X(secure)        \
     X(server)        \
@@ -55,7 +64,9 @@
     X(started)       \
     X(staticUri)     \
     X(status)        \
-    X(styles)
+    X(styles)        \
+    X(type)          \
+    X(width)
 
 namespace qon {
 namespace names {
