@@ -1,6 +1,462 @@
-// Qon\Mvc\Route
+// Qon\Mvc\Route: one route of the pattern router.
+//
+// The constructor turns the pattern (literal text, "{name}" placeholders and
+// nested "[...]" optional parts) into an anchored PCRE expression once, by
+// plain text replacement.  matches() is one match against that expression
+// through the PCRE extension's own API, so the engine's regex cache keeps
+// the compiled form between calls.  uri() goes the other way: it fills the
+// placeholders from parameters and drops the optional parts that lack one.
+#include <cstring>
+
+// The default expression of a placeholder: one or more characters other
+// than "/", ".", ",", ";", "?" and line feed, possessive so it never gives
+// back what it matched.
+#define QON_ROUTE_PLACEHOLDER "[^/.,;?\n]++"
+
 #include "support/qon.h"
+#include "support/accessors.h"
+#include "support/own.h"
+#include "mvc/route.h"
 #include "route_arginfo.h"
+
+extern "C" {
+#include "ext/standard/php_array.h"
+}
+
+extern "C" {
+#include "ext/pcre/php_pcre.h"
+}
+
+namespace {
+
+constexpr std::string_view placeholder = QON_ROUTE_PLACEHOLDER;
+
+qon::OwnMethod own_matches, own_check_method;
+uint32_t regex_map_offset = 0, defaults_offset = 0;
+
+// Objects start with an empty regex map and the defaults "action" =>
+// "index", before any constructor runs.
+zend_object* create_route(zend_class_entry* ce) {
+    zend_object* obj = zend_objects_new(ce);
+    object_properties_init(obj, ce);
+    zval* map = OBJ_PROP(obj, regex_map_offset);
+    if (Z_TYPE_P(map) == IS_NULL) array_init(map);
+    zval* defaults = OBJ_PROP(obj, defaults_offset);
+    if (Z_TYPE_P(defaults) == IS_NULL) {
+        array_init(defaults);
+        add_assoc_stringl(defaults, "action", "index", 5);
+    }
+    return obj;
+}
+
+// A value's string form as PHP's string conversion gives it (warnings and
+// exceptions included).
+std::string text_of(const zval* value) {
+    if (Z_TYPE_P(value) == IS_STRING) return std::string(Z_STRVAL_P(value), Z_STRLEN_P(value));
+    zend_string* s = zval_try_get_string(const_cast<zval*>(value));
+    if (!s) throw qon::Thrown{};
+    std::string out(ZSTR_VAL(s), ZSTR_LEN(s));
+    zend_string_release(s);
+    qon::check();
+    return out;
+}
+
+qon::Value upper(zend_string* s) { return qon::Value::adopt_str(zend_string_toupper(s)); }
+
+// The method filter: "*" for an absent or false value, an array's elements
+// upper-cased (keys kept), or the upper-cased string form of anything else.
+qon::Value method_filter(const zval* method) {
+    if (!method || !zend_is_true(const_cast<zval*>(method))) return qon::Value("*");
+    if (Z_TYPE_P(method) == IS_ARRAY) {
+        qon::Value out = qon::Value::array(zend_hash_num_elements(Z_ARRVAL_P(method)));
+        zend_string* skey;
+        zend_ulong ikey;
+        zval* item;
+        ZEND_HASH_FOREACH_KEY_VAL(Z_ARRVAL_P(method), ikey, skey, item) {
+            ZVAL_DEREF(item);
+            qon::Value up = Z_TYPE_P(item) == IS_STRING ? upper(Z_STR_P(item)) : qon::call_function("strtoupper", qon::Value(item));
+            zval copy;
+            ZVAL_COPY(&copy, up.z());
+            if (skey) {
+                zend_hash_update(out.arr_for_write(), skey, &copy);
+            } else {
+                zend_hash_index_update(out.arr_for_write(), ikey, &copy);
+            }
+        }
+        ZEND_HASH_FOREACH_END();
+        return out;
+    }
+    std::string text = text_of(method);
+    for (char& c : text) c = zend_toupper_ascii(c);
+    return qon::Value(std::string_view(text));
+}
+
+void replace_all(std::string& text, std::string_view search, std::string_view replace) {
+    if (search.empty()) return;
+    std::string out;
+    size_t from = 0;
+    for (size_t at = text.find(search); at != std::string::npos; at = text.find(search, from)) {
+        out.append(text, from, at - from);
+        out.append(replace);
+        from = at + search.size();
+    }
+    if (from == 0) return;
+    out.append(text, from, std::string::npos);
+    text.swap(out);
+}
+
+// The route's expression: the pattern with . + * ? ^ $ = ! | escaped,
+// optional parts as non-capturing optional groups, placeholders as named
+// groups of the default expression, then the regex map's expressions in
+// place of the default one, anchored, in UTF-8 mode, "$" only at the end.
+std::string build_regex(std::string_view uri, HashTable* map) {
+    bool optional = uri.find('[') != std::string_view::npos;
+    std::string text;
+    text.reserve(uri.size() * 2 + 8);
+    text += "#^";
+    for (char c : uri) {
+        switch (c) {
+            case '.': case '+': case '*': case '?': case '^': case '$': case '=': case '!': case '|':
+                text += '\\';
+                text += c;
+                break;
+            case '[': text += optional ? "(?:" : "["; break;
+            case ']': text += optional ? ")?" : "]"; break;
+            case '{': text += "(?P<"; break;
+            case '}':
+                text += '>';
+                text += placeholder;
+                text += ')';
+                break;
+            default: text += c;
+        }
+    }
+    if (map && zend_hash_num_elements(map) > 0) {
+        zend_string* skey;
+        zend_ulong ikey;
+        zval* item;
+        ZEND_HASH_FOREACH_KEY_VAL(map, ikey, skey, item) {
+            std::string name = skey ? std::string(ZSTR_VAL(skey), ZSTR_LEN(skey)) : std::to_string(ikey);
+            std::string search = "<" + name + ">";
+            std::string replace = search + text_of(item);
+            search += placeholder;
+            replace_all(text, search, replace);
+        }
+        ZEND_HASH_FOREACH_END();
+    }
+    text += "$#uD";
+    return text;
+}
+
+bool is_star(const zval* z) { return Z_TYPE_P(z) == IS_STRING && Z_STRLEN_P(z) == 1 && Z_STRVAL_P(z)[0] == '*'; }
+
+// The method filter's answer for a candidate method (already upper case).
+bool filter_accepts(const zval* filter, const zval* candidate) {
+    if (Z_TYPE_P(filter) == IS_STRING) return qon::loose_equals(candidate, filter);
+    if (Z_TYPE_P(filter) == IS_ARRAY) {
+        zval* item;
+        ZEND_HASH_FOREACH_VAL(Z_ARRVAL_P(filter), item) {
+            ZVAL_DEREF(item);
+            if (qon::loose_equals(candidate, item)) return true;
+        }
+        ZEND_HASH_FOREACH_END();
+        return false;
+    }
+    return true;  // no filter (a route made from an empty pattern)
+}
+
+// checkMethod: "*" on either side passes; otherwise the upper-cased method
+// is compared loosely with the filter.  A HEAD request passes a route that
+// allows HEAD and one that allows GET, whose answer it is without a body.
+bool check_method(zend_object* self, zend_string* method) {
+    zval* filter = qon::prop_slot(self, "method");
+    zval none;
+    ZVAL_NULL(&none);
+    if (!filter) filter = &none;
+    if (is_star(filter)) return true;
+    if (ZSTR_LEN(method) == 1 && ZSTR_VAL(method)[0] == '*') return true;
+    qon::Value up = upper(method);
+    if (filter_accepts(filter, up.z())) return true;
+    if (up.sv() == "HEAD") {
+        qon::Value get("GET");
+        return filter_accepts(filter, get.z());
+    }
+    return false;
+}
+
+// One match of the URI against the expression.  Returns the match array, or
+// null when the URI does not match, the expression does not compile (PHP's
+// own warning is raised) or the URI is not valid UTF-8.  Any other PCRE
+// failure (backtracking or JIT stack limits) leaves it unknown whether the
+// route matches; it is reported instead of being taken as no match, which
+// would hand the request to a later route.
+qon::Value run_regex(zend_object* self, zend_string* regex, zend_string* uri) {
+    pcre_cache_entry* pce = pcre_get_compiled_regex_cache(regex);
+    qon::check();
+    if (!pce) return qon::Value();
+    zval result, groups;
+    ZVAL_NULL(&result);
+    ZVAL_NULL(&groups);
+    php_pcre_pce_incref(pce);
+    php_pcre_match_impl(pce, uri, &result, &groups, 0, 0, 0, 0);
+    php_pcre_pce_decref(pce);
+    qon::Value matched = qon::Value::adopt(&groups);
+    qon::check();
+    if (Z_TYPE(result) == IS_LONG) return Z_LVAL(result) > 0 ? matched : qon::Value();
+    zend_long error = qon::call_function("preg_last_error").to_long();
+    if (error == PHP_PCRE_BAD_UTF8_ERROR || error == PHP_PCRE_BAD_UTF8_OFFSET_ERROR) return qon::Value();
+    qon::Value message = qon::call_function("preg_last_error_msg");
+    qon::throw_message({qon::Value("Unable to match the URI against the route %s: %s"), qon::prop(self, "routeUri"), message});
+}
+
+// uri(): the pattern as a list of pieces, either pattern text (still read
+// for placeholders and brackets) or text inserted from a value (never read
+// again).
+struct Piece {
+    std::string text;
+    bool value;
+};
+using Pieces = std::vector<Piece>;
+
+void add_text(Pieces& out, std::string_view text) {
+    if (text.empty()) return;
+    if (!out.empty() && !out.back().value) {
+        out.back().text.append(text);
+    } else {
+        out.push_back({std::string(text), false});
+    }
+}
+
+void add_pieces(Pieces& out, Pieces&& more) {
+    for (Piece& p : more) {
+        if (p.value) {
+            out.push_back(std::move(p));
+        } else {
+            add_text(out, p.text);
+        }
+    }
+}
+
+bool name_char(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Calls f(start, length of the whole placeholder, name) for every "{name}"
+// of the text, left to right; f returns false to stop.
+template <class F>
+bool each_placeholder(const std::string& text, F&& f) {
+    for (size_t i = 0; i < text.size(); i++) {
+        if (text[i] != '{') continue;
+        size_t j = i + 1;
+        while (j < text.size() && name_char(text[j])) j++;
+        if (j == i + 1 || j >= text.size() || text[j] != '}') continue;
+        if (!f(i, j + 1 - i, std::string_view(text).substr(i + 1, j - i - 1))) return false;
+        i = j;
+    }
+    return true;
+}
+
+// The pieces with every placeholder of their pattern text replaced by the
+// string form of its value (null gives "").
+Pieces fill(Pieces&& in, HashTable* values) {
+    Pieces out;
+    for (Piece& p : in) {
+        if (p.value) {
+            out.push_back(std::move(p));
+            continue;
+        }
+        size_t from = 0;
+        each_placeholder(p.text, [&](size_t at, size_t length, std::string_view name) {
+            add_text(out, std::string_view(p.text).substr(from, at - from));
+            zval* v = qon::find(values, name);
+            std::string text = v ? text_of(v) : std::string();
+            if (!text.empty()) out.push_back({std::move(text), true});
+            from = at + length;
+            return true;
+        });
+        add_text(out, std::string_view(p.text).substr(from));
+    }
+    return out;
+}
+
+// The first placeholder of the pattern text that has no value, or "" (with
+// found false) when every one has.
+bool first_missing(const Pieces& pieces, HashTable* values, std::string& missing) {
+    for (const Piece& p : pieces) {
+        if (p.value) continue;
+        bool complete = each_placeholder(p.text, [&](size_t, size_t, std::string_view name) {
+            if (qon::find(values, name)) return true;
+            missing.assign(name);
+            return false;
+        });
+        if (!complete) return true;
+    }
+    return false;
+}
+
+// Optional parts innermost first: a part whose placeholders all have values
+// becomes its text with the values in place, any other part disappears; an
+// enclosing part is decided on what its inner parts left.  Brackets without
+// a partner are literal text.  The walk keeps its own stack, so deeply
+// nested patterns cost memory, not the C stack.
+Pieces resolve_optional(std::string_view pattern, HashTable* values) {
+    std::vector<char> paired(pattern.size(), 0);
+    std::vector<size_t> open;
+    for (size_t i = 0; i < pattern.size(); i++) {
+        if (pattern[i] == '[') {
+            open.push_back(i);
+        } else if (pattern[i] == ']' && !open.empty()) {
+            paired[open.back()] = 1;
+            paired[i] = 1;
+            open.pop_back();
+        }
+    }
+    std::vector<Pieces> frames(1);
+    size_t literal_from = 0;
+    auto flush = [&](size_t to) {
+        add_text(frames.back(), pattern.substr(literal_from, to - literal_from));
+        literal_from = to + 1;
+    };
+    for (size_t i = 0; i < pattern.size(); i++) {
+        if (!paired[i]) continue;
+        flush(i);
+        if (pattern[i] == '[') {
+            frames.emplace_back();
+            continue;
+        }
+        Pieces part = std::move(frames.back());
+        frames.pop_back();
+        std::string missing;
+        if (!first_missing(part, values, missing)) add_pieces(frames.back(), fill(std::move(part), values));
+    }
+    flush(pattern.size());
+    return std::move(frames.front());
+}
+
+std::string collapse_slashes(std::string text) {
+    while (!text.empty() && text.back() == '/') text.pop_back();
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '/' && !out.empty() && out.back() == '/') continue;
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+namespace qon::route {
+
+bool keeps_matches(const zval* object) { return own_matches.kept_by(object); }
+
+Value matches(zval* self, zend_string* uri, zend_string* method) {
+    zend_object* obj = Z_OBJ_P(self);
+    zval* regex = prop_slot(obj, "routeRegex");
+    if (!regex || Z_TYPE_P(regex) != IS_STRING) {
+        php_error_docref(nullptr, E_WARNING, "The route was made from an empty pattern and matches nothing");
+        check();
+        return Value();
+    }
+    Value groups = run_regex(obj, Z_STR_P(regex), uri);
+    if (!groups.is_array()) return Value();
+    bool allowed = own_check_method.kept_by(self) ? check_method(obj, method)
+                                                   : call(self, "checkMethod", Value(method)).truthy();
+    if (!allowed) return Value(false);
+    // The route's defaults, then every named group that captured text.
+    Value params = prop(obj, "defaults");
+    if (!params.is_array()) params = Value::array();
+    zend_string* key;
+    zval* text;
+    ZEND_HASH_FOREACH_STR_KEY_VAL(groups.arr(), key, text) {
+        if (!key || Z_TYPE_P(text) != IS_STRING || Z_STRLEN_P(text) == 0) continue;
+        Z_TRY_ADDREF_P(text);
+        zend_symtable_update(params.arr_for_write(), key, text);
+    }
+    ZEND_HASH_FOREACH_END();
+    return params;
+}
+
+}  // namespace qon::route
+
+QON_GETTER(Qon_Mvc_Route, getDefaults, "defaults")
+QON_SETTER(Qon_Mvc_Route, setDefaults, "defaults")
+QON_GETTER(Qon_Mvc_Route, getMethod, "method")
+QON_GETTER(Qon_Mvc_Route, getError, "error")
+
+QON_METHOD(Qon_Mvc_Route, __construct) {
+    zend_string* uri = nullptr;
+    zval* map = nullptr;
+    zval* method = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 3)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_STR_OR_NULL(uri)
+        Z_PARAM_ARRAY_OR_NULL(map)
+        Z_PARAM_ZVAL(method)
+    ZEND_PARSE_PARAMETERS_END();
+    if (!uri || ZSTR_LEN(uri) == 0) return;
+    zend_object* self = Z_OBJ_P(ZEND_THIS);
+    qon::set_prop(self, "routeUri", qon::Value(uri));
+    if (map && zend_hash_num_elements(Z_ARRVAL_P(map)) > 0) qon::set_prop(self, "regexMap", map);
+    qon::set_prop(self, "method", method_filter(method));
+    qon::Value regex_map = qon::prop(self, "regexMap");
+    std::string regex = build_regex(qon::sv(uri), regex_map.is_array() ? regex_map.arr() : nullptr);
+    qon::set_prop(self, "routeRegex", qon::Value(std::string_view(regex)));
+}
+
+QON_METHOD(Qon_Mvc_Route, matches) {
+    zend_string* uri;
+    zend_string* method = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 2)
+        Z_PARAM_STR(uri)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_STR(method)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::route::matches(ZEND_THIS, uri, method ? method : ZSTR_CHAR('*')).ret(return_value);
+}
+
+QON_METHOD(Qon_Mvc_Route, checkMethod) {
+    zend_string* method;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_STR(method)
+    ZEND_PARSE_PARAMETERS_END();
+    RETURN_BOOL(check_method(Z_OBJ_P(ZEND_THIS), method));
+}
+
+QON_METHOD(Qon_Mvc_Route, uri) {
+    HashTable* params = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 1)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ARRAY_HT_OR_NULL(params)
+    ZEND_PARSE_PARAMETERS_END();
+    zend_object* self = Z_OBJ_P(ZEND_THIS);
+    qon::Value pattern = qon::prop(self, "routeUri");
+    std::string text = text_of(pattern.z());
+    // A static route is its own URI, as written.
+    if (text.find_first_of("{[") == std::string::npos) {
+        std::move(pattern).ret(return_value);
+        return;
+    }
+    // The route's defaults, overlaid as array_merge overlays them.
+    qon::Value values = qon::prop(self, "defaults");
+    if (!values.is_array()) values = qon::Value::array();
+    if (params && zend_hash_num_elements(params) > 0) {
+        qon::Value merged = qon::Value::array();
+        php_array_merge(merged.arr_for_write(), values.arr());
+        php_array_merge(merged.arr_for_write(), params);
+        values = std::move(merged);
+    }
+    Pieces pieces = resolve_optional(text, values.arr());
+    std::string missing;
+    if (first_missing(pieces, values.arr(), missing)) {
+        qon::set_prop(self, "error", qon::Value(std::string_view("Required route parameter not passed: " + missing)));
+        RETURN_FALSE;
+    }
+    std::string out;
+    for (Piece& p : fill(std::move(pieces), values.arr())) out += p.text;
+    out = collapse_slashes(std::move(out));
+    RETURN_STRINGL(out.data(), out.size());
+}
 
 namespace qon {
 
@@ -9,6 +465,15 @@ zend_class_entry* ce::Mvc_Route = nullptr;
 bool register_Mvc_Route() {
     ce::Mvc_Route = register_class_Qon_Mvc_Route();
     if (!registered(ce::Mvc_Route, "Qon\\Mvc\\Route")) return false;
+    auto offset = [](const char* name) {
+        auto* info = static_cast<zend_property_info*>(zend_hash_str_find_ptr(&ce::Mvc_Route->properties_info, name, strlen(name)));
+        return info->offset;
+    };
+    regex_map_offset = offset("regexMap");
+    defaults_offset = offset("defaults");
+    ce::Mvc_Route->create_object = create_route;
+    own_matches.init(ce::Mvc_Route, "matches");
+    own_check_method.init(ce::Mvc_Route, "checkmethod");
     return true;
 }
 
