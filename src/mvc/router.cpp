@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "support/qon.h"
@@ -107,28 +108,63 @@ qon::Value row_must(const qon::Value& row, zend_long offset) {
     return qon::Value();
 }
 
-// Writes the text to a new file beside `target` and renames it into place,
-// so readers see the old cache or the whole new one, never a part.  Returns
-// an empty string, or why it failed.
-std::string write_atomically(const std::string& target, std::string_view text) {
+// A name for a new file beside `target`: its folder, a dot, and a name no
+// other writer picks at the same time.
+std::string temp_name(const std::string& target) {
+    static unsigned counter = 0;
     size_t slash = target.rfind('/');
     std::string dir = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    static unsigned counter = 0;
-    php_stream* stream = nullptr;
+    auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    return dir + ".routes-" + std::to_string(getpid()) + "-" + std::to_string(++counter) + "-" +
+           std::to_string(static_cast<unsigned long long>(ticks) & 0xffffff) + ".tmp";
+}
+
+std::string reason(int error, const char* fallback) { return error ? std::strerror(error) : fallback; }
+
+// A local file: written with the system calls, whose errors say what went
+// wrong, and synced before the rename so a crash leaves the old file or the
+// whole new one.
+std::string write_local(const std::string& target, std::string_view text) {
+    if (php_check_open_basedir_ex(target.c_str(), 0) != 0) return "not within the allowed path(s) of open_basedir";
     std::string temp;
-    for (int attempt = 0; attempt < 8 && !stream; attempt++) {
-        auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-        temp = dir + ".routes-" + std::to_string(getpid()) + "-" + std::to_string(++counter) + "-" +
-               std::to_string(static_cast<unsigned long long>(ticks) & 0xffffff) + ".tmp";
-        errno = 0;
-        stream = php_stream_open_wrapper(const_cast<char*>(temp.c_str()), "xb", 0, nullptr);
-        if (!stream && errno != EEXIST) break;
+    int fd = -1;
+    for (int attempt = 0; attempt < 8 && fd < 0; attempt++) {
+        temp = temp_name(target);
+        fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
     }
-    if (!stream) return errno ? std::strerror(errno) : "the file cannot be created";
-    php_stream_wrapper* wrapper = php_stream_locate_url_wrapper(temp.c_str(), nullptr, 0);
-    auto discard = [&] {
-        if (wrapper && wrapper->wops->unlink) wrapper->wops->unlink(wrapper, temp.c_str(), 0, nullptr);
-    };
+    if (fd < 0) return reason(errno, "the file cannot be created");
+    size_t done = 0;
+    int error = 0;
+    while (done < text.size()) {
+        ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : ENOSPC;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (!error && fsync(fd) != 0) error = errno;
+    if (close(fd) != 0 && !error) error = errno;
+    if (!error && rename(temp.c_str(), target.c_str()) != 0) error = errno;
+    if (!error) return std::string();
+    unlink(temp.c_str());
+    std::string why = reason(error, "the file cannot be written");
+    if (done < text.size()) why += " (" + std::to_string(done) + " of " + std::to_string(text.size()) + " bytes written)";
+    return why;
+}
+
+// Another stream wrapper: the same steps through the wrapper's own
+// operations.
+std::string write_wrapped(php_stream_wrapper* wrapper, const std::string& target, std::string_view text) {
+    std::string temp;
+    php_stream* stream = nullptr;
+    for (int attempt = 0; attempt < 8 && !stream; attempt++) {
+        temp = temp_name(target);
+        stream = php_stream_open_wrapper(const_cast<char*>(temp.c_str()), "xb", 0, nullptr);
+    }
+    if (!stream) return "the file cannot be created";
     size_t done = 0;
     while (done < text.size()) {
         ssize_t n = php_stream_write(stream, text.data() + done, text.size() - done);
@@ -136,30 +172,26 @@ std::string write_atomically(const std::string& target, std::string_view text) {
         done += static_cast<size_t>(n);
     }
     bool flushed = php_stream_flush(stream) == 0;
-#if PHP_VERSION_ID >= 80100
-    if (flushed && php_stream_sync_supported(stream)) flushed = php_stream_sync(stream, false) == 0;
-#endif
     php_stream_close(stream);
+    bool renamed = done == text.size() && flushed && wrapper->wops->rename &&
+                   wrapper->wops->rename(wrapper, temp.c_str(), target.c_str(), 0, nullptr);
+    if (renamed) return std::string();
+    if (wrapper->wops->unlink) wrapper->wops->unlink(wrapper, temp.c_str(), 0, nullptr);
     if (done < text.size() || !flushed) {
-        int saved = errno;
-        discard();
-        std::string why = "only " + std::to_string(done) + " of " + std::to_string(text.size()) + " bytes written";
-        if (saved) why += std::string(" (") + std::strerror(saved) + ")";
-        return why;
+        return "only " + std::to_string(done) + " of " + std::to_string(text.size()) + " bytes written";
     }
-    int renamed;
-    errno = 0;
-    if (wrapper == &php_plain_files_wrapper) {
-        renamed = VCWD_RENAME(temp.c_str(), target.c_str()) == 0;
-    } else {
-        renamed = wrapper && wrapper->wops->rename && wrapper->wops->rename(wrapper, temp.c_str(), target.c_str(), 0, nullptr);
-    }
-    if (!renamed) {
-        int saved = errno;
-        discard();
-        return saved ? std::strerror(saved) : "the file cannot be renamed into place";
-    }
-    return std::string();
+    return "the file cannot be renamed into place";
+}
+
+// Writes the text to a new file beside `target` and renames it into place,
+// so readers see the old cache or the whole new one, never a part.  Returns
+// an empty string, or why it failed.
+std::string write_atomically(const std::string& target, std::string_view text) {
+    const char* path = target.c_str();
+    php_stream_wrapper* wrapper = php_stream_locate_url_wrapper(path, &path, 0);
+    if (!wrapper) return "no stream wrapper for that name";
+    if (wrapper == &php_plain_files_wrapper) return write_local(path, text);
+    return write_wrapped(wrapper, target, text);
 }
 
 }  // namespace

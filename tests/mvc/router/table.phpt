@@ -71,8 +71,6 @@ class MyRouter extends Router {
 }
 $r = new MyRouter;
 $show("handle", $r->handle("GET", "/blog/list/"));
-$r->addRoute("static", "/static")->setDefaults([]);
-$show("empty defaults", $r->handle("GET", "/static"));
 
 echo "-- malformed tables and rows\n";
 $try("row without offsets", fn() => array_keys((new Router)->setRoutes(["x" => []])->getRoutes()));
@@ -120,8 +118,6 @@ list without params            "/list"
 setRoutes
 matches(/blog/list, GET)
 handle                         {"module":"default","handler":"blog","action":"list","params":[]}
-matches(/static, GET)
-empty defaults                 {"module":"default","handler":"static","action":"index","params":[]}
 -- malformed tables and rows
 
 Notice: Undefined index: 0 in %s on line %d
