@@ -209,128 +209,82 @@ qon::Value run_regex(zend_object* self, zend_string* regex, zend_string* uri) {
     qon::throw_message({qon::Value("Unable to match the URI against the route %s: %s"), qon::prop(self, "routeUri"), message});
 }
 
-// uri(): the pattern as a list of pieces, either pattern text (still read
-// for placeholders and brackets) or text inserted from a value (never read
-// again).
-struct Piece {
-    std::string text;
-    bool value;
-};
-using Pieces = std::vector<Piece>;
-
-void add_text(Pieces& out, std::string_view text) {
-    if (text.empty()) return;
-    if (!out.empty() && !out.back().value) {
-        out.back().text.append(text);
-    } else {
-        out.push_back({std::string(text), false});
-    }
-}
-
-void add_pieces(Pieces& out, Pieces&& more) {
-    for (Piece& p : more) {
-        if (p.value) {
-            out.push_back(std::move(p));
-        } else {
-            add_text(out, p.text);
-        }
-    }
-}
-
 bool name_char(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-// Calls f(start, length of the whole placeholder, name) for every "{name}"
-// of the text, left to right; f returns false to stop.
-template <class F>
-bool each_placeholder(const std::string& text, F&& f) {
-    for (size_t i = 0; i < text.size(); i++) {
-        if (text[i] != '{') continue;
-        size_t j = i + 1;
-        while (j < text.size() && name_char(text[j])) j++;
-        if (j == i + 1 || j >= text.size() || text[j] != '}') continue;
-        if (!f(i, j + 1 - i, std::string_view(text).substr(i + 1, j - i - 1))) return false;
-        i = j;
-    }
-    return true;
+// The length of the placeholder "{name}" that starts at `at`, or 0.
+size_t placeholder_at(std::string_view text, size_t at) {
+    if (text[at] != '{') return 0;
+    size_t j = at + 1;
+    while (j < text.size() && name_char(text[j])) j++;
+    if (j == at + 1 || j >= text.size() || text[j] != '}') return 0;
+    return j + 1 - at;
 }
 
-// The pieces with every placeholder of their pattern text replaced by the
-// string form of its value (null gives "").
-Pieces fill(Pieces&& in, HashTable* values) {
-    Pieces out;
-    for (Piece& p : in) {
-        if (p.value) {
-            out.push_back(std::move(p));
-            continue;
-        }
-        size_t from = 0;
-        each_placeholder(p.text, [&](size_t at, size_t length, std::string_view name) {
-            add_text(out, std::string_view(p.text).substr(from, at - from));
-            zval* v = qon::find(values, name);
-            std::string text = v ? text_of(v) : std::string();
-            if (!text.empty()) out.push_back({std::move(text), true});
-            from = at + length;
-            return true;
-        });
-        add_text(out, std::string_view(p.text).substr(from));
-    }
-    return out;
-}
-
-// The first placeholder of the pattern text that has no value, or "" (with
-// found false) when every one has.
-bool first_missing(const Pieces& pieces, HashTable* values, std::string& missing) {
-    for (const Piece& p : pieces) {
-        if (p.value) continue;
-        bool complete = each_placeholder(p.text, [&](size_t, size_t, std::string_view name) {
-            if (qon::find(values, name)) return true;
-            missing.assign(name);
-            return false;
-        });
-        if (!complete) return true;
-    }
-    return false;
-}
-
-// Optional parts innermost first: a part whose placeholders all have values
-// becomes its text with the values in place, any other part disappears; an
-// enclosing part is decided on what its inner parts left.  Brackets without
-// a partner are literal text.  The walk keeps its own stack, so deeply
-// nested patterns cost memory, not the C stack.
-Pieces resolve_optional(std::string_view pattern, HashTable* values) {
-    std::vector<char> paired(pattern.size(), 0);
+// uri(): the pattern with its optional parts decided and its placeholders
+// filled.  A part stays when every placeholder of its own text has a value
+// (its inner parts were decided before and no longer count), and shows only
+// when every enclosing part stays too.  Brackets without a partner are
+// literal text.  Two linear passes with a stack of their own, so deeply
+// nested or huge patterns cost neither quadratic time nor the C stack.
+// Returns false and names the first placeholder outside every part that
+// has no value.
+bool build_uri(std::string_view pattern, HashTable* values, std::string& out, std::string& missing) {
+    const size_t n = pattern.size();
+    std::vector<size_t> partner(n, std::string::npos);
     std::vector<size_t> open;
-    for (size_t i = 0; i < pattern.size(); i++) {
+    for (size_t i = 0; i < n; i++) {
         if (pattern[i] == '[') {
             open.push_back(i);
         } else if (pattern[i] == ']' && !open.empty()) {
-            paired[open.back()] = 1;
-            paired[i] = 1;
+            partner[open.back()] = i;
+            partner[i] = open.back();
             open.pop_back();
         }
     }
-    std::vector<Pieces> frames(1);
-    size_t literal_from = 0;
-    auto flush = [&](size_t to) {
-        add_text(frames.back(), pattern.substr(literal_from, to - literal_from));
-        literal_from = to + 1;
-    };
-    for (size_t i = 0; i < pattern.size(); i++) {
-        if (!paired[i]) continue;
-        flush(i);
-        if (pattern[i] == '[') {
-            frames.emplace_back();
+    // Decide the parts: kept[i] for each paired "[" at i.
+    std::vector<char> kept(n, 0);
+    std::vector<std::pair<size_t, bool>> parts;  // opening index, every placeholder has a value
+    for (size_t i = 0; i < n; i++) {
+        if (partner[i] != std::string::npos) {
+            if (pattern[i] == '[') {
+                parts.push_back({i, true});
+            } else {
+                kept[parts.back().first] = parts.back().second;
+                parts.pop_back();
+            }
             continue;
         }
-        Pieces part = std::move(frames.back());
-        frames.pop_back();
-        std::string missing;
-        if (!first_missing(part, values, missing)) add_pieces(frames.back(), fill(std::move(part), values));
+        size_t length = placeholder_at(pattern, i);
+        if (!length) continue;
+        if (!qon::find(values, pattern.substr(i + 1, length - 2))) {
+            if (!parts.empty()) {
+                parts.back().second = false;
+            } else if (missing.empty()) {
+                missing.assign(pattern.substr(i + 1, length - 2));
+            }
+        }
+        i += length - 1;
     }
-    flush(pattern.size());
-    return std::move(frames.front());
+    if (!missing.empty()) return false;
+    // Write what stays, values in place of their placeholders (null gives
+    // ""); the text of a value is never read again.
+    for (size_t i = 0; i < n; i++) {
+        if (partner[i] != std::string::npos) {
+            if (pattern[i] == '[' && !kept[i]) i = partner[i];
+            continue;
+        }
+        size_t length = placeholder_at(pattern, i);
+        if (!length) {
+            out += pattern[i];
+            continue;
+        }
+        zval* v = qon::find(values, pattern.substr(i + 1, length - 2));
+        if (v && Z_TYPE_P(v) != IS_NULL) out += text_of(v);
+        i += length - 1;
+    }
+    return true;
 }
 
 std::string collapse_slashes(std::string text) {
@@ -446,14 +400,11 @@ QON_METHOD(Qon_Mvc_Route, uri) {
         php_array_merge(merged.arr_for_write(), params);
         values = std::move(merged);
     }
-    Pieces pieces = resolve_optional(text, values.arr());
-    std::string missing;
-    if (first_missing(pieces, values.arr(), missing)) {
+    std::string out, missing;
+    if (!build_uri(text, values.arr(), out, missing)) {
         qon::set_prop(self, "error", qon::Value(std::string_view("Required route parameter not passed: " + missing)));
         RETURN_FALSE;
     }
-    std::string out;
-    for (Piece& p : fill(std::move(pieces), values.arr())) out += p.text;
     out = collapse_slashes(std::move(out));
     RETURN_STRINGL(out.data(), out.size());
 }
