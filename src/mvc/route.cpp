@@ -32,16 +32,16 @@ namespace {
 constexpr std::string_view placeholder = QON_ROUTE_PLACEHOLDER;
 
 qon::OwnMethod own_matches, own_check_method;
-uint32_t regex_map_offset = 0, defaults_offset = 0;
+qon::DeclaredProp prop_regex_map, prop_defaults, prop_regex, prop_method;
 
 // Objects start with an empty regex map and the defaults "action" =>
 // "index", before any constructor runs.
 zend_object* create_route(zend_class_entry* ce) {
     zend_object* obj = zend_objects_new(ce);
     object_properties_init(obj, ce);
-    zval* map = OBJ_PROP(obj, regex_map_offset);
+    zval* map = OBJ_PROP(obj, prop_regex_map.offset);
     if (Z_TYPE_P(map) == IS_NULL) array_init(map);
-    zval* defaults = OBJ_PROP(obj, defaults_offset);
+    zval* defaults = OBJ_PROP(obj, prop_defaults.offset);
     if (Z_TYPE_P(defaults) == IS_NULL) {
         array_init(defaults);
         add_assoc_stringl(defaults, "action", "index", 5);
@@ -169,7 +169,7 @@ bool filter_accepts(const zval* filter, const zval* candidate) {
 // is compared loosely with the filter.  A HEAD request passes a route that
 // allows HEAD and one that allows GET, whose answer it is without a body.
 bool check_method(zend_object* self, zend_string* method) {
-    zval* filter = qon::prop_slot(self, "method");
+    zval* filter = prop_method.slot(self);
     zval none;
     ZVAL_NULL(&none);
     if (!filter) filter = &none;
@@ -206,7 +206,7 @@ qon::Value run_regex(zend_object* self, zend_string* regex, zend_string* uri) {
     zend_long error = qon::call_function("preg_last_error").to_long();
     if (error == PHP_PCRE_BAD_UTF8_ERROR || error == PHP_PCRE_BAD_UTF8_OFFSET_ERROR) return qon::Value();
     qon::Value message = qon::call_function("preg_last_error_msg");
-    qon::throw_message({qon::Value("Unable to match the URI against the route %s: %s"), qon::prop(self, "routeUri"), message});
+    qon::fail("Unable to match the URI against the route %s: %s", qon::prop(self, qon::names::routeUri), message);
 }
 
 bool name_char(char c) {
@@ -302,11 +302,11 @@ std::string collapse_slashes(std::string text) {
 
 namespace qon::route {
 
-bool keeps_matches(const zval* object) { return own_matches.kept_by(object); }
+const OwnMethod& own_matches() { return ::own_matches; }
 
 Value matches(zval* self, zend_string* uri, zend_string* method) {
     zend_object* obj = Z_OBJ_P(self);
-    zval* regex = prop_slot(obj, "routeRegex");
+    zval* regex = prop_regex.slot(obj);
     if (!regex || Z_TYPE_P(regex) != IS_STRING) {
         php_error_docref(nullptr, E_WARNING, "The route was made from an empty pattern and matches nothing");
         check();
@@ -314,12 +314,11 @@ Value matches(zval* self, zend_string* uri, zend_string* method) {
     }
     Value groups = run_regex(obj, Z_STR_P(regex), uri);
     if (!groups.is_array()) return Value();
-    bool allowed = own_check_method.kept_by(self) ? check_method(obj, method)
-                                                   : call(self, "checkMethod", Value(method)).truthy();
-    if (!allowed) return Value(false);
+    Value method_value(method);
+    if (!call_own(self, own_check_method, [&] { return check_method(obj, method); }, method_value).truthy()) return Value(false);
     // The route's defaults, then every named group that captured text.
-    Value params = prop(obj, "defaults");
-    if (!params.is_array()) params = Value::array();
+    zval* defaults = prop_defaults.slot(obj);
+    Value params = defaults && Z_TYPE_P(defaults) == IS_ARRAY ? Value(defaults) : Value::array();
     zend_string* key;
     zval* text;
     ZEND_HASH_FOREACH_STR_KEY_VAL(groups.arr(), key, text) {
@@ -350,12 +349,12 @@ QON_METHOD(Qon_Mvc_Route, __construct) {
     ZEND_PARSE_PARAMETERS_END();
     if (!uri || ZSTR_LEN(uri) == 0) return;
     zend_object* self = Z_OBJ_P(ZEND_THIS);
-    qon::set_prop(self, "routeUri", qon::Value(uri));
-    if (map && zend_hash_num_elements(Z_ARRVAL_P(map)) > 0) qon::set_prop(self, "regexMap", map);
-    qon::set_prop(self, "method", method_filter(method));
-    qon::Value regex_map = qon::prop(self, "regexMap");
+    qon::set_prop(self, qon::names::routeUri, qon::Value(uri));
+    if (map && zend_hash_num_elements(Z_ARRVAL_P(map)) > 0) qon::set_prop(self, qon::names::regexMap, map);
+    qon::set_prop(self, qon::names::method, method_filter(method));
+    qon::Value regex_map = qon::prop(self, qon::names::regexMap);
     std::string regex = build_regex(qon::sv(uri), regex_map.is_array() ? regex_map.arr() : nullptr);
-    qon::set_prop(self, "routeRegex", qon::Value(std::string_view(regex)));
+    qon::set_prop(self, qon::names::routeRegex, qon::Value(std::string_view(regex)));
 }
 
 QON_METHOD(Qon_Mvc_Route, matches) {
@@ -384,7 +383,7 @@ QON_METHOD(Qon_Mvc_Route, uri) {
         Z_PARAM_ARRAY_HT_OR_NULL(params)
     ZEND_PARSE_PARAMETERS_END();
     zend_object* self = Z_OBJ_P(ZEND_THIS);
-    qon::Value pattern = qon::prop(self, "routeUri");
+    qon::Value pattern = qon::prop(self, qon::names::routeUri);
     std::string text = text_of(pattern.z());
     // A static route is its own URI, as written.
     if (text.find_first_of("{[") == std::string::npos) {
@@ -392,7 +391,7 @@ QON_METHOD(Qon_Mvc_Route, uri) {
         return;
     }
     // The route's defaults, overlaid as array_merge overlays them.
-    qon::Value values = qon::prop(self, "defaults");
+    qon::Value values = qon::prop(self, qon::names::defaults);
     if (!values.is_array()) values = qon::Value::array();
     if (params && zend_hash_num_elements(params) > 0) {
         qon::Value merged = qon::Value::array();
@@ -402,7 +401,7 @@ QON_METHOD(Qon_Mvc_Route, uri) {
     }
     std::string out, missing;
     if (!build_uri(text, values.arr(), out, missing)) {
-        qon::set_prop(self, "error", qon::Value(std::string_view("Required route parameter not passed: " + missing)));
+        qon::set_prop(self, qon::names::error, qon::Value(std::string_view("Required route parameter not passed: " + missing)));
         RETURN_FALSE;
     }
     out = collapse_slashes(std::move(out));
@@ -411,21 +410,16 @@ QON_METHOD(Qon_Mvc_Route, uri) {
 
 namespace qon {
 
-zend_class_entry* ce::Mvc_Route = nullptr;
-
-bool register_Mvc_Route() {
-    ce::Mvc_Route = register_class_Qon_Mvc_Route();
-    if (!registered(ce::Mvc_Route, "Qon\\Mvc\\Route")) return false;
-    auto offset = [](const char* name) {
-        auto* info = static_cast<zend_property_info*>(zend_hash_str_find_ptr(&ce::Mvc_Route->properties_info, name, strlen(name)));
-        return info->offset;
-    };
-    regex_map_offset = offset("regexMap");
-    defaults_offset = offset("defaults");
+// Objects get their regex map and defaults in place before any constructor
+// runs; the router matches routes that keep the own matches in place.
+QON_CLASS(Mvc_Route) {
+    prop_regex_map.init(ce::Mvc_Route, names::regexMap);
+    prop_defaults.init(ce::Mvc_Route, names::defaults);
+    prop_regex.init(ce::Mvc_Route, names::routeRegex);
+    prop_method.init(ce::Mvc_Route, names::method);
     ce::Mvc_Route->create_object = create_route;
     own_matches.init(ce::Mvc_Route, "matches");
-    own_check_method.init(ce::Mvc_Route, "checkmethod");
-    return true;
+    own_check_method.init(ce::Mvc_Route, "checkMethod");
 }
 
 }  // namespace qon

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "support/qon.h"
+#include "support/own.h"
 
 namespace qon::route {
 
@@ -10,7 +11,7 @@ namespace qon::route {
 // refused) or null (no match).  Stops with qon::Thrown like the method.
 Value matches(zval* self, zend_string* uri, zend_string* method);
 
-// True when objects of that class still use the framework's own matches.
-bool keeps_matches(const zval* object);
+// Qon\Mvc\Route's own matches, for qon::call_own.
+const OwnMethod& own_matches();
 
 }  // namespace qon::route

@@ -53,9 +53,11 @@ struct Walk {
 Walk walk(const zval* routes, const qon::Value& uri, const qon::Value& method) {
     Walk w;
     qon::each(routes, [&](const qon::Value& name, const qon::Value& route) {
-        qon::Value result = route.is_object() && qon::route::keeps_matches(route.z())
-                                ? qon::route::matches(const_cast<zval*>(route.z()), uri.str(), method.str())
-                                : qon::call(route, "matches", uri, method);
+        qon::Value result =
+            route.is_object() ? qon::call_own(route.z(), qon::route::own_matches(),
+                                              [&] { return qon::route::matches(const_cast<zval*>(route.z()), uri.str(), method.str()); },
+                                              uri, method)
+                              : qon::call(route, "matches", uri, method);
         if (result.is_array() || result.truthy()) {
             w.taken = true;
             w.name = name;
@@ -103,8 +105,7 @@ bool row_get(const qon::Value& row, zend_long offset, qon::Value& out) {
 qon::Value row_must(const qon::Value& row, zend_long offset) {
     qon::Value out;
     if (row_get(row, offset, out)) return out;
-    zend_error(E_NOTICE, "Undefined index: " ZEND_LONG_FMT, offset);
-    qon::check();
+    qon::undefined_index(static_cast<zend_ulong>(offset));
     return qon::Value();
 }
 
@@ -227,7 +228,7 @@ QON_METHOD(Qon_Mvc_Router, addRoute) {
     if (object_init_ex(route.z(), qon::ce::Mvc_Route) == FAILURE) return;
     qon::call_constructor(qon::ce::Mvc_Route, route.z(), qon::Value(uri), regex ? qon::Value(regex) : qon::Value::array(),
                           method ? qon::Value(method) : qon::Value("*"));
-    HashTable* routes = qon::prop_array_for_write(Z_OBJ_P(ZEND_THIS), "routes");
+    HashTable* routes = qon::prop_array_for_write(Z_OBJ_P(ZEND_THIS), qon::names::routes);
     Z_ADDREF_P(route.z());
     zend_symtable_update(routes, name, route.z());
     std::move(route).ret(return_value);
@@ -240,8 +241,8 @@ QON_METHOD(Qon_Mvc_Router, getRoute) {
         Z_PARAM_STR_OR_NULL(name)
     ZEND_PARSE_PARAMETERS_END();
     zend_object* self = Z_OBJ_P(ZEND_THIS);
-    qon::Value key = name ? qon::Value(name) : qon::prop(self, "route");
-    qon::Value routes = qon::prop(self, "routes");
+    qon::Value key = name ? qon::Value(name) : qon::prop(self, qon::names::route);
+    qon::Value routes = qon::prop(self, qon::names::routes);
     if (!routes.is_array()) return;
     if (zval* found = qon::find(routes.arr(), key.z())) RETURN_COPY_DEREF(found);
 }
@@ -251,7 +252,7 @@ QON_METHOD(Qon_Mvc_Router, getRouteName) {
     ZEND_PARSE_PARAMETERS_START(1, 1)
         Z_PARAM_OBJECT_OF_CLASS(route, qon::ce::Mvc_Route)
     ZEND_PARSE_PARAMETERS_END();
-    qon::Value routes = qon::prop(Z_OBJ_P(ZEND_THIS), "routes");
+    qon::Value routes = qon::prop(Z_OBJ_P(ZEND_THIS), qon::names::routes);
     qon::Value found(false);
     qon::each(routes.z(), [&](const qon::Value& name, const qon::Value& entry) {
         if (!qon::loose_equals(entry.z(), route)) return true;
@@ -274,7 +275,7 @@ QON_METHOD(Qon_Mvc_Router, cache) {
         return;
     }
     // The table as var_export renders it, in a PHP source that returns it.
-    qon::Value routes = qon::prop(Z_OBJ_P(ZEND_THIS), "routes");
+    qon::Value routes = qon::prop(Z_OBJ_P(ZEND_THIS), qon::names::routes);
     smart_str text = {nullptr, 0};
     smart_str_appends(&text, "<?php return ");
     php_var_export_ex(routes.z(), 1, &text);
@@ -285,7 +286,7 @@ QON_METHOD(Qon_Mvc_Router, cache) {
     std::string why = write_atomically(std::string(ZSTR_VAL(file), ZSTR_LEN(file)), source.sv());
     qon::check();
     if (!why.empty()) {
-        qon::throw_message({qon::Value("Unable to write the route cache %s: %s"), qon::Value(file), qon::Value(std::string_view(why))});
+        qon::fail("Unable to write the route cache %s: %s", file, std::string_view(why));
     }
     RETURN_TRUE;
 }
@@ -296,8 +297,8 @@ QON_METHOD(Qon_Mvc_Router, defaults) {
         Z_PARAM_ARRAY_HT(defaults)
     ZEND_PARSE_PARAMETERS_END();
     zend_object* self = Z_OBJ_P(ZEND_THIS);
-    static constexpr std::pair<std::string_view, std::string_view> keys[] = {
-        {"module", "defaultModule"}, {"controller", "defaultHandler"}, {"action", "defaultAction"}};
+    const std::pair<std::string_view, zend_string*> keys[] = {
+        {"module", qon::names::defaultModule}, {"controller", qon::names::defaultHandler}, {"action", qon::names::defaultAction}};
     for (auto [key, property] : keys) {
         if (zval* found = qon::find(defaults, key)) qon::set_prop(self, property, qon::Value(found));
     }
@@ -337,17 +338,16 @@ QON_METHOD(Qon_Mvc_Router, handle) {
     zend_object* obj = Z_OBJ_P(self);
     qon::Value request_method = as_string(method);
     qon::Value path = normalise(uri);
-    qon::Value routes = qon::prop(obj, "routes");
+    qon::Value routes = qon::prop(obj, qon::names::routes);
     if (!routes.truthy()) {
         qon::call(self, "setRoutes");
-        routes = qon::prop(obj, "routes");
+        routes = qon::prop(obj, qon::names::routes);
     }
     Walk w = walk(routes.z(), path, request_method);
     if (!w.taken) {
-        if (!qon::prop(obj, "silent").truthy()) {
-            qon::throw_message({qon::Value(w.refused ? "Request method not supported by that resource: %s"
-                                                     : "Unable to find a route to match the URI: %s"),
-                                path});
+        if (!qon::prop(obj, qon::names::silent).truthy()) {
+            if (w.refused) qon::fail("Request method not supported by that resource: %s", path);
+            qon::fail("Unable to find a route to match the URI: %s", path);
         }
         qon::Value status(zend_long{w.refused ? 405 : 404});
         qon::Value di(qon::di_default());
@@ -359,23 +359,23 @@ QON_METHOD(Qon_Mvc_Router, handle) {
         return;
     }
     qon::Value params = w.params.is_array() ? std::move(w.params) : qon::Value::array();
-    auto pick = [&](std::string_view key, std::string_view fallback) {
+    auto pick = [&](std::string_view key, zend_string* fallback) {
         zval* found = qon::find(params.arr(), key);
         return found ? qon::Value(found) : qon::prop(obj, fallback);
     };
-    qon::Value module = pick("module", "defaultModule");
-    qon::Value handler = pick("controller", "defaultHandler");
-    qon::Value action = pick("action", "defaultAction");
+    qon::Value module = pick("module", qon::names::defaultModule);
+    qon::Value handler = pick("controller", qon::names::defaultHandler);
+    qon::Value action = pick("action", qon::names::defaultAction);
     HashTable* rest = params.arr_for_write();
     zend_symtable_str_del(rest, "controller", sizeof("controller") - 1);
     zend_symtable_str_del(rest, "action", sizeof("action") - 1);
     zend_symtable_str_del(rest, "module", sizeof("module") - 1);
-    qon::set_prop(obj, "route", w.name);
-    qon::set_prop(obj, "method", request_method);
-    qon::set_prop(obj, "module", module);
-    qon::set_prop(obj, "handler", handler);
-    qon::set_prop(obj, "action", action);
-    qon::set_prop(obj, "params", params);
+    qon::set_prop(obj, qon::names::route, w.name);
+    qon::set_prop(obj, qon::names::method, request_method);
+    qon::set_prop(obj, qon::names::module, module);
+    qon::set_prop(obj, qon::names::handler, handler);
+    qon::set_prop(obj, qon::names::action, action);
+    qon::set_prop(obj, qon::names::params, params);
     array_init_size(return_value, 4);
     auto put = [&](const char* key, const qon::Value& v) {
         zval copy;
@@ -396,7 +396,7 @@ QON_METHOD(Qon_Mvc_Router, match) {
         Z_PARAM_STR_OR_NULL(uri)
         Z_PARAM_STR_OR_NULL(method)
     ZEND_PARSE_PARAMETERS_END();
-    qon::Value routes = qon::prop(Z_OBJ_P(ZEND_THIS), "routes");
+    qon::Value routes = qon::prop(Z_OBJ_P(ZEND_THIS), qon::names::routes);
     Walk w = walk(routes.z(), normalise(uri), as_string(method));
     if (w.taken) {
         std::move(w.route).ret(return_value);
@@ -414,7 +414,7 @@ QON_METHOD(Qon_Mvc_Router, uri) {
         Z_PARAM_STR(method)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value filter = method ? qon::Value(method) : qon::Value("*");
-    qon::Value routes = qon::prop(Z_OBJ_P(ZEND_THIS), "routes");
+    qon::Value routes = qon::prop(Z_OBJ_P(ZEND_THIS), qon::names::routes);
     qon::Value found;
     qon::each(routes.z(), [&](const qon::Value&, const qon::Value& route) {
         qon::Value built = qon::call(route, "uri", params);
@@ -427,13 +427,6 @@ QON_METHOD(Qon_Mvc_Router, uri) {
 
 namespace qon {
 
-zend_class_entry* ce::Mvc_Router = nullptr;
-
-bool register_Mvc_Router() {
-    ce::Mvc_Router = register_class_Qon_Mvc_Router();
-    if (!registered(ce::Mvc_Router, "Qon\\Mvc\\Router")) return false;
-    array_initialiser(ce::Mvc_Router, {"routes", "params"});
-    return true;
-}
+QON_CLASS(Mvc_Router) { array_initialiser(ce::Mvc_Router, {"routes", "params"}); }
 
 }  // namespace qon
