@@ -359,17 +359,18 @@ QON_METHOD(Qon_Mvc_Router, handle) {
         return;
     }
     qon::Value params = w.params.is_array() ? std::move(w.params) : qon::Value::array();
-    auto pick = [&](std::string_view key, zend_string* fallback) {
-        zval* found = qon::find(params.arr(), key);
+    // Route values named by the route win over the router's default names.
+    auto pick = [&](zend_string* key, zend_string* fallback) {
+        zval* found = zend_hash_find(params.arr(), key);
         return found ? qon::Value(found) : qon::prop(obj, fallback);
     };
-    qon::Value module = pick("module", qon::names::defaultModule);
-    qon::Value handler = pick("controller", qon::names::defaultHandler);
-    qon::Value action = pick("action", qon::names::defaultAction);
+    qon::Value module = pick(qon::names::module, qon::names::defaultModule);
+    qon::Value handler = pick(qon::names::controller, qon::names::defaultHandler);
+    qon::Value action = pick(qon::names::action, qon::names::defaultAction);
     HashTable* rest = params.arr_for_write();
-    zend_symtable_str_del(rest, "controller", sizeof("controller") - 1);
-    zend_symtable_str_del(rest, "action", sizeof("action") - 1);
-    zend_symtable_str_del(rest, "module", sizeof("module") - 1);
+    zend_hash_del(rest, qon::names::controller);
+    zend_hash_del(rest, qon::names::action);
+    zend_hash_del(rest, qon::names::module);
     qon::set_prop(obj, qon::names::route, w.name);
     qon::set_prop(obj, qon::names::method, request_method);
     qon::set_prop(obj, qon::names::module, module);
@@ -377,15 +378,15 @@ QON_METHOD(Qon_Mvc_Router, handle) {
     qon::set_prop(obj, qon::names::action, action);
     qon::set_prop(obj, qon::names::params, params);
     array_init_size(return_value, 4);
-    auto put = [&](const char* key, const qon::Value& v) {
+    auto put = [&](zend_string* key, const qon::Value& v) {
         zval copy;
         ZVAL_COPY(&copy, v.z());
-        add_assoc_zval(return_value, key, &copy);
+        zend_hash_add_new(Z_ARRVAL_P(return_value), key, &copy);
     };
-    put("module", module);
-    put("handler", handler);
-    put("action", action);
-    put("params", params);
+    put(qon::names::module, module);
+    put(qon::names::handler, handler);
+    put(qon::names::action, action);
+    put(qon::names::params, params);
 }
 
 QON_METHOD(Qon_Mvc_Router, match) {

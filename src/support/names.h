@@ -20,6 +20,7 @@
     X(body)          \
     X(bundled)       \
     X(checked)       \
+    X(controller)    \
     X(createFunction) \
     X(cache)         \
     X(data)          \
