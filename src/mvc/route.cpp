@@ -6,6 +6,7 @@
 // through the PCRE extension's own API, so the engine's regex cache keeps
 // the compiled form between calls.  uri() goes the other way: it fills the
 // placeholders from parameters and drops the optional parts that lack one.
+#include <algorithm>
 #include <cstring>
 
 // The default expression of a placeholder: one or more characters other
@@ -61,7 +62,16 @@ std::string text_of(const zval* value) {
     return out;
 }
 
-qon::Value upper(zend_string* s) { return qon::Value::adopt_str(zend_string_toupper(s)); }
+// ASCII upper case, as strtoupper gives it (the same on every PHP version).
+char upper_ascii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+qon::Value upper(zend_string* s) {
+    std::string_view view = qon::sv(s);
+    if (std::none_of(view.begin(), view.end(), [](char c) { return c >= 'a' && c <= 'z'; })) return qon::Value(s);
+    std::string text(ZSTR_VAL(s), ZSTR_LEN(s));
+    for (char& c : text) c = upper_ascii(c);
+    return qon::Value(std::string_view(text));
+}
 
 // The method filter: "*" for an absent or false value, an array's elements
 // upper-cased (keys kept), or the upper-cased string form of anything else.
@@ -87,7 +97,7 @@ qon::Value method_filter(const zval* method) {
         return out;
     }
     std::string text = text_of(method);
-    for (char& c : text) c = zend_toupper_ascii(c);
+    for (char& c : text) c = upper_ascii(c);
     return qon::Value(std::string_view(text));
 }
 
