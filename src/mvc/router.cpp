@@ -84,8 +84,8 @@ qon::Value default_routes() {
     return table;
 }
 
-// A row's offset: an array element or an ArrayAccess object's entry;
-// nullptr-like (present false) when it has none.
+// An optional offset of a row (an array, or an ArrayAccess object asked
+// with offsetExists first); false when the row has none.
 bool row_get(const qon::Value& row, zend_long offset, qon::Value& out) {
     if (row.is_array()) {
         zval* found = zend_hash_index_find(row.arr(), static_cast<zend_ulong>(offset));
@@ -102,7 +102,12 @@ bool row_get(const qon::Value& row, zend_long offset, qon::Value& out) {
     return false;
 }
 
+// An offset that the row must hold: an ArrayAccess object is read as
+// $row[offset] reads it; anything else that lacks it gives the notice.
 qon::Value row_must(const qon::Value& row, zend_long offset) {
+    if (row.is_object() && instanceof_function(Z_OBJCE_P(row.z()), zend_ce_arrayaccess)) {
+        return qon::call(row, "offsetGet", qon::Value(offset));
+    }
     qon::Value out;
     if (row_get(row, offset, out)) return out;
     qon::undefined_index(static_cast<zend_ulong>(offset));
