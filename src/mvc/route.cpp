@@ -204,6 +204,15 @@ qon::Value run_regex(zend_object* self, zend_string* regex, zend_string* uri) {
     pcre_cache_entry* pce = pcre_get_compiled_regex_cache(regex);
     qon::check();
     if (!pce) return qon::Value();
+    // Most routes of a table miss: a bare match tells so without building
+    // the group array; a match, or any failure, goes through PHP's own
+    // matcher, which builds the groups and classifies errors as preg_match.
+    pcre2_code* re = php_pcre_pce_re(pce);
+    if (pcre2_match_data* probe = php_pcre_create_match_data(0, re)) {
+        int rc = pcre2_match(re, reinterpret_cast<PCRE2_SPTR>(ZSTR_VAL(uri)), ZSTR_LEN(uri), 0, 0, probe, php_pcre_mctx());
+        php_pcre_free_match_data(probe);
+        if (rc == PCRE2_ERROR_NOMATCH) return qon::Value();
+    }
     zval result, groups;
     ZVAL_NULL(&result);
     ZVAL_NULL(&groups);
