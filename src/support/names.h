@@ -13,25 +13,32 @@
 
 #define QON_NAMES(X) \
     X(a)             \
+    X(action)        \
     X(b)             \
     X(baseUri)       \
     X(block)         \
     X(body)          \
     X(bundled)       \
     X(checked)       \
+    X(controller)    \
     X(createFunction) \
     X(cache)         \
     X(data)          \
+    X(defaultAction) \
+    X(defaultHandler) \
+    X(defaultModule) \
     X(defaults)      \
     X(detailed)      \
     X(di)            \
     X(domain)        \
     X(encrypt)       \
+    X(error)         \
     X(expiration)    \
     X(file)          \
     X(files)         \
     X(filters)       \
     X(get)           \
+    X(handler)       \
     X(headers)       \
     X(height)        \
     X(hooks)         \
@@ -45,22 +52,31 @@
     X(lookAhead)     \
     X(loops)         \
     X(methods)       \
+    X(method)        \
     X(mime)          \
+    X(module)        \
     X(name)          \
     X(objects)       \
     X(opcodes)       \
     X(options)       \
     X(output)        \
+    X(params)        \
     X(path)          \
     X(plain)         \
     X(post)          \
     X(prefixes)      \
     X(redirects)     \
+    X(regexMap)      \
+    X(route)         \
+    X(routeRegex)    \
+    X(routes)        \
+    X(routeUri)      \
     X(rules)         \
     X(salt)          \
     X(secure)        \
     X(server)        \
     X(skip)          \
+    X(silent)        \
     X(started)       \
     X(staticUri)     \
     X(status)        \
