@@ -13,25 +13,40 @@
 
 #define QON_NAMES(X) \
     X(a)             \
+    X(action)        \
     X(b)             \
     X(baseUri)       \
     X(block)         \
     X(body)          \
+    X(bundled)       \
+    X(checked)       \
     X(content)       \
+    X(controller)    \
+    X(createFunction) \
+    X(cache)         \
     X(data)          \
+    X(defaultAction) \
+    X(defaultHandler) \
+    X(defaultModule) \
     X(defaults)      \
+    X(detailed)      \
     X(di)            \
     X(domain)        \
     X(encrypt)       \
     X(engines)       \
+    X(error)         \
     X(expiration)    \
     X(file)          \
     X(files)         \
     X(filters)       \
     X(get)           \
+    X(handler)       \
     X(headers)       \
+    X(height)        \
     X(hooks)         \
     X(httpOnly)      \
+    X(image)         \
+    X(i18n)          \
     X(input)         \
     X(inputIndex)    \
     X(inputLength)   \
@@ -40,24 +55,41 @@
     X(lookAhead)     \
     X(loops)         \
     X(mainView)      \
+    X(methods)       \
+    X(method)        \
+    X(mime)          \
+    X(module)        \
     X(name)          \
+    X(objects)       \
     X(opcodes)       \
     X(options)       \
     X(output)        \
+    X(params)        \
     X(partialsDir)   \
     X(path)          \
+    X(plain)         \
     X(post)          \
     X(prefixes)      \
     X(redirects)     \
+    X(regexMap)      \
+    X(route)         \
+    X(routeRegex)    \
+    X(routes)        \
+    X(routeUri)      \
+    X(rules)         \
     X(salt)          \
     X(secure)        \
     X(server)        \
+    X(skip)          \
     X(silent)        \
     X(started)       \
     X(staticUri)     \
     X(status)        \
+    X(styles)        \
+    X(type)          \
     X(view)          \
-    X(viewsDir)
+    X(viewsDir)      \
+    X(width)
 
 namespace qon {
 namespace names {

@@ -169,6 +169,12 @@ HashTable* array_for_write(zend_object* obj, const Name& name) {
 
 }  // namespace
 
+void DeclaredProp::init(zend_class_entry* ce, zend_string* prop) {
+    auto* info = static_cast<zend_property_info*>(zend_hash_find_ptr(&ce->properties_info, prop));
+    name = prop;
+    offset = info->offset;
+}
+
 zval* prop_slot(zend_object* obj, zend_string* name) { return slot_of(obj, name); }
 zval* prop_slot(zend_object* obj, std::string_view name) { return slot_of(obj, name); }
 

@@ -90,4 +90,34 @@ void set_static_prop(zend_class_entry* ce, std::string_view name, const Value& v
 HashTable* prop_array_for_write(zend_object* obj, zend_string* name);
 HashTable* prop_array_for_write(zend_object* obj, std::string_view name);
 
+// A property that a framework class declares, resolved once at start-up,
+// for the few properties a hot method reads on every call: no name look-up
+// then.  Subclasses share the declared property's slot, so reading through
+// it reads the property; a write that finds no array in place goes through
+// prop_array_for_write.
+//
+//   namespace { qon::DeclaredProp cache; }
+//   QON_CLASS(I18n) { cache.init(ce::I18n, names::cache); }
+//   if (zval* table = cache.slot(obj)) ...
+struct DeclaredProp {
+    zend_string* name = nullptr;
+    uint32_t offset = 0;
+
+    void init(zend_class_entry* ce, zend_string* prop);
+    // The slot, read through references; nullptr when the property is unset.
+    zval* slot(zend_object* obj) const {
+        zval* z = OBJ_PROP(obj, offset);
+        if (Z_TYPE_P(z) == IS_UNDEF) return nullptr;
+        ZVAL_DEREF(z);
+        return z;
+    }
+    // As prop_array_for_write.
+    HashTable* array_for_write(zend_object* obj) const {
+        zval* z = slot(obj);
+        if (!z || Z_TYPE_P(z) != IS_ARRAY) return prop_array_for_write(obj, name);
+        SEPARATE_ARRAY(z);
+        return Z_ARRVAL_P(z);
+    }
+};
+
 }  // namespace qon
