@@ -27,6 +27,8 @@ namespace names = qon::names;
 // The view's properties, read on every render.
 qon::DeclaredProp p_engines, p_data, p_file, p_views_dir, p_partials_dir, p_layouts_dir, p_main_view, p_content;
 
+Value read(const qon::DeclaredProp& p, zend_object* obj) { return Value(p.slot(obj)); }
+
 qon::OwnMethod own_get_engines, own_render, own_merge, own_all, own_get_data, own_set, own_get_content, own_load,
     own_partial;
 
@@ -105,7 +107,7 @@ bool resolved(const Value& entry) { return entry.is_object() && entry.obj()->ce 
 // engine it gives; the default map is ".phtml" => the PHP engine.
 Value get_engines(zval* self) {
     zend_object* obj = Z_OBJ_P(self);
-    Value engines = p_engines.get(obj);
+    Value engines = read(p_engines, obj);
     if (!engines.truthy()) {
         Value php;
         object_init_ex(php.z(), qon::ce::Mvc_View_Engine_Php);
@@ -216,14 +218,14 @@ void merge(zval* self, const Value& data) {
 }
 
 Value get_data(zval* self) {
-    return qon::call_own(self, own_get_data, [&] { return p_data.get(Z_OBJ_P(self)); });
+    return qon::call_own(self, own_get_data, [&] { return read(p_data, Z_OBJ_P(self)); });
 }
 
 // render(file, data): `file` null when not given, `data` an array.
 Value render(zval* self, const zval* file_arg, const Value& data) {
     zend_object* obj = Z_OBJ_P(self);
     if (file_arg && Z_TYPE_P(file_arg) != IS_NULL) qon::set_prop(obj, names::file, file_arg);
-    Value file = p_file.get(obj);
+    Value file = read(p_file, obj);
     if (!file.truthy()) qon::fail("You must set the file to use within your view before rendering");
     file = text(file);
 
@@ -231,7 +233,7 @@ Value render(zval* self, const zval* file_arg, const Value& data) {
 
     // The views directories, as text: an array's values in order, or the
     // one value.
-    Value views_dir = p_views_dir.get(obj);
+    Value views_dir = read(p_views_dir, obj);
     auto each_dir = [&](auto&& visit) {
         if (!views_dir.is_array()) return visit(text(views_dir));
         zval* dir;
@@ -297,7 +299,7 @@ Value render_own(zval* self, const zval* file, const Value& data) {
 Value data_or_empty(zval* data) { return data ? Value(data) : Value::array(); }
 
 Value partial_path(zval* self, zend_string* file) {
-    return concat(p_partials_dir.get(Z_OBJ_P(self)), Value(file));
+    return concat(read(p_partials_dir, Z_OBJ_P(self)), Value(file));
 }
 
 void set_and_return(zval* self, zend_string* name, zval* value, zval* return_value) {
@@ -397,8 +399,8 @@ QON_METHOD(Qon_Mvc_View, layout) {
         Z_PARAM_ARRAY(data)
     ZEND_PARSE_PARAMETERS_END();
     zend_object* obj = Z_OBJ_P(ZEND_THIS);
-    Value name = (file && zend_is_true(file)) ? Value(file) : p_main_view.get(obj);
-    Value path = concat(p_layouts_dir.get(obj), name);
+    Value name = (file && zend_is_true(file)) ? Value(file) : read(p_main_view, obj);
+    Value path = concat(read(p_layouts_dir, obj), name);
     render_own(ZEND_THIS, path.z(), data_or_empty(data)).ret(return_value);
 }
 
@@ -445,7 +447,7 @@ namespace qon {
 
 Value view_get_content(const Value& view) {
     if (!view.is_object()) return call(view, "getContent");
-    return call_own(view.z(), own_get_content, [&] { return p_content.get(view.obj()); });
+    return call_own(view.z(), own_get_content, [&] { return read(p_content, view.obj()); });
 }
 
 Value view_load(const Value& view, zend_string* path, const Value& data) {

@@ -185,12 +185,6 @@ bool has_prop(zend_object* obj, std::string_view name) {
     return declared(obj->ce, name) != nullptr || slot_of(obj, name) != nullptr;
 }
 
-void DeclaredProp::init(zend_class_entry* ce, zend_string* name) {
-    zend_property_info* info = declared(ce, Name(name));
-    ZEND_ASSERT(info);
-    offset_ = info->offset;
-}
-
 Value prop(zend_object* obj, zend_string* name) { return Value(slot_of(obj, name)); }
 Value prop(zend_object* obj, std::string_view name) { return Value(slot_of(obj, name)); }
 

@@ -56,29 +56,6 @@ void assign_to(zval* slot, const zval* value);
 // run PHP code.
 void assign_to(zval* slot, const zval* value, Value& old);
 
-// A property that a framework class declares, its slot found once at
-// start-up, for reads on hot paths: no name look-up per read.  Objects of
-// the class and of its subclasses share the slot (a subclass may redeclare
-// the property, which keeps the parent's slot).  Writes still go through
-// set_prop, which honours a type a subclass gave the property.
-//
-//   qon::DeclaredProp view_file;                       // file scope
-//   QON_CLASS(...) { view_file.init(ce::Mvc_View, names::file); }
-//   qon::Value file = view_file.get(obj);               // obj: a Qon\Mvc\View
-class DeclaredProp {
-  public:
-    void init(zend_class_entry* ce, zend_string* name);
-    // The value, null while unset; references read through.
-    Value get(zend_object* obj) const {
-        zval* slot = OBJ_PROP(obj, offset_);
-        ZVAL_DEREF(slot);
-        return Z_TYPE_P(slot) == IS_UNDEF ? Value() : Value(slot);
-    }
-
-  private:
-    uint32_t offset_ = 0;
-};
-
 // Static properties of a class (inherited ones included).
 Value static_prop(zend_class_entry* ce, zend_string* name);
 Value static_prop(zend_class_entry* ce, std::string_view name);

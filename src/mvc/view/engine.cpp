@@ -11,6 +11,7 @@
 
 namespace {
 qon::DeclaredProp p_view;
+qon::Value read(const qon::DeclaredProp& p, zend_object* obj) { return qon::Value(p.slot(obj)); }
 }  // namespace
 
 QON_METHOD(Qon_Mvc_View_Engine, setOptions) {
@@ -40,7 +41,7 @@ QON_METHOD(Qon_Mvc_View_Engine, __construct) {
 
 QON_METHOD(Qon_Mvc_View_Engine, getContent) {
     ZEND_PARSE_PARAMETERS_NONE();
-    qon::view_get_content(p_view.get(Z_OBJ_P(ZEND_THIS))).ret(return_value);
+    qon::view_get_content(read(p_view, Z_OBJ_P(ZEND_THIS))).ret(return_value);
 }
 
 namespace {
@@ -57,7 +58,7 @@ QON_METHOD(Qon_Mvc_View_Engine, load) {
         Z_PARAM_OPTIONAL
         Z_PARAM_ARRAY(data)
     ZEND_PARSE_PARAMETERS_END();
-    qon::view_load(p_view.get(Z_OBJ_P(ZEND_THIS)), path, data_or_empty(data)).ret(return_value);
+    qon::view_load(read(p_view, Z_OBJ_P(ZEND_THIS)), path, data_or_empty(data)).ret(return_value);
 }
 
 QON_METHOD(Qon_Mvc_View_Engine, partial) {
@@ -68,7 +69,7 @@ QON_METHOD(Qon_Mvc_View_Engine, partial) {
         Z_PARAM_OPTIONAL
         Z_PARAM_ARRAY(data)
     ZEND_PARSE_PARAMETERS_END();
-    qon::view_partial(p_view.get(Z_OBJ_P(ZEND_THIS)), path, data_or_empty(data)).ret(return_value);
+    qon::view_partial(read(p_view, Z_OBJ_P(ZEND_THIS)), path, data_or_empty(data)).ret(return_value);
 }
 
 namespace qon {
