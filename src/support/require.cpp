@@ -7,6 +7,7 @@ extern "C" {
 #include "zend_virtual_cwd.h"
 }
 
+#include <cstring>
 #include <ctime>
 
 namespace qon {
@@ -17,7 +18,16 @@ namespace {
 // files.  `opened` tells whether the file could be opened; the op array is
 // null when it could not, or when compiling it failed (a parse error is then
 // pending).
+// A path holding a NUL byte names no file: the C text the stream layer
+// reads would stop short of it and open another file, so, as PHP's include
+// does, such a path cannot be opened.
+bool has_nul(zend_string* path) { return std::memchr(ZSTR_VAL(path), '\0', ZSTR_LEN(path)) != nullptr; }
+
 zend_op_array* compile_for_include(zend_string* path, int type, bool& opened) {
+    if (has_nul(path)) {
+        opened = false;
+        return nullptr;
+    }
     zend_file_handle handle;
 #if PHP_VERSION_ID >= 80100
     zend_stream_init_filename_ex(&handle, path);
@@ -137,7 +147,7 @@ void set_symbol(zend_array* symbols, zend_string* name, const zval* value) {
 
 bool include_shared(zend_string* path, zend_object* self, zend_class_entry* scope, zend_array* symbols, bool known_file) {
     bool opened, is_dir = false;
-    if (!known_file) known_file = recently_resolved(path, is_dir) && !is_dir;
+    if (!known_file) known_file = !has_nul(path) && recently_resolved(path, is_dir) && !is_dir;
     zend_op_array* code = known_file ? compile_known(path, opened) : compile_for_include(path, ZEND_INCLUDE, opened);
     if (!opened) return false;
     if (!code) return true;  // a parse error is pending

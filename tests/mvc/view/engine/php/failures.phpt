@@ -21,12 +21,13 @@ $level = ob_get_level();
 $report = [];
 foreach ([
     "throws.phtml", "parse.phtml", "buffers.phtml", "layouts/index.phtml", "folder.phtml", "missing.phtml",
+    "throws.phtml\0.txt",
 ] as $file) {
     try {
         $out = $php->render($dir . $file, ["v" => 1]);
         $report[] = "$file: returned " . var_export($out, true);
     } catch (Throwable $e) {
-        $report[] = "$file: " . get_class($e) . ": " . str_replace($dir, "DIR/", $e->getMessage());
+        $report[] = str_replace("\0", "\\0", "$file: " . get_class($e) . ": " . str_replace($dir, "DIR/", $e->getMessage()));
     }
     $report[] = "  buffers left open: " . (ob_get_level() - $level);
 }
@@ -55,6 +56,8 @@ layouts/index.phtml: Error: Call to undefined method Qon\Mvc\View\Engine\Php::no
 folder.phtml: Qon\Exception: The view DIR/folder.phtml could not be opened
   buffers left open: 0
 missing.phtml: Qon\Exception: The view DIR/missing.phtml could not be opened
+  buffers left open: 0
+throws.phtml\0.txt: Qon\Exception: The view DIR/throws.phtml\0.txt could not be opened
   buffers left open: 0
 -- closing the render's buffer from the file never takes the caller's
 '', levels 0
