@@ -83,8 +83,14 @@ void execute_with(zend_op_array* code, zend_object* self, zend_array* symbols, z
     frame->symbol_table = symbols;
     frame->prev_execute_data = EG(current_execute_data);
     zend_init_code_execute_data(frame, code, result);
+    // The tracing JIT keeps the number of the trace that is running, which
+    // the caller's trace reads again when it leaves through a side exit; a
+    // nested run may change it, so it is put back as zend_call_function
+    // does.
+    uint32_t trace = EG(jit_trace_num);
     ZEND_OBSERVER_FCALL_BEGIN(frame);
     zend_execute_ex(frame);
+    EG(jit_trace_num) = trace;
     zend_vm_stack_free_call_frame(frame);
 }
 
