@@ -20,6 +20,39 @@
 
 namespace qon {
 
+// A property that a framework class declares (not static), its slot found
+// once in the class's start-up step:
+//
+//   namespace { qon::DeclaredProp data; }
+//   QON_CLASS(Arr, ...) { data.init(ce::Arr, names::data); }
+//   zval* slot = data.slot(Z_OBJ_P(ZEND_THIS));
+//
+// Only for objects of that class and its subclasses: a subclass that
+// redeclares the property keeps its slot.  Reads take the slot directly;
+// writes that replace the value go through set_prop (types and readonly
+// flags a subclass declares hold there).
+class DeclaredProp {
+  public:
+    void init(zend_class_entry* ce, zend_string* name);
+    zend_string* name() const { return name_; }
+    // The value, references read through; nullptr while the slot is unset.
+    zval* slot(zend_object* obj) const {
+        zval* z = OBJ_PROP(obj, offset_);
+        if (Z_TYPE_P(z) == IS_UNDEF) return nullptr;
+        ZVAL_DEREF(z);
+        return z;
+    }
+    zval* slot(const zval* obj) const { return slot(Z_OBJ_P(obj)); }
+    // The array held, separated for writing; a slot that holds no array is
+    // first given an empty one.
+    HashTable* array_for_write(zend_object* obj) const;
+    void set(zend_object* obj, const zval* value) const;
+
+  private:
+    uint32_t offset_ = 0;
+    zend_string* name_ = nullptr;
+};
+
 // The slot of a declared or dynamic property, or nullptr when the object has
 // none of that name.  References are read through.
 zval* prop_slot(zend_object* obj, zend_string* name);

@@ -36,19 +36,25 @@ class PropTable {
   public:
     PropTable(zend_object* obj, zend_string* name) : obj_(obj), name_(name) {}
     PropTable(const zval* obj, zend_string* name) : obj_(Z_OBJ_P(obj)), name_(name) {}
+    // A declared property: its slot is reached without a look-up.
+    PropTable(zend_object* obj, const DeclaredProp& prop) : obj_(obj), name_(prop.name()), declared_(&prop) {}
+    PropTable(const zval* obj, const DeclaredProp& prop) : PropTable(Z_OBJ_P(obj), prop) {}
 
     HashTable* read() const {
-        zval* slot = prop_slot(obj_, name_);
-        return slot && Z_TYPE_P(slot) == IS_ARRAY ? Z_ARRVAL_P(slot) : nullptr;
+        zval* z = slot();
+        return z && Z_TYPE_P(z) == IS_ARRAY ? Z_ARRVAL_P(z) : nullptr;
     }
     // A property that holds no array is first given an empty one.
-    HashTable* write() { return prop_array_for_write(obj_, name_); }
+    HashTable* write() { return declared_ ? declared_->array_for_write(obj_) : prop_array_for_write(obj_, name_); }
     // The property's value (nullptr while unset: read as null).
-    zval* slot() const { return prop_slot(obj_, name_); }
+    zval* slot() const { return declared_ ? declared_->slot(obj_) : prop_slot(obj_, name_); }
+    // Replaces the whole value (set_prop's rules).
+    void replace(const zval* value) { set_prop(obj_, name_, value); }
 
   private:
     zend_object* obj_;
     zend_string* name_;
+    const DeclaredProp* declared_ = nullptr;
 };
 
 namespace kv {
@@ -56,8 +62,18 @@ namespace kv {
 // The entry under a key, or nullptr (an entry holding null counts).
 zval* entry(HashTable* ht, zend_string* key);
 
-// Stores a copy of value (references read through) under key.
-void assign(HashTable* ht, zend_string* key, const zval* value);
+// Stores a copy of value (references read through) under a string key
+// (numeric strings as integers) or an integer key, as `$table[key] = value`
+// does: an element that is a reference is assigned through, a typed one
+// checking and coercing the value (TypeError: qon::Thrown, nothing stored).
+// The old value goes to `old`, for a caller that still uses the table (its
+// release may run PHP code); without `old` it is released on return.
+void assign(HashTable* ht, zend_string* key, const zval* value, Value& old);
+void assign(HashTable* ht, zend_ulong key, const zval* value, Value& old);
+inline void assign(HashTable* ht, zend_string* key, const zval* value) {
+    Value old;
+    assign(ht, key, value, old);
+}
 
 template <class Table>
 bool has(const Table& table, zend_string* key) {
