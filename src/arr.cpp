@@ -6,7 +6,6 @@
 // changes every operation built on it.
 #include "support/qon.h"
 #include "support/filtered.h"
-#include "support/own.h"
 #include "support/pending.h"
 #include "di.h"
 #include "arr_arginfo.h"

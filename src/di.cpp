@@ -12,7 +12,6 @@
 #include "support/qon.h"
 #include "support/accessors.h"
 #include "support/exception.h"
-#include "support/own.h"
 #include "support/pending.h"
 #include "di.h"
 
@@ -76,7 +75,7 @@ bool is_cli() {
 
 }  // namespace
 
-QON_SETTER(Qon_Di, setDefaults, "defaults")
+QON_SETTER(Qon_Di, setDefaults, defaults)
 
 QON_METHOD(Qon_Di, __construct) {
     zval* given = nullptr;

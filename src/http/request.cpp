@@ -118,10 +118,10 @@ QON_METHOD(Qon_Http_Request, __construct) {
     qon::Value get = superglobal("_GET");
     qon::Value files = superglobal("_FILES");
     zend_object* self = Z_OBJ_P(ZEND_THIS);
-    qon::set_prop(self, "files", new_bag(files));
-    qon::set_prop(self, "get", new_bag(get));
-    qon::set_prop(self, "post", new_bag(post));
-    qon::set_prop(self, "server", new_bag(server));
+    qon::set_prop(self, qon::names::files, new_bag(files));
+    qon::set_prop(self, qon::names::get, new_bag(get));
+    qon::set_prop(self, qon::names::post, new_bag(post));
+    qon::set_prop(self, qon::names::server, new_bag(server));
     // The parent constructor itself, as parent::__construct($_REQUEST).
     qon::call_constructor(qon::ce::Arr, ZEND_THIS, request);
 }
