@@ -792,7 +792,13 @@ QON_METHOD(Qon_Di, __call) {
     std::string_view m = qon::sv(method);
     bool getter = m.size() >= 3 && m.substr(0, 3) == "get";
     bool setter = m.size() >= 3 && m.substr(0, 3) == "set";
-    if (!getter && !setter) qon::fail("Call to undefined method or service '%s'", qon::Value(method));
+    if (!getter && !setter) {
+        // The message is the text itself (the method named in it), not a
+        // format with the name as its argument.
+        std::string message = "Call to undefined method or service '";
+        message.append(m).append("'");
+        qon::fail(message);
+    }
     // getFooBar() asks for "fooBar": only the first letter is lowered.
     zend_string* name = zend_string_init(m.data() + 3, m.size() - 3, 0);
     if (ZSTR_LEN(name) > 0) ZSTR_VAL(name)[0] = zend_tolower_ascii(ZSTR_VAL(name)[0]);
