@@ -1,7 +1,7 @@
 // Qon\Arr: the key/value container over the protected array `data`.
 //
-// has/get/set/remove/getData/setData/clear/__construct work on `data`
-// directly; every other method reaches the container's methods by name, so
+// has/get/set/remove/getData (qon::kv over `data`) and setData/clear/
+// __construct work on `data` directly; every other method reaches the container's methods by name, so
 // that a subclass overriding one of them (Session, Config\Env, Di, ...)
 // changes every operation built on it.
 #include "support/qon.h"
@@ -21,14 +21,9 @@ qon::OwnMethod own_has, own_get, own_set, own_to_array;
 
 qon::PropTable entries(zval* self) { return qon::PropTable(self, data); }
 
-}  // namespace
-
-QON_METHOD(Qon_Arr, getData) {
-    ZEND_PARSE_PARAMETERS_NONE();
-    qon::kv::data(entries(ZEND_THIS), return_value);
-}
-
-QON_METHOD(Qon_Arr, __construct) {
+// __construct(array $data = []) and setData(array $data = []): `data` becomes
+// the array given.
+void replace_entries(INTERNAL_FUNCTION_PARAMETERS) {
     zval* given = nullptr;
     ZEND_PARSE_PARAMETERS_START(0, 1)
         Z_PARAM_OPTIONAL
@@ -38,36 +33,11 @@ QON_METHOD(Qon_Arr, __construct) {
     data.set(Z_OBJ_P(ZEND_THIS), value.z());
 }
 
-QON_METHOD(Qon_Arr, has) {
-    zend_string* key;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR_OR_NULL(key)
-    ZEND_PARSE_PARAMETERS_END();
-    RETURN_BOOL(qon::kv::has(entries(ZEND_THIS), key));
-}
+}  // namespace
 
-QON_METHOD(Qon_Arr, get) {
-    zend_string* key;
-    zval* default_value = nullptr;
-    ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_STR_OR_NULL(key)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ZVAL(default_value)
-    ZEND_PARSE_PARAMETERS_END();
-    qon::kv::get(entries(ZEND_THIS), key, default_value, return_value);
-}
+QON_STORE_METHODS(Qon_Arr, 2, entries(ZEND_THIS))
 
-QON_METHOD(Qon_Arr, set) {
-    zend_string* key;
-    zval* value;
-    ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_STR_OR_NULL(key)
-        Z_PARAM_ZVAL(value)
-    ZEND_PARSE_PARAMETERS_END();
-    qon::PropTable table = entries(ZEND_THIS);
-    qon::kv::set(table, key, value);
-    qon::return_this(ZEND_THIS, return_value);
-}
+QON_METHOD(Qon_Arr, __construct) { replace_entries(INTERNAL_FUNCTION_PARAM_PASSTHRU); }
 
 QON_METHOD(Qon_Arr, merge) {
     zval* data;
@@ -126,15 +96,7 @@ QON_METHOD(Qon_Arr, getValue) {
     qon::filtered_read(ZEND_THIS, qon::Value(qon::key_or_empty(key)), filters, qon::Value(default_value), allow_empty).ret(return_value);
 }
 
-QON_METHOD(Qon_Arr, setData) {
-    zval* given = nullptr;
-    ZEND_PARSE_PARAMETERS_START(0, 1)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ARRAY(given)
-    ZEND_PARSE_PARAMETERS_END();
-    qon::Value value = given ? qon::Value(given) : qon::Value::array();
-    data.set(Z_OBJ_P(ZEND_THIS), value.z());
-}
+QON_METHOD(Qon_Arr, setData) { replace_entries(INTERNAL_FUNCTION_PARAM_PASSTHRU); }
 
 QON_METHOD(Qon_Arr, keys) {
     ZEND_PARSE_PARAMETERS_NONE();
@@ -151,16 +113,6 @@ QON_METHOD(Qon_Arr, keys) {
         }
     }
     ZEND_HASH_FOREACH_END();
-}
-
-QON_METHOD(Qon_Arr, remove) {
-    zend_string* key;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR_OR_NULL(key)
-    ZEND_PARSE_PARAMETERS_END();
-    qon::PropTable table = entries(ZEND_THIS);
-    qon::kv::remove(table, key);
-    qon::return_this(ZEND_THIS, return_value);
 }
 
 QON_METHOD(Qon_Arr, clear) {

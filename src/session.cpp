@@ -157,54 +157,7 @@ QON_METHOD(Qon_Session, destroy) {
     qon::call_function("session_destroy").ret(return_value);
 }
 
-QON_METHOD(Qon_Session, has) {
-    zend_string* key;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR_OR_NULL(key)
-    ZEND_PARSE_PARAMETERS_END();
-    RETURN_BOOL(qon::kv::has(qon::Superglobal("_SESSION"), key));
-}
-
-QON_METHOD(Qon_Session, get) {
-    zend_string* key;
-    zval* default_value = nullptr;
-    bool required = false;
-    ZEND_PARSE_PARAMETERS_START(1, 3)
-        Z_PARAM_STR_OR_NULL(key)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ZVAL(default_value)
-        Z_PARAM_BOOL(required)
-    ZEND_PARSE_PARAMETERS_END();
-    (void)required;  // accepted for callers that pass it; a missing key gives the default either way
-    qon::kv::get(qon::Superglobal("_SESSION"), key, default_value, return_value);
-}
-
-QON_METHOD(Qon_Session, set) {
-    zend_string* key;
-    zval* value;
-    ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_STR_OR_NULL(key)
-        Z_PARAM_ZVAL(value)
-    ZEND_PARSE_PARAMETERS_END();
-    qon::Superglobal session("_SESSION");
-    qon::kv::set(session, key, value);
-    qon::return_this(ZEND_THIS, return_value);
-}
-
-QON_METHOD(Qon_Session, remove) {
-    zend_string* key;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR_OR_NULL(key)
-    ZEND_PARSE_PARAMETERS_END();
-    qon::Superglobal session("_SESSION");
-    qon::kv::remove(session, key);
-    qon::return_this(ZEND_THIS, return_value);
-}
-
-QON_METHOD(Qon_Session, getData) {
-    ZEND_PARSE_PARAMETERS_NONE();
-    qon::kv::data(qon::Superglobal("_SESSION"), return_value);
-}
+QON_STORE_METHODS(Qon_Session, 3, qon::Superglobal("_SESSION"))
 
 namespace qon {
 

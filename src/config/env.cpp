@@ -41,54 +41,7 @@ QON_METHOD(Qon_Config_Env, __construct) {
     ZEND_HASH_FOREACH_END();
 }
 
-QON_METHOD(Qon_Config_Env, has) {
-    zend_string* key;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR_OR_NULL(key)
-    ZEND_PARSE_PARAMETERS_END();
-    RETURN_BOOL(qon::kv::has(qon::Superglobal("_ENV"), key));
-}
-
-QON_METHOD(Qon_Config_Env, get) {
-    zend_string* key;
-    zval* default_value = nullptr;
-    bool required = false;
-    ZEND_PARSE_PARAMETERS_START(1, 3)
-        Z_PARAM_STR_OR_NULL(key)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ZVAL(default_value)
-        Z_PARAM_BOOL(required)
-    ZEND_PARSE_PARAMETERS_END();
-    (void)required;  // accepted; a missing key gives the default either way
-    qon::kv::get(qon::Superglobal("_ENV"), key, default_value, return_value);
-}
-
-QON_METHOD(Qon_Config_Env, set) {
-    zend_string* key;
-    zval* value;
-    ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_STR_OR_NULL(key)
-        Z_PARAM_ZVAL(value)
-    ZEND_PARSE_PARAMETERS_END();
-    qon::Superglobal env("_ENV");
-    qon::kv::set(env, key, value);
-    qon::return_this(ZEND_THIS, return_value);
-}
-
-QON_METHOD(Qon_Config_Env, remove) {
-    zend_string* key;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR_OR_NULL(key)
-    ZEND_PARSE_PARAMETERS_END();
-    qon::Superglobal env("_ENV");
-    qon::kv::remove(env, key);
-    qon::return_this(ZEND_THIS, return_value);
-}
-
-QON_METHOD(Qon_Config_Env, getData) {
-    ZEND_PARSE_PARAMETERS_NONE();
-    qon::kv::data(qon::Superglobal("_ENV"), return_value);
-}
+QON_STORE_METHODS(Qon_Config_Env, 3, qon::Superglobal("_ENV"))
 
 namespace qon {
 

@@ -98,30 +98,6 @@ bool any_null(std::initializer_list<zend_class_entry*> interfaces) {
 
 }  // namespace detail
 
-namespace {
-// The full name Qon\X\Y as the class id X_Y.
-std::string id_of(const char* full_name) {
-    std::string id(full_name);
-    if (id.rfind("Qon\\", 0) == 0) id.erase(0, 4);
-    for (char& c : id) {
-        if (c == '\\') c = '_';
-    }
-    return id;
-}
-}  // namespace
-
-bool registered(zend_class_entry* ce, const char* full_name) {
-    return ce ? true : detail::refused(id_of(full_name).c_str());
-}
-
-bool parent_ok(zend_class_entry* parent, const char* full_name) {
-    return parent ? true : detail::null_parent(id_of(full_name).c_str());
-}
-
-bool subclass_registered(zend_class_entry* ce, zend_class_entry* parent, const char* full_name) {
-    return ce ? true : detail::subclass_refused(id_of(full_name).c_str(), parent);
-}
-
 void on_request_start(void (*hook)()) { start_hooks().push_back(hook); }
 void on_request_end(void (*hook)()) { end_hooks().push_back(hook); }
 

@@ -96,13 +96,6 @@ void array_initialiser(zend_class_entry* ce, std::initializer_list<const char*> 
 void on_request_start(void (*hook)());
 void on_request_end(void (*hook)());
 
-// The checks registrations made before QON_CLASS; kept only so that class
-// files written against them still build, and removed once every class
-// registers with QON_CLASS.  full_name is the class name, Qon\X\Y.
-bool registered(zend_class_entry* ce, const char* full_name);
-bool parent_ok(zend_class_entry* parent, const char* full_name);
-bool subclass_registered(zend_class_entry* ce, zend_class_entry* parent, const char* full_name);
-
 // Called by the module entry.
 void run_request_start_hooks();
 void run_request_end_hooks();
