@@ -15,25 +15,7 @@ PHP_INI_BEGIN()
     STD_PHP_INI_BOOLEAN("qon.cli_colors", "1", PHP_INI_ALL, OnUpdateBool, cli_colors, zend_qon_globals, qon_globals)
 PHP_INI_END()
 
-// _t(str, values, context, lang): translation through the last translator.
-QON_FUNCTION(_t) {
-    zend_string* str;
-    zval* values = nullptr;
-    zval* context = nullptr;
-    zend_string* lang = nullptr;
-    ZEND_PARSE_PARAMETERS_START(1, 4)
-        Z_PARAM_STR(str)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ARRAY_OR_NULL(values)
-        Z_PARAM_ZVAL(context)
-        Z_PARAM_STR_OR_NULL(lang)
-    ZEND_PARSE_PARAMETERS_END();
-    qon::Value translator = qon::call_static(qon::ce::I18n, "fetch");
-    qon::Value vals = values ? qon::Value(values) : qon::Value::array();
-    qon::Value ctx(context);
-    qon::Value lng = lang ? qon::Value(lang) : qon::Value();
-    qon::call(translator, "translate", qon::Value(str), vals, ctx, lng).ret(return_value);
-}
+// _t, the global translation function, is defined with Qon\I18n (i18n.cpp).
 
 static PHP_GINIT_FUNCTION(qon) {
 #if defined(COMPILE_DL_QON) && defined(ZTS)
@@ -79,7 +61,7 @@ static PHP_MINFO_FUNCTION(qon) {
     php_info_print_table_header(2, "qon", "enabled");
     php_info_print_table_row(2, "Author", "The qon developers");
     php_info_print_table_row(2, "Version", PHP_QON_VERSION);
-    php_info_print_table_row(2, "Build Date", __DATE__ " " __TIME__);
+    php_info_print_table_row(2, "Build Date", PHP_QON_BUILD_DATE);
     php_info_print_table_end();
 
     php_info_print_table_start();

@@ -17,25 +17,34 @@
     X(baseUri)       \
     X(block)         \
     X(body)          \
+    X(bundled)       \
+    X(cache)         \
+    X(checked)       \
     X(cipher)        \
+    X(createFunction) \
     X(data)          \
     X(defaults)      \
     X(di)            \
     X(domain)        \
     X(encrypt)       \
     X(expiration)    \
+    X(file)          \
     X(files)         \
     X(filters)       \
     X(get)           \
     X(headers)       \
+    X(height)        \
     X(hooks)         \
     X(httpOnly)      \
+    X(image)         \
+    X(i18n)          \
     X(input)         \
     X(inputIndex)    \
     X(inputLength)   \
     X(key)           \
     X(lookAhead)     \
     X(loops)         \
+    X(mime)          \
     X(mode)          \
     X(name)          \
     X(opcodes)       \
@@ -46,12 +55,15 @@
     X(prefixes)      \
     X(protocolVersion) \
     X(redirects)     \
+    X(rules)         \
     X(salt)          \
     X(secure)        \
     X(server)        \
     X(started)       \
     X(staticUri)     \
-    X(status)
+    X(status)        \
+    X(type)          \
+    X(width)         
 
 namespace qon {
 namespace names {

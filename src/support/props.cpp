@@ -169,21 +169,21 @@ HashTable* array_for_write(zend_object* obj, const Name& name) {
 
 }  // namespace
 
-void DeclaredProp::init(zend_class_entry* ce, zend_string* name) {
-    auto* info = static_cast<zend_property_info*>(zend_hash_find_ptr(&ce->properties_info, name));
+void DeclaredProp::init(zend_class_entry* ce, zend_string* prop) {
+    auto* info = static_cast<zend_property_info*>(zend_hash_find_ptr(&ce->properties_info, prop));
     ZEND_ASSERT(info && !(info->flags & ZEND_ACC_STATIC));
-    offset_ = info->offset;
-    name_ = name;
+    name = prop;
+    offset = info->offset;
 }
 
 HashTable* DeclaredProp::array_for_write(zend_object* obj) const {
     zval* z = slot(obj);
-    if (!z || Z_TYPE_P(z) != IS_ARRAY) return prop_array_for_write(obj, name_);
+    if (!z || Z_TYPE_P(z) != IS_ARRAY) return prop_array_for_write(obj, name);
     SEPARATE_ARRAY(z);
     return Z_ARRVAL_P(z);
 }
 
-void DeclaredProp::set(zend_object* obj, const zval* value) const { write(obj, name_, value); }
+void DeclaredProp::set(zend_object* obj, const zval* value) const { write(obj, name, value); }
 
 zval* prop_slot(zend_object* obj, zend_string* name) { return slot_of(obj, name); }
 

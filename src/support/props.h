@@ -27,13 +27,14 @@ namespace qon {
 // redeclares the property keeps its slot.  Reads take the slot directly;
 // writes that replace the value go through set_prop (types and readonly
 // flags a subclass declares hold there).
-class DeclaredProp {
-  public:
-    void init(zend_class_entry* ce, zend_string* name);
-    zend_string* name() const { return name_; }
+struct DeclaredProp {
+    zend_string* name = nullptr;
+    uint32_t offset = 0;
+
+    void init(zend_class_entry* ce, zend_string* prop);
     // The value, references read through; nullptr while the slot is unset.
     zval* slot(zend_object* obj) const {
-        zval* z = OBJ_PROP(obj, offset_);
+        zval* z = OBJ_PROP(obj, offset);
         if (Z_TYPE_P(z) == IS_UNDEF) return nullptr;
         ZVAL_DEREF(z);
         return z;
@@ -42,11 +43,8 @@ class DeclaredProp {
     // The array held, separated for writing; a slot that holds no array is
     // first given an empty one.
     HashTable* array_for_write(zend_object* obj) const;
+    // Replaces the value, as set_prop.
     void set(zend_object* obj, const zval* value) const;
-
-  private:
-    uint32_t offset_ = 0;
-    zend_string* name_ = nullptr;
 };
 
 // The slot of a declared or dynamic property, or nullptr when the object has
@@ -85,5 +83,6 @@ void set_static_prop(zend_class_entry* ce, zend_string* name, const Value& value
 // The array held by a property, separated for writing in place; a property
 // that holds no array is first given an empty one.
 HashTable* prop_array_for_write(zend_object* obj, zend_string* name);
+
 
 }  // namespace qon

@@ -38,7 +38,7 @@ class PropTable {
     PropTable(zend_object* obj, zend_string* name) : obj_(obj), name_(name) {}
     PropTable(const zval* obj, zend_string* name) : obj_(Z_OBJ_P(obj)), name_(name) {}
     // A declared property: its slot is reached without a look-up.
-    PropTable(zend_object* obj, const DeclaredProp& prop) : obj_(obj), name_(prop.name()), declared_(&prop) {}
+    PropTable(zend_object* obj, const DeclaredProp& prop) : obj_(obj), name_(prop.name), declared_(&prop) {}
     PropTable(const zval* obj, const DeclaredProp& prop) : PropTable(Z_OBJ_P(obj), prop) {}
 
     HashTable* read() const {
