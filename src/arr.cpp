@@ -543,6 +543,153 @@ QON_METHOD(Qon_Arr, __unset) {
     qon::call(ZEND_THIS, "remove", offset_key(key));
 }
 
+namespace {
+
+// Array and property syntax on a container.  The engine reaches
+// offsetGet/offsetSet/offsetExists and __get/__set through its generic call
+// path; where the object's class keeps the container's own method, these
+// handlers do that method's work directly (the same bodies the methods run),
+// and leave everything else to the engine's handlers, which then call the
+// methods by name as before.
+zend_object_handlers arr_handlers;
+
+qon::OwnMethod own_offset_get, own_offset_set, own_offset_exists, own_magic_get, own_magic_set;
+
+// The engine's recursion guards of __get and __set, kept here as they are
+// set by its own handlers, so that a property read while the container's
+// __get runs for that name does not come back to it.
+#ifdef ZEND_GUARD_PROPERTY_GET
+constexpr uint32_t in_get = ZEND_GUARD_PROPERTY_GET, in_set = ZEND_GUARD_PROPERTY_SET;
+#else
+constexpr uint32_t in_get = 1u << 0, in_set = 1u << 1;
+#endif
+
+// The engine keeps the object alive for the calls it makes; so do these.
+struct Held {
+    zend_object* obj;
+    explicit Held(zend_object* o) : obj(o) { GC_ADDREF(obj); }
+    ~Held() { OBJ_RELEASE(obj); }
+};
+
+zval* read_dimension(zend_object* obj, zval* offset, int type, zval* rv) {
+    if (offset && (type == BP_VAR_R || type == BP_VAR_IS) && own_offset_get.kept_by(obj->ce) &&
+        (type == BP_VAR_R || own_offset_exists.kept_by(obj->ce))) {
+        qon::Value key = plain_key(offset);
+        if (key.is_string()) {
+            zval self;
+            ZVAL_OBJ(&self, obj);
+            ZVAL_NULL(rv);
+            Held held(obj);
+            bool done = qon::at_boundary([&] {
+                if (type == BP_VAR_IS && !has_of(&self, key.str())) return;
+                get_of(&self, key.str(), rv);
+            });
+            if (!done) {
+                zval_ptr_dtor(rv);
+                ZVAL_UNDEF(rv);
+                return nullptr;
+            }
+            return rv;
+        }
+    }
+    return zend_std_read_dimension(obj, offset, type, rv);
+}
+
+void write_dimension(zend_object* obj, zval* offset, zval* value) {
+    if (own_offset_set.kept_by(obj->ce)) {
+        zval null_offset;
+        ZVAL_NULL(&null_offset);
+        qon::Value key = plain_key(offset ? offset : &null_offset);
+        if (key.is_string()) {
+            zval self;
+            ZVAL_OBJ(&self, obj);
+            Held held(obj);
+            qon::at_boundary([&] { set_of(&self, key.str(), value); });
+            return;
+        }
+    }
+    zend_std_write_dimension(obj, offset, value);
+}
+
+int has_dimension(zend_object* obj, zval* offset, int check_empty) {
+    if (own_offset_exists.kept_by(obj->ce) && (!check_empty || own_offset_get.kept_by(obj->ce))) {
+        qon::Value key = plain_key(offset);
+        if (key.is_string()) {
+            zval self;
+            ZVAL_OBJ(&self, obj);
+            Held held(obj);
+            bool result = false;
+            qon::at_boundary([&] {
+                result = has_of(&self, key.str());
+                if (result && check_empty) {
+                    qon::Value value;
+                    get_of(&self, key.str(), value.z());
+                    result = value.truthy();
+                }
+            });
+            return result;
+        }
+    }
+    return zend_std_has_dimension(obj, offset, check_empty);
+}
+
+// A name the object has no property of (declared or dynamic), which the
+// engine would hand to __get / __set.
+bool magic_name(zend_object* obj, zend_string* name) {
+    if (!(obj->ce->ce_flags & ZEND_ACC_USE_GUARDS)) return false;
+    if (ZSTR_LEN(name) > 0 && ZSTR_VAL(name)[0] == '\0') return false;
+    if (zend_hash_find(&obj->ce->properties_info, name)) return false;
+    return !obj->properties || !zend_hash_find(obj->properties, name);
+}
+
+zval* read_property(zend_object* obj, zend_string* name, int type, void** cache_slot, zval* rv) {
+    if (type == BP_VAR_R && own_magic_get.kept_by(obj->ce) && magic_name(obj, name)) {
+        uint32_t* guard = zend_get_property_guard(obj, name);
+        if (!(*guard & in_get)) {
+            zval self;
+            ZVAL_OBJ(&self, obj);
+            ZVAL_NULL(rv);
+            Held held(obj);
+            *guard |= in_get;
+            bool done = qon::at_boundary([&] { get_of(&self, name, rv); });
+            // The guard table may have moved meanwhile.
+            *zend_get_property_guard(obj, name) &= ~in_get;
+            if (!done) {
+                zval_ptr_dtor(rv);
+                ZVAL_UNDEF(rv);
+                return &EG(uninitialized_zval);
+            }
+            return rv;
+        }
+    }
+    return zend_std_read_property(obj, name, type, cache_slot, rv);
+}
+
+zval* write_property(zend_object* obj, zend_string* name, zval* value, void** cache_slot) {
+    if (own_magic_set.kept_by(obj->ce) && magic_name(obj, name)) {
+        uint32_t* guard = zend_get_property_guard(obj, name);
+        if (!(*guard & in_set)) {
+            zval self;
+            ZVAL_OBJ(&self, obj);
+            Held held(obj);
+            *guard |= in_set;
+            bool done = qon::at_boundary([&] { set_of(&self, name, value); });
+            *zend_get_property_guard(obj, name) &= ~in_set;
+            (void)done;  // as the engine's own: the value assigned, exception or not
+            return value;
+        }
+    }
+    return zend_std_write_property(obj, name, value, cache_slot);
+}
+
+zend_object* clone(zend_object* old) {
+    zend_object* copy = zend_objects_clone_obj(old);
+    copy->handlers = old->handlers;
+    return copy;
+}
+
+}  // namespace
+
 namespace qon {
 
 QON_CLASS(Arr, zend_ce_arrayaccess, zend_ce_countable, zend_ce_aggregate) {
@@ -551,7 +698,20 @@ QON_CLASS(Arr, zend_ce_arrayaccess, zend_ce_countable, zend_ce_aggregate) {
     own_get.init(ce::Arr, "get");
     own_set.init(ce::Arr, "set");
     own_to_array.init(ce::Arr, "toarray");
+    own_offset_get.init(ce::Arr, "offsetGet");
+    own_offset_set.init(ce::Arr, "offsetSet");
+    own_offset_exists.init(ce::Arr, "offsetExists");
+    own_magic_get.init(ce::Arr, "__get");
+    own_magic_set.init(ce::Arr, "__set");
     array_initialiser(ce::Arr, {"data"});
+    std::memcpy(&arr_handlers, &std_object_handlers, sizeof arr_handlers);
+    arr_handlers.read_dimension = read_dimension;
+    arr_handlers.write_dimension = write_dimension;
+    arr_handlers.has_dimension = has_dimension;
+    arr_handlers.read_property = read_property;
+    arr_handlers.write_property = write_property;
+    arr_handlers.clone_obj = clone;
+    object_handlers(ce::Arr, &arr_handlers);
 }
 
 }  // namespace qon

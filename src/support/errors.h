@@ -95,6 +95,23 @@ void foreign_exception() noexcept;
     static void qon_body_fn_##name(INTERNAL_FUNCTION_PARAMETERS)
 
 namespace qon {
+
+// The same boundary for C++ code the engine calls other than a method (an
+// object handler, a hook): runs `body`, and returns false when it stopped
+// with a PHP exception pending (a C++ exception other than qon::Thrown
+// becomes the PHP Error as at the method boundary).
+template <class Body>
+bool at_boundary(Body&& body) noexcept {
+    try {
+        body();
+        return true;
+    } catch (const Thrown&) {
+    } catch (...) {
+        detail::foreign_exception();
+    }
+    return false;
+}
+
 // Body of a method whose class is registered but not built yet: raises an
 // Error naming the method.
 void not_built_yet(zend_execute_data* execute_data);

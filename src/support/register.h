@@ -89,6 +89,10 @@ detail::Definition<Make> define_class(zend_class_entry*& out, const char* id, Ma
 // constructor runs.  The names must be declared properties of the class.
 void array_initialiser(zend_class_entry* ce, std::initializer_list<const char*> props);
 
+// Gives objects of the class (and of its subclasses) these object handlers,
+// from the initialiser above (which the class or an ancestor must have).
+void object_handlers(zend_class_entry* ce, const zend_object_handlers* handlers);
+
 // Hooks a class adds from its start-up step: run at every request start-up
 // (after the support layer's own per-request state is reset) and at every
 // request shutdown (before that state is freed), in registration order.
