@@ -301,10 +301,20 @@ namespace {
     qon::fail("Service '%s' is not instantiable", service);
 }
 
+// A parameter type that autowiring never builds a class for: none, or one
+// built-in type (reflection's named type, isBuiltin() true), nullable or not.
+bool builtin_or_untyped(zend_type type) {
+    if (!ZEND_TYPE_IS_SET(type)) return true;
+    if (ZEND_TYPE_IS_COMPLEX(type)) return false;
+    uint32_t mask = ZEND_TYPE_PURE_MASK_WITHOUT_NULL(type);
+    return mask == MAY_BE_BOOL || (MAY_BE_ANY & ~MAY_BE_NULL) == mask || (mask && !(mask & (mask - 1)));
+}
+
 // build(name) of a class found by name, done here when the container keeps
 // its own build, getParameters and getDependencies and the class needs no
 // autowiring: it has no constructor, or one whose parameters are all
-// untyped and optional, so the argument list is empty.  Does what build's
+// optional and untyped or of a built-in type (the request and response,
+// ...), so the argument list is empty.  Does what build's
 // reflection steps do (isInstantiable, then newInstance or newInstanceArgs
 // with no arguments).  Returns false, having done nothing, for any other
 // class.
@@ -316,7 +326,7 @@ bool build_plain(zval* self, zend_class_entry* ce, const qon::Value& service, qo
         if (ctor->common.required_num_args > 0) return false;
         uint32_t count = ctor->common.num_args + ((ctor->common.fn_flags & ZEND_ACC_VARIADIC) ? 1 : 0);
         for (uint32_t i = 0; i < count; ++i) {
-            if (ZEND_TYPE_IS_SET(ctor->common.arg_info[i].type)) return false;
+            if (!builtin_or_untyped(ctor->common.arg_info[i].type)) return false;
         }
     }
     uint32_t abstract = ZEND_ACC_INTERFACE | ZEND_ACC_TRAIT | ZEND_ACC_EXPLICIT_ABSTRACT_CLASS | ZEND_ACC_IMPLICIT_ABSTRACT_CLASS;

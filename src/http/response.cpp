@@ -19,6 +19,9 @@ namespace {
 
 using qon::Value;
 
+// getMessages, which getMessage consults.
+qon::OwnMethod own_get_messages;
+
 // The reason-phrase table, in the order getMessages() returns it.
 const struct {
     zend_long code;
@@ -370,6 +373,13 @@ QON_METHOD(Qon_Http_Response, getMessage) {
         Z_PARAM_OPTIONAL
         Z_PARAM_LONG(code)
     ZEND_PARSE_PARAMETERS_END();
+    if (own_get_messages.kept_by(ZEND_THIS)) {
+        // The response's own table: the phrase is read from it in place.
+        for (const auto& row : reason_phrases) {
+            if (row.code == code) RETURN_STRING(row.phrase);
+        }
+        RETURN_EMPTY_STRING();
+    }
     Value table = qon::call(ZEND_THIS, "getMessages");
     Value key(code);
     Value entry;
@@ -918,6 +928,6 @@ QON_METHOD(Qon_Http_Response, xmlEncode) {
 
 namespace qon {
 
-QON_CLASS(Http_Response, ce::Http_Response_ResponseInterface) {}
+QON_CLASS(Http_Response, ce::Http_Response_ResponseInterface) { own_get_messages.init(ce::Http_Response, "getMessages"); }
 
 }  // namespace qon
