@@ -23,6 +23,7 @@
     X(controller)    \
     X(createFunction) \
     X(cache)         \
+    X(cipher)        \
     X(data)          \
     X(defaultAction) \
     X(defaultHandler) \
@@ -55,6 +56,7 @@
     X(method)        \
     X(mime)          \
     X(module)        \
+    X(mode)          \
     X(name)          \
     X(objects)       \
     X(opcodes)       \
@@ -65,6 +67,7 @@
     X(plain)         \
     X(post)          \
     X(prefixes)      \
+    X(protocolVersion) \
     X(redirects)     \
     X(regexMap)      \
     X(route)         \
