@@ -351,10 +351,10 @@ Value matches(zval* self, zend_string* uri, zend_string* method) {
 
 }  // namespace qon::route
 
-QON_GETTER(Qon_Mvc_Route, getDefaults, "defaults")
-QON_SETTER(Qon_Mvc_Route, setDefaults, "defaults")
-QON_GETTER(Qon_Mvc_Route, getMethod, "method")
-QON_GETTER(Qon_Mvc_Route, getError, "error")
+QON_GETTER(Qon_Mvc_Route, getDefaults, defaults)
+QON_SETTER(Qon_Mvc_Route, setDefaults, defaults)
+QON_GETTER(Qon_Mvc_Route, getMethod, method)
+QON_GETTER(Qon_Mvc_Route, getError, error)
 
 QON_METHOD(Qon_Mvc_Route, __construct) {
     zend_string* uri = nullptr;

@@ -16,7 +16,7 @@
 
 #include "support/qon.h"
 #include "support/accessors.h"
-#include "support/services.h"
+#include "di.h"
 #include "mvc/route.h"
 #include "router_arginfo.h"
 
@@ -202,20 +202,20 @@ std::string write_atomically(const std::string& target, std::string_view text) {
 
 }  // namespace
 
-QON_GETTER(Qon_Mvc_Router, getRoutes, "routes")
-QON_GETTER(Qon_Mvc_Router, getMethod, "method")
-QON_GETTER(Qon_Mvc_Router, getModule, "module")
-QON_GETTER(Qon_Mvc_Router, getHandler, "handler")
-QON_GETTER(Qon_Mvc_Router, getAction, "action")
-QON_GETTER(Qon_Mvc_Router, getParams, "params")
-QON_GETTER(Qon_Mvc_Router, getSilent, "silent")
-QON_SETTER(Qon_Mvc_Router, setSilent, "silent")
-QON_GETTER(Qon_Mvc_Router, getDefaultModule, "defaultModule")
-QON_SETTER(Qon_Mvc_Router, setDefaultModule, "defaultModule")
-QON_GETTER(Qon_Mvc_Router, getDefaultHandler, "defaultHandler")
-QON_SETTER(Qon_Mvc_Router, setDefaultHandler, "defaultHandler")
-QON_GETTER(Qon_Mvc_Router, getDefaultAction, "defaultAction")
-QON_SETTER(Qon_Mvc_Router, setDefaultAction, "defaultAction")
+QON_GETTER(Qon_Mvc_Router, getRoutes, routes)
+QON_GETTER(Qon_Mvc_Router, getMethod, method)
+QON_GETTER(Qon_Mvc_Router, getModule, module)
+QON_GETTER(Qon_Mvc_Router, getHandler, handler)
+QON_GETTER(Qon_Mvc_Router, getAction, action)
+QON_GETTER(Qon_Mvc_Router, getParams, params)
+QON_GETTER(Qon_Mvc_Router, getSilent, silent)
+QON_SETTER(Qon_Mvc_Router, setSilent, silent)
+QON_GETTER(Qon_Mvc_Router, getDefaultModule, defaultModule)
+QON_SETTER(Qon_Mvc_Router, setDefaultModule, defaultModule)
+QON_GETTER(Qon_Mvc_Router, getDefaultHandler, defaultHandler)
+QON_SETTER(Qon_Mvc_Router, setDefaultHandler, defaultHandler)
+QON_GETTER(Qon_Mvc_Router, getDefaultAction, defaultAction)
+QON_SETTER(Qon_Mvc_Router, setDefaultAction, defaultAction)
 
 QON_METHOD(Qon_Mvc_Router, addRoute) {
     zend_string* name;

@@ -24,6 +24,7 @@
     X(controller)    \
     X(createFunction) \
     X(cache)         \
+    X(cipher)        \
     X(data)          \
     X(defaultAction) \
     X(defaultHandler) \
@@ -59,6 +60,7 @@
     X(method)        \
     X(mime)          \
     X(module)        \
+    X(mode)          \
     X(name)          \
     X(objects)       \
     X(opcodes)       \
@@ -70,6 +72,7 @@
     X(plain)         \
     X(post)          \
     X(prefixes)      \
+    X(protocolVersion) \
     X(redirects)     \
     X(regexMap)      \
     X(route)         \

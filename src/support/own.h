@@ -36,9 +36,8 @@ struct OwnMethod {
     zif_handler handler = nullptr;
     // The owner's own function entry.
     zend_function* fn = nullptr;
-    // The last internal class kept_by answered for, and its answer.
-    mutable const zend_class_entry* internal_ce = nullptr;
-    mutable bool internal_kept = false;
+    mutable const zend_class_entry* last_internal = nullptr;
+    mutable bool last_kept = false;
 
     // Looks the method up in its owner class; called from the start-up step
     // of a class registered after the owner.  `name` in any case.
@@ -53,18 +52,22 @@ struct OwnMethod {
     }
 
     // True when objects of class ce run the owner's own method.  The answer
-    // for the last framework class asked is kept: an internal class's
-    // methods never change while the process lives.
+    // for the last internal class asked is kept (internal classes live as
+    // long as the process; a user class may end with the request).
     bool kept_by(const zend_class_entry* ce) const {
         if (ce == owner) return handler != nullptr;
         if (!handler) return false;
-        if (ce == internal_ce) return internal_kept;
+#ifndef ZTS
+        if (ce == last_internal) return last_kept;
+#endif
         auto* found = static_cast<zend_function*>(zend_hash_find_ptr(&ce->function_table, lcname));
         bool kept = found && found->type == ZEND_INTERNAL_FUNCTION && found->internal_function.handler == handler;
+#ifndef ZTS
         if (ce->type == ZEND_INTERNAL_CLASS) {
-            internal_ce = ce;
-            internal_kept = kept;
+            last_internal = ce;
+            last_kept = kept;
         }
+#endif
         return kept;
     }
     bool kept_by(const zval* object) const { return kept_by(Z_OBJCE_P(object)); }
