@@ -25,6 +25,7 @@
     X(createFunction) \
     X(cache)         \
     X(cipher)        \
+    X(compiler)      \
     X(data)          \
     X(defaultAction) \
     X(defaultHandler) \
@@ -35,11 +36,13 @@
     X(domain)        \
     X(encrypt)       \
     X(engines)       \
+    X(env)           \
     X(error)         \
     X(expiration)    \
     X(file)          \
     X(files)         \
     X(filters)       \
+    X(functions)     \
     X(get)           \
     X(handler)       \
     X(headers)       \
@@ -67,6 +70,8 @@
     X(options)       \
     X(output)        \
     X(params)        \
+    X(parsed)        \
+    X(parser)        \
     X(partialsDir)   \
     X(path)          \
     X(plain)         \
