@@ -287,7 +287,7 @@ void do_parse_into(zend_object* self, const std::vector<Tok>& toks, std::string&
             }
             continue;
         }
-        if (t.is('|')) {
+        if (t.is('|') && k + 1 == n) {
             throw_exception(Value("Filter name expected after '|'"), 0, spl_ce_OutOfBoundsException);
         }
         size_t before = out.size();
