@@ -1,5 +1,7 @@
 --TEST--
 Qon\Tag::select: options and groups, selected by the pre-fill value (loosely), multiple for array values
+--INI--
+pcre.jit=0
 --FILE--
 <?php
 new Qon\Di;

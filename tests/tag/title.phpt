@@ -1,5 +1,7 @@
 --TEST--
 Qon\Tag::friendlyTitle: slugs of ASCII letters, digits and the separator; replacements; the locale is put back
+--INI--
+pcre.jit=0
 --FILE--
 <?php
 new Qon\Di;
