@@ -13,7 +13,9 @@
 #include "tag.h"
 
 #include "di.h"
+extern "C" {
 #include "ext/standard/php_array.h"
+}
 #include "support/accessors.h"
 #include "tag_arginfo.h"
 
@@ -126,7 +128,7 @@ Value with(const zval* parameters, zend_string* key, const Value& value) {
 }
 
 Value input_body(zval* self, zend_string* type, HashTable* parameters) {
-    Specs specs{{Value(n.id), pos(0)}, {Value(n.name), pos(0)}, {Value(n.value), pos(1)}, {Value(n.type), Value(type)}};
+    const Spec specs[] = {{Value(n.id), pos(0)}, {Value(n.name), pos(0)}, {Value(n.value), pos(1)}, {Value(n.type), Value(type)}};
     return tag_html(self, n.input, parameters, specs, {}, nullptr, false, false, true);
 }
 
@@ -152,8 +154,8 @@ Value a_body(zval* self, zval* parameters) {
     Value url = service(self, n.url);
     Value resolved = call(url, "rel", href, query, local);
     Value copy = with(parameters, n.href, resolved);
-    Specs specs{{Value(n.href), pos(0)}, {Value(n.text), pos(1)}, {Value(n.title), pos(2)}};
-    Skip skip{Value(n.text), Value(n.local), Value(n.query)};
+    const Spec specs[] = {{Value(n.href), pos(0)}, {Value(n.text), pos(1)}, {Value(n.title), pos(2)}};
+    const Value skip[] = {Value(n.text), Value(n.local), Value(n.query)};
     return tag_html(self, n.a, copy.arr(), specs, skip, n.text, true);
 }
 
@@ -164,13 +166,13 @@ Value img_body(zval* self, zval* parameters) {
         Value src = named_or_first(p, n.src);
         copy = with(parameters, n.src, call(service(self, n.url), "href", src));
     }
-    Specs specs{{Value(n.src), pos(0)}, {Value(n.alt), pos(1)}};
+    const Spec specs[] = {{Value(n.src), pos(0)}, {Value(n.alt), pos(1)}};
     return tag_html(self, n.img, copy.arr(), specs, {Value(n.local)}, nullptr, false,
                     false, true);
 }
 
 Value meta_body(zval* self, zval* parameters) {
-    Specs specs{{Value(n.content), pos(0)}, {Value(n.name), pos(1)}};
+    const Spec specs[] = {{Value(n.content), pos(0)}, {Value(n.name), pos(1)}};
     return tag_html(self, n.meta, Z_ARRVAL_P(parameters), specs, {}, nullptr, false, true, true);
 }
 
@@ -286,7 +288,7 @@ QON_METHOD(Qon_Tag, input) {
 
 QON_METHOD(Qon_Tag, button) {
     QON_TAG_PARAMETERS(parameters);
-    Specs specs{{Value(n.id), pos(0)}, {Value(n.name), pos(0)}, {Value(n.content), pos(1)}, {Value(n.type), Value(n.submit)}};
+    const Spec specs[] = {{Value(n.id), pos(0)}, {Value(n.name), pos(0)}, {Value(n.content), pos(1)}, {Value(n.type), Value(n.submit)}};
     text_of(tag_html(ZEND_THIS, n.button, Z_ARRVAL_P(parameters), specs, {Value(n.content)}, n.content, true).z())
         .ret(return_value);
 }
@@ -300,7 +302,7 @@ QON_METHOD(Qon_Tag, form) {
         Value action = named_or_first(p, n.action);
         if (action.type() != IS_FALSE) copy = with(parameters, n.action, qon::call(service(self, n.url), "rel", action));
     }
-    Specs specs{{Value(n.action), pos(0)}, {Value(n.method), Value(n.post)}};
+    const Spec specs[] = {{Value(n.action), pos(0)}, {Value(n.method), Value(n.post)}};
     text_of(tag_html(self, n.form, copy.arr(), specs, {Value(n.local)}).z()).ret(return_value);
 }
 
@@ -311,7 +313,7 @@ QON_METHOD(Qon_Tag, endForm) {
 
 QON_METHOD(Qon_Tag, textArea) {
     QON_TAG_PARAMETERS(parameters);
-    Specs specs{{Value(n.id), pos(0)}, {Value(n.name), pos(0)}, {Value(n.content), pos(1)}};
+    const Spec specs[] = {{Value(n.id), pos(0)}, {Value(n.name), pos(0)}, {Value(n.content), pos(1)}};
     text_of(tag_html(ZEND_THIS, n.textarea, Z_ARRVAL_P(parameters), specs, {Value(n.content), Value(n.value)}, n.content,
                      true)
                 .z())
@@ -347,7 +349,7 @@ QON_METHOD(Qon_Tag, link) {
     if (local_of(p).truthy()) {
         copy = with(parameters, n.href, qon::call(service(self, n.url), "href", named_or_first(p, n.href)));
     }
-    Specs specs{{Value(n.href), pos(0)}, {Value(n.type), Value(n.text_css)}, {Value(n.rel), Value(n.stylesheet)}};
+    const Spec specs[] = {{Value(n.href), pos(0)}, {Value(n.type), Value(n.text_css)}, {Value(n.rel), Value(n.stylesheet)}};
     text_of(tag_html(self, n.link, copy.arr(), specs, {Value(n.local)}, nullptr, false, true, true).z())
         .ret(return_value);
 }
@@ -361,7 +363,7 @@ QON_METHOD(Qon_Tag, script) {
         Value src = named_or_first(p, n.src);
         if (src.truthy()) copy = with(parameters, n.src, qon::call(service(self, n.url), "href", src));
     }
-    Specs specs{{Value(n.src), pos(0)}, {Value(n.type), Value(n.text_js)}};
+    const Spec specs[] = {{Value(n.src), pos(0)}, {Value(n.type), Value(n.text_js)}};
     Value html = text_of(tag_html(self, n.script, copy.arr(), specs, {Value(n.local), Value(n.content)}, n.content, true).z());
     smart_str out = {};
     smart_str_append(&out, html.str());
@@ -371,7 +373,7 @@ QON_METHOD(Qon_Tag, script) {
 
 QON_METHOD(Qon_Tag, style) {
     QON_TAG_PARAMETERS(parameters);
-    Specs specs{{Value(n.content), pos(0)}, {Value(n.type), Value(n.text_css)}};
+    const Spec specs[] = {{Value(n.content), pos(0)}, {Value(n.type), Value(n.text_css)}};
     text_of(tag_html(ZEND_THIS, n.style, Z_ARRVAL_P(parameters), specs, {Value(n.content)}, n.content, true, true).z())
         .ret(return_value);
 }
@@ -401,8 +403,8 @@ QON_METHOD(Qon_Tag, tagHtml) {
     ZEND_PARSE_PARAMETERS_END();
     Value empty = Value::array();
     Value params = parameters ? Value(parameters) : empty;
-    own_tag_html_body(ZEND_THIS, name, params.arr(), defaults ? specs_of(defaults) : Specs{},
-                      skip ? skip_of(skip) : Skip{}, content, close, eol, single)
+    own_tag_html_body(ZEND_THIS, name, params.arr(), defaults ? SpecList(specs_of(defaults)) : SpecList(),
+                      skip ? SkipList(skip_of(skip)) : SkipList(), content, close, eol, single)
         .ret(return_value);
 }
 
@@ -435,7 +437,7 @@ QON_METHOD(Qon_Tag, prepareTag) {
         Z_PARAM_BOOL(single)
     ZEND_PARSE_PARAMETERS_END();
     Value held(attributes);
-    own_prepare_tag_body(ZEND_THIS, name, held.arr(), skip ? skip_of(skip) : Skip{}, single).ret(return_value);
+    own_prepare_tag_body(ZEND_THIS, name, held.arr(), skip ? SkipList(skip_of(skip)) : SkipList(), single).ret(return_value);
 }
 
 QON_METHOD(Qon_Tag, hasValue) {

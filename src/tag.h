@@ -37,19 +37,45 @@ using Specs = std::vector<Spec>;
 // The names never written as attributes (compared loosely, as in_array).
 using Skip = std::vector<Value>;
 
+// A view of entries held elsewhere (a vector, an array, or a braced list
+// that lives for the call).
+template <class T>
+class List {
+  public:
+    List() = default;
+    List(const std::vector<T>& v) : data_(v.data()), size_(v.size()) {}
+    // For a braced list given as an argument: it lives until the call ends.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winit-list-lifetime"
+    List(std::initializer_list<T> l) : data_(l.begin()), size_(l.size()) {}
+#pragma GCC diagnostic pop
+    template <size_t N>
+    List(const T (&a)[N]) : data_(a), size_(N) {}
+    const T* begin() const { return data_; }
+    const T* end() const { return data_ + size_; }
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+
+  private:
+    const T* data_ = nullptr;
+    size_t size_ = 0;
+};
+using SpecList = List<Spec>;
+using SkipList = List<Value>;
+
 // The methods of Qon\Tag, resolved at start-up.
 extern OwnMethod own_tag_html, own_prepare_tag, own_end_tag, own_has_value, own_get_value, own_input, own_a, own_img,
     own_meta;
 
 // tagHtml(name, parameters, defaults, skip, content, close, eol, single);
 // content nullptr stands for null.
-Value tag_html(zval* self, zend_string* name, HashTable* parameters, const Specs& defaults, const Skip& skip,
+Value tag_html(zval* self, zend_string* name, HashTable* parameters, SpecList defaults, SkipList skip,
                zend_string* content = nullptr, bool close = false, bool eol = false, bool single = false);
 // The same with the defaults and skip list as PHP arrays (tagHtml's own
 // arguments, for the method itself and callers that have arrays).
 Value tag_html_arrays(zval* self, zend_string* name, HashTable* parameters, HashTable* defaults, HashTable* skip,
                       zend_string* content, bool close, bool eol, bool single);
-Value prepare_tag(zval* self, zend_string* name, HashTable* attributes, const Skip& skip, bool single);
+Value prepare_tag(zval* self, zend_string* name, HashTable* attributes, SkipList skip, bool single);
 Value end_tag(zval* self, zend_string* name, bool eol = true);
 // hasValue(name) / getValue(name), for a name of any type: null stands for
 // the empty name; an array or object goes to the method by name, whose
@@ -58,9 +84,9 @@ bool has_value(zval* self, const zval* name);
 Value get_value(zval* self, const zval* name);
 
 // The own bodies behind the methods.
-Value own_tag_html_body(zval* self, zend_string* name, HashTable* parameters, const Specs& defaults, const Skip& skip,
+Value own_tag_html_body(zval* self, zend_string* name, HashTable* parameters, SpecList defaults, SkipList skip,
                         zend_string* content, bool close, bool eol, bool single);
-Value own_prepare_tag_body(zval* self, zend_string* name, HashTable* attributes, const Skip& skip, bool single);
+Value own_prepare_tag_body(zval* self, zend_string* name, HashTable* attributes, SkipList skip, bool single);
 bool own_has_value_body(zval* self, zend_string* name);
 Value own_get_value_body(zval* self, zend_string* name);
 

@@ -13,6 +13,10 @@
 #include "di.h"
 
 extern "C" {
+#include "SAPI.h"
+}
+
+extern "C" {
 #include "ext/standard/html.h"
 }
 
@@ -116,8 +120,79 @@ void append_text(smart_str& out, const zval* value) {
 }
 
 namespace {
+
 OwnMethod filter_sanitize, filter_do_sanitize;
+
+// True while htmlspecialchars' default character set is UTF-8.
+bool default_charset_utf8() {
+    const char* cs = PG(internal_encoding) && PG(internal_encoding)[0] ? PG(internal_encoding) : SG(default_charset);
+    return cs && !strcasecmp(cs, "UTF-8");
 }
+
+// The length of the UTF-8 sequence at s (of n bytes), or 0 when it is not
+// one that htmlspecialchars accepts: no overlong forms, no surrogates,
+// nothing above U+10FFFF.
+size_t utf8_length(const unsigned char* s, size_t n) {
+    unsigned char c = s[0];
+    auto cont = [&](size_t i) { return i < n && (s[i] & 0xC0) == 0x80; };
+    if (c < 0xC2) return 0;
+    if (c < 0xE0) return cont(1) ? 2 : 0;
+    if (c < 0xF0) {
+        if (!cont(1) || !cont(2)) return 0;
+        if (c == 0xE0 && s[1] < 0xA0) return 0;
+        if (c == 0xED && s[1] > 0x9F) return 0;
+        return 3;
+    }
+    if (c < 0xF5) {
+        if (!cont(1) || !cont(2) || !cont(3)) return 0;
+        if (c == 0xF0 && s[1] < 0x90) return 0;
+        if (c == 0xF4 && s[1] > 0x8F) return 0;
+        return 4;
+    }
+    return 0;
+}
+
+// htmlspecialchars(text, ENT_QUOTES | ENT_HTML5) for UTF-8: & < > " and '
+// become entities; text that is not valid UTF-8 gives "".  Returns the
+// text itself when nothing changes.
+Value escape_utf8(const Value& text) {
+    const auto* s = reinterpret_cast<const unsigned char*>(ZSTR_VAL(text.str()));
+    size_t n = ZSTR_LEN(text.str());
+    size_t extra = 0;
+    for (size_t i = 0; i < n;) {
+        unsigned char c = s[i];
+        if (c < 0x80) {
+            switch (c) {
+                case '&': extra += 4; break;
+                case '<': case '>': extra += 3; break;
+                case '"': case '\'': extra += 5; break;
+                default: break;
+            }
+            i++;
+            continue;
+        }
+        size_t len = utf8_length(s + i, n - i);
+        if (!len) return Value(ZSTR_EMPTY_ALLOC());
+        i += len;
+    }
+    if (!extra) return text;
+    zend_string* out = zend_string_alloc(n + extra, false);
+    char* o = ZSTR_VAL(out);
+    for (size_t i = 0; i < n; i++) {
+        switch (s[i]) {
+            case '&': memcpy(o, "&amp;", 5); o += 5; break;
+            case '<': memcpy(o, "&lt;", 4); o += 4; break;
+            case '>': memcpy(o, "&gt;", 4); o += 4; break;
+            case '"': memcpy(o, "&quot;", 6); o += 6; break;
+            case '\'': memcpy(o, "&apos;", 6); o += 6; break;
+            default: *o++ = static_cast<char>(s[i]);
+        }
+    }
+    *o = '\0';
+    return Value::adopt_str(out);
+}
+
+}  // namespace
 
 void init_escaper() {
     filter_sanitize.init(ce::Filter, "sanitize");
@@ -150,6 +225,7 @@ Value Escaper::escape(const zval* value) {
     Value subject = Z_TYPE_P(value) == IS_ARRAY ? text_of(value) : Value(value);
     if (cached_ && native_) {
         Value text = text_of(subject.z());
+        if (default_charset_utf8()) return escape_utf8(text);
         zend_string* escaped = php_escape_html_entities_ex(reinterpret_cast<unsigned char*>(ZSTR_VAL(text.str())),
                                                            ZSTR_LEN(text.str()), 0, ENT_QUOTES | ENT_HTML5, nullptr,
                                                            true, false);
@@ -189,7 +265,7 @@ Skip skip_of(HashTable* skip) {
 
 namespace {
 
-Value specs_array(const Specs& specs) {
+Value specs_array(SpecList specs) {
     Value arr = Value::array(static_cast<uint32_t>(specs.size()));
     for (const Spec& s : specs) {
         if (s.attr.is_string()) store(arr.arr(), s.attr.z(), s.spec);
@@ -198,13 +274,13 @@ Value specs_array(const Specs& specs) {
     return arr;
 }
 
-Value skip_array(const Skip& skip) {
+Value skip_array(SkipList skip) {
     Value arr = Value::array(static_cast<uint32_t>(skip.size()));
     for (const Value& v : skip) append(arr.arr(), v);
     return arr;
 }
 
-bool skipped(zend_string* key, const Skip& skip) {
+bool skipped(zend_string* key, SkipList skip) {
     if (skip.empty()) return false;
     zval k;
     ZVAL_STR(&k, key);
@@ -221,7 +297,7 @@ Value as_array(HashTable* ht) {
 
 }  // namespace
 
-Value tag_html(zval* self, zend_string* name, HashTable* parameters, const Specs& defaults, const Skip& skip,
+Value tag_html(zval* self, zend_string* name, HashTable* parameters, SpecList defaults, SkipList skip,
                zend_string* content, bool close, bool eol, bool single) {
     if (own_tag_html.kept_by(self)) {
         return own_tag_html_body(self, name, parameters, defaults, skip, content, close, eol, single);
@@ -240,7 +316,7 @@ Value tag_html_arrays(zval* self, zend_string* name, HashTable* parameters, Hash
                 content ? Value(content) : Value(), Value(close), Value(eol), Value(single));
 }
 
-Value prepare_tag(zval* self, zend_string* name, HashTable* attributes, const Skip& skip, bool single) {
+Value prepare_tag(zval* self, zend_string* name, HashTable* attributes, SkipList skip, bool single) {
     if (own_prepare_tag.kept_by(self)) return own_prepare_tag_body(self, name, attributes, skip, single);
     return call(self, "prepareTag", Value(name), as_array(attributes), skip_array(skip), Value(single));
 }
@@ -325,7 +401,7 @@ Value get_value(zval* self, const zval* name) {
     return call(self, "getValue", plain ? text : Value(name));
 }
 
-Value own_tag_html_body(zval* self, zend_string* name, HashTable* parameters, const Specs& defaults, const Skip& skip,
+Value own_tag_html_body(zval* self, zend_string* name, HashTable* parameters, SpecList defaults, SkipList skip,
                         zend_string* content, bool close, bool eol, bool single) {
     // The attributes from the defaults, then the parameters that no spec
     // consumed: array_merge(attributes, rest), named entries winning.
@@ -393,38 +469,86 @@ Value own_tag_html_body(zval* self, zend_string* name, HashTable* parameters, co
 
 namespace {
 
-struct Attr {
-    zend_string* key;
-    Value value;
+// The position of a name in the fixed attribute order, or -1.  Names from
+// PHP code are mostly the interned strings of start-up: the pointer test
+// finds them, the content test the others.
+int fixed_index(zend_string* key) {
+    const auto order = fixed_order();
+    for (size_t i = 0; i < fixed_count; i++) {
+        if (key == order[i]) return static_cast<int>(i);
+    }
+    for (size_t i = 0; i < fixed_count; i++) {
+        if (zend_string_equal_content(key, order[i])) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// The attributes in writing order: the fixed names first, then the others
+// in their own order.  Values are borrowed from the table (held by the
+// caller) or from the pre-fill values kept here.
+class AttrList {
+  public:
+    struct Entry {
+        zend_string* key;
+        const zval* value;
+    };
+
+    explicit AttrList(HashTable* attributes) {
+        zend_string* key;
+        zval* val;
+        ZEND_HASH_FOREACH_STR_KEY_VAL(attributes, key, val) {
+            if (!key) continue;  // positions are never written
+            ZVAL_DEREF(val);
+            int i = fixed_index(key);
+            if (i >= 0) fixed_[i] = val;
+            else others_.push_back({key, val});
+        }
+        ZEND_HASH_FOREACH_END();
+    }
+
+    const zval* fixed(size_t i) const { return fixed_[i]; }
+    const zval* find(zend_string* key) const {
+        int i = fixed_index(key);
+        if (i >= 0 && fixed_[i]) return fixed_[i];
+        for (const Entry& e : others_) {
+            if (zend_string_equals(e.key, key)) return e.value;
+        }
+        return nullptr;
+    }
+    // Replaces the entry in place, or appends it after all others.
+    void set(zend_string* key, const zval* value) {
+        int i = fixed_index(key);
+        if (i >= 0 && fixed_[i]) {
+            fixed_[i] = value;
+            return;
+        }
+        for (Entry& e : others_) {
+            if (zend_string_equals(e.key, key)) {
+                e.value = value;
+                return;
+            }
+        }
+        others_.push_back({key, value});
+    }
+
+    template <class F>
+    void each(F&& f) const {
+        const auto order = fixed_order();
+        for (size_t i = 0; i < fixed_count; i++) {
+            if (fixed_[i]) f(order[i], fixed_[i]);
+        }
+        for (const Entry& e : others_) f(e.key, e.value);
+    }
+
+  private:
+    const zval* fixed_[fixed_count] = {};
+    std::vector<Entry> others_;
 };
-
-bool is_fixed(zend_string* key) {
-    for (zend_string* f : fixed_order()) {
-        if (zend_string_equals(key, f)) return true;
-    }
-    return false;
-}
-
-Attr* find_attr(std::vector<Attr>& list, zend_string* key) {
-    for (Attr& a : list) {
-        if (zend_string_equals(a.key, key)) return &a;
-    }
-    return nullptr;
-}
-
-void set_attr(std::vector<Attr>& list, zend_string* key, Value value) {
-    if (Attr* a = find_attr(list, key)) {
-        a->value = std::move(value);
-    } else {
-        list.push_back({key, std::move(value)});
-    }
-}
 
 // The "type" entry as the pre-fill compares it: null as "", false as "0",
 // true as "1"; numbers and arrays never match a type word.
-std::string_view type_word(const Attr* type) {
-    if (!type) return {};
-    const zval* t = type->value.z();
+std::string_view type_word(const zval* t) {
+    if (!t) return {};
     switch (Z_TYPE_P(t)) {
         case IS_STRING: return {Z_STRVAL_P(t), Z_STRLEN_P(t)};
         case IS_NULL: return "";
@@ -436,55 +560,50 @@ std::string_view type_word(const Attr* type) {
 
 }  // namespace
 
-Value own_prepare_tag_body(zval* self, zend_string* name, HashTable* attributes, const Skip& skip, bool single) {
+Value own_prepare_tag_body(zval* self, zend_string* name, HashTable* attributes, SkipList skip, bool single) {
     // Hold the table: pre-fill look-ups may run PHP code.
     Value held = as_array(attributes);
-    std::vector<Attr> list;
-    list.reserve(zend_hash_num_elements(attributes) + 1);
-    for (zend_string* f : fixed_order()) {
-        if (zval* v = zend_hash_find(attributes, f)) list.push_back({f, Value(v)});
-    }
-    zend_string* key;
-    zval* val;
-    ZEND_HASH_FOREACH_STR_KEY_VAL(attributes, key, val) {
-        if (!key || is_fixed(key)) continue;
-        list.push_back({key, Value(val)});
-    }
-    ZEND_HASH_FOREACH_END();
+    AttrList list(attributes);
 
-    if (Attr* field = find_attr(list, n.name)) {
-        Value field_name = field->value;
+    Value field_name, prefill, checked;
+    if (const zval* field = list.find(n.name)) {
+        field_name = Value(field);
         if (has_value(self, field_name.z())) {
-            std::string_view type = type_word(find_attr(list, n.type));
+            std::string_view type = type_word(list.find(n.type));
             if (type == "password") {
                 // A submitted or stored password is never written back.
             } else if (type == "radio" || type == "checkbox") {
-                if (Attr* own = find_attr(list, n.value)) {
-                    Value mine = own->value;
-                    Value held_value = get_value(self, field_name.z());
-                    if (loose_equals(mine, held_value)) set_attr(list, n.checked, Value(n.checked));
+                if (const zval* own = list.find(n.value)) {
+                    Value mine(own);
+                    prefill = get_value(self, field_name.z());
+                    if (loose_equals(mine, prefill)) {
+                        checked = Value(n.checked);
+                        list.set(n.checked, checked.z());
+                    }
                 }
             } else {
-                set_attr(list, n.value, get_value(self, field_name.z()));
+                prefill = get_value(self, field_name.z());
+                list.set(n.value, prefill.z());
             }
         }
     }
 
     smart_str out = {};
     try {
+        smart_str_alloc(&out, 64, false);
         smart_str_appendc(&out, '<');
         smart_str_append(&out, name);
         Escaper escaper(self);
-        for (const Attr& a : list) {
-            int t = a.value.type();
-            if (t == IS_NULL || t == IS_FALSE || skipped(a.key, skip)) continue;
-            Value text = escaper.apply(a.value.z());
+        list.each([&](zend_string* key, const zval* value) {
+            int t = Z_TYPE_P(value);
+            if (t == IS_NULL || t == IS_FALSE || skipped(key, skip)) return;
+            Value text = escaper.apply(value);
             smart_str_appendc(&out, ' ');
-            smart_str_append(&out, a.key);
+            smart_str_append(&out, key);
             smart_str_appendl(&out, "=\"", 2);
             smart_str_append(&out, text.str());
             smart_str_appendc(&out, '"');
-        }
+        });
         bool xhtml = false;
         if (single) {
             zval* doc = prop_slot(Z_OBJ_P(self), n.docType);
