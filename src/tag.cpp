@@ -22,6 +22,7 @@ extern "C" {
 namespace qon::tag {
 
 Names n;
+Slots slots;
 OwnMethod own_tag_html, own_prepare_tag, own_end_tag, own_has_value, own_get_value, own_input, own_a, own_img,
     own_meta;
 
@@ -534,6 +535,11 @@ QON_CLASS(Tag) {
     tag::intern_names();
     tag::init_escaper();
     array_initialiser(ce::Tag, {"meta"});
+    auto offset = [](const char* name) {
+        auto* info = static_cast<zend_property_info*>(zend_hash_str_find_ptr(&ce::Tag->properties_info, name, strlen(name)));
+        return info->offset;
+    };
+    tag::slots = {offset("di"), offset("values"), offset("docType"), offset("escape")};
     tag::own_tag_html.init(ce::Tag, "tagHtml");
     tag::own_prepare_tag.init(ce::Tag, "prepareTag");
     tag::own_end_tag.init(ce::Tag, "endTag");

@@ -27,6 +27,20 @@ struct Names {
 };
 extern Names n;
 
+// The slots of the properties the renderer reads on every element, for
+// objects of Qon\Tag and its subclasses (which keep the slots they inherit).
+struct Slots {
+    uint32_t di, values, docType, escape;
+};
+extern Slots slots;
+// The property in that slot, references read through; nullptr when unset.
+inline zval* slot(zval* self, uint32_t offset) {
+    zval* z = OBJ_PROP(Z_OBJ_P(self), offset);
+    if (Z_TYPE_P(z) == IS_UNDEF) return nullptr;
+    ZVAL_DEREF(z);
+    return z;
+}
+
 // One entry of an element method's map of defaults: the attribute and its
 // spec (a number: the position it takes; anything else: a literal value).
 struct Spec {
@@ -110,6 +124,7 @@ class Escaper {
     bool resolved_ = false;
     bool cached_ = false;  // the container keeps its own get: one look-up stands for all
     bool native_ = false;
+    bool utf8_ = false;
     Value filter_;
 };
 

@@ -204,7 +204,8 @@ Value Escaper::escape(const zval* value) {
     if (cached_) {
         filter = filter_;
     } else {
-        Value di = prop(self_, n.di);
+        zval* held = slot(self_, slots.di);
+        Value di(held);
         if (di.is_object() && di_keeps_get(di.z())) {
             di_get(di.z(), n.filter, nullptr, filter_.z());
             check();
@@ -215,6 +216,7 @@ Value Escaper::escape(const zval* value) {
             if (filter.instance_of(ce::Filter) && keeps_all(filter.z(), {&filter_sanitize, &filter_do_sanitize})) {
                 Value custom = prop(filter.z(), n.filters);
                 native_ = !(custom.is_array() && zend_hash_exists(custom.arr(), n.escape));
+                utf8_ = default_charset_utf8();
             }
         } else {
             filter = call(di, "get", Value(n.filter));
@@ -225,7 +227,7 @@ Value Escaper::escape(const zval* value) {
     Value subject = Z_TYPE_P(value) == IS_ARRAY ? text_of(value) : Value(value);
     if (cached_ && native_) {
         Value text = text_of(subject.z());
-        if (default_charset_utf8()) return escape_utf8(text);
+        if (utf8_) return escape_utf8(text);
         zend_string* escaped = php_escape_html_entities_ex(reinterpret_cast<unsigned char*>(ZSTR_VAL(text.str())),
                                                            ZSTR_LEN(text.str()), 0, ENT_QUOTES | ENT_HTML5, nullptr,
                                                            true, false);
@@ -236,7 +238,7 @@ Value Escaper::escape(const zval* value) {
 }
 
 Value Escaper::apply(const zval* value) {
-    zval* on = prop_slot(Z_OBJ_P(self_), n.escape);
+    zval* on = slot(self_, slots.escape);
     if (on && zend_is_true(on)) return escape(value);
     return text_of(value);
 }
@@ -361,7 +363,7 @@ zval* post_entry(zend_string* name) {
 
 bool own_has_value_body(zval* self, zend_string* name) {
     if (post_entry(name)) return true;
-    zval* values = prop_slot(Z_OBJ_P(self), n.values);
+    zval* values = slot(self, slots.values);
     if (!values) return false;
     if (Z_TYPE_P(values) == IS_ARRAY) return zend_symtable_find_ind(Z_ARRVAL_P(values), name) != nullptr;
     if (Z_TYPE_P(values) == IS_OBJECT && instanceof_function(Z_OBJCE_P(values), zend_ce_arrayaccess)) {
@@ -373,7 +375,7 @@ bool own_has_value_body(zval* self, zend_string* name) {
 
 Value own_get_value_body(zval* self, zend_string* name) {
     if (zval* found = post_entry(name)) return Value(found);
-    zval* values = prop_slot(Z_OBJ_P(self), n.values);
+    zval* values = slot(self, slots.values);
     if (!values) return Value();
     if (Z_TYPE_P(values) == IS_ARRAY) {
         zval* found = zend_symtable_find_ind(Z_ARRVAL_P(values), name);
@@ -473,14 +475,16 @@ namespace {
 // PHP code are mostly the interned strings of start-up: the pointer test
 // finds them, the content test the others.
 int fixed_index(zend_string* key) {
-    const auto order = fixed_order();
-    for (size_t i = 0; i < fixed_count; i++) {
-        if (key == order[i]) return static_cast<int>(i);
+    const char* k = ZSTR_VAL(key);
+    auto is = [&](const char* name, int i) { return memcmp(k, name, ZSTR_LEN(key)) == 0 ? i : -1; };
+    switch (ZSTR_LEN(key)) {
+        case 2: return is("id", 6);
+        case 3: return k[0] == 'r' ? is("rel", 0) : k[0] == 'f' ? is("for", 2) : is("src", 3);
+        case 4: return k[0] == 't' ? is("type", 1) : k[0] == 'h' ? is("href", 4) : is("name", 7);
+        case 5: return k[0] == 'v' ? is("value", 8) : k[0] == 'c' ? is("class", 9) : is("style", 10);
+        case 6: return is("action", 5);
+        default: return -1;
     }
-    for (size_t i = 0; i < fixed_count; i++) {
-        if (zend_string_equal_content(key, order[i])) return static_cast<int>(i);
-    }
-    return -1;
 }
 
 // The attributes in writing order: the fixed names first, then the others
@@ -606,7 +610,7 @@ Value own_prepare_tag_body(zval* self, zend_string* name, HashTable* attributes,
         });
         bool xhtml = false;
         if (single) {
-            zval* doc = prop_slot(Z_OBJ_P(self), n.docType);
+            zval* doc = slot(self, slots.docType);
             zval five;
             ZVAL_LONG(&five, 5);
             xhtml = doc && zend_compare(doc, &five) > 0;
