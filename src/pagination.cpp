@@ -16,12 +16,30 @@
 
 namespace {
 
-qon::OwnMethod own_prepare_button;
+qon::OwnMethod own_prepare_button, arr_get, arr_has;
 zend_string *di_name, *tag_name;
 
-qon::Value get(zval* self, std::string_view key) { return qon::call(self, "get", qon::Value(key)); }
+// get(key[, fallback]) and has(key) on the data, by name or, while the
+// class keeps Qon\Arr's own methods, as their bodies.
+qon::Value get_value(zval* self, const qon::Value& key, const qon::Value* fallback) {
+    auto body = [&] {
+        qon::Value out;
+        qon::Value text = key.is_string() ? key : key.to_string();
+        qon::kv::get(qon::PropTable(self, qon::names::data), text.str(), fallback ? fallback->z() : nullptr, out.z());
+        return out;
+    };
+    if (key.type() > IS_STRING) return fallback ? qon::call(self, "get", key, *fallback) : qon::call(self, "get", key);
+    if (!arr_get.kept_by(self)) return fallback ? qon::call(self, "get", key, *fallback) : qon::call(self, "get", key);
+    return body();
+}
+qon::Value get(zval* self, std::string_view key) { return get_value(self, qon::Value(key), nullptr); }
 qon::Value get(zval* self, std::string_view key, const qon::Value& fallback) {
-    return qon::call(self, "get", qon::Value(key), fallback);
+    return get_value(self, qon::Value(key), &fallback);
+}
+bool has(zval* self, std::string_view key) {
+    qon::Value k(key);
+    return qon::call_own(self, arr_has, [&] { return qon::Value(qon::kv::has(qon::PropTable(self, qon::names::data), k.str())); }, k)
+        .truthy();
 }
 
 // "limit" and "page" as integers: numbers truncated, numeric strings by
@@ -141,7 +159,7 @@ qon::Value own_button(zval* self, qon::Value page, qon::Value url, bool active, 
     qon::Value title;
     if (named) {
         if (i18n.truthy()) title = qon::call(i18n, "translate", page);
-        page = qon::call(self, "get", page);
+        page = get_value(self, page, nullptr);
     } else if (i18n.truthy()) {
         qon::Value values = qon::Value::array(1);
         qon::append(values.arr(), page);
@@ -151,7 +169,7 @@ qon::Value own_button(zval* self, qon::Value page, qon::Value url, bool active, 
     // them must not change what getQuery() gives the rest of the request.
     qon::Value params = qon::call(query, "all");
     if (!params.is_array()) params = qon::Value::array();
-    bool query_form = !(qon::call(self, "has", qon::Value("query")).truthy() && !get(self, "query").truthy());
+    bool query_form = !(has(self, "query") && !get(self, "query").truthy());
     qon::Value link_query;
     if (query_form) {
         HashTable* p = params.arr_for_write();
@@ -287,7 +305,7 @@ QON_METHOD(Qon_Pagination, calculate) {
     double ratio = std::ceil(to_float(total) / static_cast<double>(divisor));
     zend_long pages = zend_dval_to_lval(ratio);
     if (page <= 0) page = 1;
-    if (!qon::call(self, "has", qon::Value("items")).truthy() && items.is_array() &&
+    if (!has(self, "items") && items.is_array() &&
         zend_hash_num_elements(items.arr())) {
         zend_long offset = clamp_mul(page - 1, limit);
         qon::Value slice = qon::call_function("array_slice", items, qon::Value(offset), qon::Value(limit));
@@ -413,6 +431,8 @@ QON_CLASS(Pagination, extends(ce::Arr)) {
     di_name = zend_string_init_interned("di", 2, 1);
     tag_name = zend_string_init_interned("tag", 3, 1);
     own_prepare_button.init(ce::Pagination, "prepareButton");
+    arr_get.init(ce::Arr, "get");
+    arr_has.init(ce::Arr, "has");
 }
 
 }  // namespace qon
