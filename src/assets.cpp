@@ -109,11 +109,11 @@ qon::Value minify(zval* self, const qon::Value& content, const char* type) {
 
 // addCss and addJs, told apart by their kind.
 struct Kind {
-    const char* type;          // "css" / "js"
-    const char* min_suffix;    // ".min.css" / ".min.js"
-    const char* uri_key;       // "href" / "src"
-    const char* file_method;   // "link" / "script"
-    const char* inline_method; // "style" / "script"
+    const char* type;           // "css" / "js"
+    const char* min_suffix;     // ".min.css" / ".min.js"
+    const char* uri_key;        // "href" / "src"
+    const char* file_method;    // "link" / "script"
+    const char* inline_method;  // "style" / "script"
 };
 const Kind css{"css", ".min.css", "href", "link", "style"};
 const Kind js{"js", ".min.js", "src", "script", "script"};
@@ -358,8 +358,10 @@ QON_METHOD(Qon_Assets, prepare) {
     bool have_digest = false;
     std::string old_digest;
     if (is_mode(1)) {
-        if (file_exists(path)) found = true;
-        else build = true;
+        if (file_exists(path))
+            found = true;
+        else
+            build = true;
     } else if (is_mode(2)) {
         build = true;
         if (file_exists(path)) {
@@ -382,7 +384,8 @@ QON_METHOD(Qon_Assets, prepare) {
         std::string original;
         // A source that cannot be read is an error: an empty copy would be
         // linked, and (being present) never rebuilt.
-        if (!read_file(source_path, original)) qon::fail("Asset '%s' can't be read", qon::Value(std::string_view(source_path)));
+        if (!read_file(source_path, original))
+            qon::fail("Asset '%s' can't be read", qon::Value(std::string_view(source_path)));
         qon::Value minified = minify(self, qon::Value(std::string_view(original)), type.c_str());
         std::string out = text(minified);
         if (have_digest && md5_hex(out) == old_digest) RETURN_STRINGL(min_uri.data(), min_uri.size());

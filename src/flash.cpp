@@ -61,13 +61,15 @@ qon::Value own_option(zval* self, zend_string* key, const qon::Value& fallback) 
 
 qon::Value option(zval* self, std::string_view key, const qon::Value& fallback = qon::Value()) {
     qon::Value k(key);
-    return qon::call_own(self, own_get_option, [&] { return own_option(self, k.str(), fallback); }, k, fallback);
+    return qon::call_own(
+        self, own_get_option, [&] { return own_option(self, k.str(), fallback); }, k, fallback);
 }
 
 qon::Value session(zval* self) { return qon::prop(self, session_name); }
 
 qon::Value own_render(zval* self, const qon::Value& type, const qon::Value& messages) {
-    qon::Value attributes = option(self, type.is_string() ? type.sv() : qon::Value(type).to_string().sv(), qon::Value::array());
+    qon::Value attributes =
+        option(self, type.is_string() ? type.sv() : qon::Value(type).to_string().sv(), qon::Value::array());
     qon::Value tag = qon::prop(self, tag_name);
     qon::Value close = qon::call(tag, "button", option(self, "close", qon::Value::array())).to_string();
     qon::check();
@@ -133,8 +135,8 @@ qon::Value own_store(zval* self, zend_string* type, zend_string* message) {
 }
 
 qon::Value store_message(zval* self, zend_string* type, zend_string* message) {
-    return qon::call_own(self, own_message, [&] { return own_store(self, type, message); }, qon::Value(type),
-                         qon::Value(message));
+    return qon::call_own(
+        self, own_message, [&] { return own_store(self, type, message); }, qon::Value(type), qon::Value(message));
 }
 
 void shortcut(INTERNAL_FUNCTION_PARAMETERS, const char* type) {
@@ -198,8 +200,8 @@ QON_METHOD(Qon_Flash, getMessages) {
     try {
         if (map.is_array()) {
             qon::each(map.z(), [&](const qon::Value& type, const qon::Value& list) {
-                qon::Value html = qon::call_own(self, own_get_message, [&] { return own_render(self, type, list); },
-                                                type, list);
+                qon::Value html = qon::call_own(
+                    self, own_get_message, [&] { return own_render(self, type, list); }, type, list);
                 qon::Value text = html.to_string();
                 qon::check();
                 smart_str_append(&out, text.str());

@@ -38,7 +38,9 @@ qon::Value get(zval* self, std::string_view key, const qon::Value& fallback) {
 }
 bool has(zval* self, std::string_view key) {
     qon::Value k(key);
-    return qon::call_own(self, arr_has, [&] { return qon::Value(qon::kv::has(qon::PropTable(self, qon::names::data), k.str())); }, k)
+    return qon::call_own(
+               self, arr_has, [&] { return qon::Value(qon::kv::has(qon::PropTable(self, qon::names::data), k.str())); },
+               k)
         .truthy();
 }
 
@@ -103,9 +105,7 @@ zend_long sat_add(zend_long a, zend_long b) {
 }
 
 // (a + b) / 2 truncated toward zero, without overflow.
-zend_long midpoint(zend_long a, zend_long b) {
-    return static_cast<zend_long>((static_cast<__int128>(a) + b) / 2);
-}
+zend_long midpoint(zend_long a, zend_long b) { return static_cast<zend_long>((static_cast<__int128>(a) + b) / 2); }
 
 qon::Value service(zval* self, std::string_view name) {
     qon::Value di = qon::prop(self, di_name);
@@ -137,8 +137,10 @@ std::string text(const qon::Value& v) {
 qon::Value own_button(zval* self, qon::Value page, qon::Value url, bool active, qon::Value symbol) {
     const char* fixed = named_symbol(page);
     bool named = fixed != nullptr;
-    if (named) symbol = qon::Value(fixed);
-    else if (!symbol.truthy()) symbol = page;
+    if (named)
+        symbol = qon::Value(fixed);
+    else if (!symbol.truthy())
+        symbol = page;
     qon::Value li_class = get(self, "liClass");
     qon::Value span_class = get(self, "spanClass");
     qon::Value a_class = get(self, "aClass");
@@ -209,9 +211,11 @@ qon::Value own_button(zval* self, qon::Value page, qon::Value url, bool active, 
     return qon::Value(std::string_view(out));
 }
 
-qon::Value button(zval* self, const qon::Value& page, const qon::Value& url, bool active, const qon::Value& symbol = {}) {
-    return qon::call_own(self, own_prepare_button, [&] { return own_button(self, page, url, active, symbol); }, page,
-                         url, qon::Value(active), symbol);
+qon::Value button(zval* self, const qon::Value& page, const qon::Value& url, bool active,
+                  const qon::Value& symbol = {}) {
+    return qon::call_own(
+        self, own_prepare_button, [&] { return own_button(self, page, url, active, symbol); }, page, url,
+        qon::Value(active), symbol);
 }
 
 // The list around the entries: the "ul" opening tag, the entries, "</ul>".
@@ -222,9 +226,10 @@ void render_list(zval* self, zval* parameters, Entries&& entries, zval* return_v
     qon::store(defaults.arr(), "class", qon::Value("pagination"));
     qon::Value params = parameters ? qon::Value(parameters) : qon::Value::array();
     qon::Value ul("ul");
-    qon::Value open = tag.is_object() ? qon::tag::tag_html_arrays(tag.z(), ul.str(), params.arr(), defaults.arr(),
-                                                                  qon::Value::array().arr(), nullptr, false, false, false)
-                                      : qon::call(tag, "tagHtml", ul, params, defaults);
+    qon::Value open = tag.is_object()
+                          ? qon::tag::tag_html_arrays(tag.z(), ul.str(), params.arr(), defaults.arr(),
+                                                      qon::Value::array().arr(), nullptr, false, false, false)
+                          : qon::call(tag, "tagHtml", ul, params, defaults);
     std::string out = text(open);
     entries(out);
     qon::Value close = tag.is_object() ? qon::tag::end_tag(tag.z(), ul.str()) : qon::call(tag, "endTag", ul);
@@ -305,8 +310,7 @@ QON_METHOD(Qon_Pagination, calculate) {
     double ratio = std::ceil(to_float(total) / static_cast<double>(divisor));
     zend_long pages = zend_dval_to_lval(ratio);
     if (page <= 0) page = 1;
-    if (!has(self, "items") && items.is_array() &&
-        zend_hash_num_elements(items.arr())) {
+    if (!has(self, "items") && items.is_array() && zend_hash_num_elements(items.arr())) {
         zend_long offset = clamp_mul(page - 1, limit);
         qon::Value slice = qon::call_function("array_slice", items, qon::Value(offset), qon::Value(limit));
         qon::call(self, "set", qon::Value("items"), slice);
@@ -346,11 +350,14 @@ QON_METHOD(Qon_Pagination, minimal) {
     if (EG(exception)) return;
     zval* self = ZEND_THIS;
     qon::Value target(url);
-    render_list(self, parameters, [&](std::string& out) {
-        named_entry(self, out, "previous", target, 1);
-        page_entries(self, out, target);
-        named_entry(self, out, "next", target, -1);
-    }, return_value);
+    render_list(
+        self, parameters,
+        [&](std::string& out) {
+            named_entry(self, out, "previous", target, 1);
+            page_entries(self, out, target);
+            named_entry(self, out, "next", target, -1);
+        },
+        return_value);
 }
 
 QON_METHOD(Qon_Pagination, basic) {
@@ -360,13 +367,16 @@ QON_METHOD(Qon_Pagination, basic) {
     if (EG(exception)) return;
     zval* self = ZEND_THIS;
     qon::Value target(url);
-    render_list(self, parameters, [&](std::string& out) {
-        named_entry(self, out, "first", target, 0);
-        named_entry(self, out, "previous", target, 1);
-        page_entries(self, out, target);
-        named_entry(self, out, "next", target, -1);
-        named_entry(self, out, "last", target, 0);
-    }, return_value);
+    render_list(
+        self, parameters,
+        [&](std::string& out) {
+            named_entry(self, out, "first", target, 0);
+            named_entry(self, out, "previous", target, 1);
+            page_entries(self, out, target);
+            named_entry(self, out, "next", target, -1);
+            named_entry(self, out, "last", target, 0);
+        },
+        return_value);
 }
 
 QON_METHOD(Qon_Pagination, floating) {
@@ -387,8 +397,10 @@ QON_METHOD(Qon_Pagination, floating) {
     zend_long current = to_int(get(self, "current"));
     zend_long lead_end = std::min(count_out, pages);
     // Sums held at the long range: page numbers come from the request.
-    zend_long tail_start = std::max<zend_long>(1, sat_add(sat_add(pages, count_out == ZEND_LONG_MIN ? ZEND_LONG_MAX : -count_out), 1));
-    zend_long win_start = std::max(sat_add(lead_end, 1), sat_add(current, count_in == ZEND_LONG_MIN ? ZEND_LONG_MAX : -count_in));
+    zend_long tail_start =
+        std::max<zend_long>(1, sat_add(sat_add(pages, count_out == ZEND_LONG_MIN ? ZEND_LONG_MAX : -count_out), 1));
+    zend_long win_start =
+        std::max(sat_add(lead_end, 1), sat_add(current, count_in == ZEND_LONG_MIN ? ZEND_LONG_MAX : -count_in));
     zend_long win_end = std::min(tail_start - 1, sat_add(current, count_in));
     bool window = win_end >= win_start;
     // page number => text, in order; a page written again keeps its place.
@@ -409,20 +421,23 @@ QON_METHOD(Qon_Pagination, floating) {
     for (zend_long i = tail_start; i <= pages; i++) put(i, qon::Value(i));
 
     qon::Value target(url);
-    render_list(self, parameters, [&](std::string& out) {
-        named_entry(self, out, "first", target, 0);
-        named_entry(self, out, "previous", target, 1);
-        zend_ulong page;
-        zval* label;
-        ZEND_HASH_FOREACH_NUM_KEY_VAL(m, page, label) {
-            qon::Value now = get(self, "current");
-            bool active = !(now.is_long() && now.lval() == static_cast<zend_long>(page));
-            out += text(button(self, qon::Value(static_cast<zend_long>(page)), target, active, qon::Value(label)));
-        }
-        ZEND_HASH_FOREACH_END();
-        named_entry(self, out, "next", target, -1);
-        named_entry(self, out, "last", target, 0);
-    }, return_value);
+    render_list(
+        self, parameters,
+        [&](std::string& out) {
+            named_entry(self, out, "first", target, 0);
+            named_entry(self, out, "previous", target, 1);
+            zend_ulong page;
+            zval* label;
+            ZEND_HASH_FOREACH_NUM_KEY_VAL(m, page, label) {
+                qon::Value now = get(self, "current");
+                bool active = !(now.is_long() && now.lval() == static_cast<zend_long>(page));
+                out += text(button(self, qon::Value(static_cast<zend_long>(page)), target, active, qon::Value(label)));
+            }
+            ZEND_HASH_FOREACH_END();
+            named_entry(self, out, "next", target, -1);
+            named_entry(self, out, "last", target, 0);
+        },
+        return_value);
 }
 
 namespace qon {

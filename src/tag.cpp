@@ -23,8 +23,7 @@ namespace qon::tag {
 
 Names n;
 Slots slots;
-OwnMethod own_tag_html, own_prepare_tag, own_end_tag, own_has_value, own_get_value, own_input, own_a, own_img,
-    own_meta;
+OwnMethod own_tag_html, own_prepare_tag, own_end_tag, own_has_value, own_get_value, own_input, own_a, own_img, own_meta;
 
 void init_escaper();
 
@@ -129,13 +128,15 @@ Value with(const zval* parameters, zend_string* key, const Value& value) {
 }
 
 Value input_body(zval* self, zend_string* type, HashTable* parameters) {
-    const Spec specs[] = {{Value(n.id), pos(0)}, {Value(n.name), pos(0)}, {Value(n.value), pos(1)}, {Value(n.type), Value(type)}};
+    const Spec specs[] = {
+        {Value(n.id), pos(0)}, {Value(n.name), pos(0)}, {Value(n.value), pos(1)}, {Value(n.type), Value(type)}};
     return tag_html(self, n.input, parameters, specs, {}, nullptr, false, false, true);
 }
 
 Value input(zval* self, zend_string* type, zval* parameters) {
-    return call_own(self, own_input, [&] { return input_body(self, type, Z_ARRVAL_P(parameters)); }, Value(type),
-                    Value(parameters));
+    return call_own(
+        self, own_input, [&] { return input_body(self, type, Z_ARRVAL_P(parameters)); }, Value(type),
+        Value(parameters));
 }
 
 void typed_input(zend_execute_data* execute_data, zval* return_value, zend_string* type) {
@@ -168,8 +169,7 @@ Value img_body(zval* self, zval* parameters) {
         copy = with(parameters, n.src, call(service(self, n.url), "href", src));
     }
     const Spec specs[] = {{Value(n.src), pos(0)}, {Value(n.alt), pos(1)}};
-    return tag_html(self, n.img, copy.arr(), specs, {Value(n.local)}, nullptr, false,
-                    false, true);
+    return tag_html(self, n.img, copy.arr(), specs, {Value(n.local)}, nullptr, false, false, true);
 }
 
 Value meta_body(zval* self, zval* parameters) {
@@ -178,10 +178,10 @@ Value meta_body(zval* self, zval* parameters) {
 }
 
 // One array parameter.
-#define QON_TAG_PARAMETERS(parameters)   \
-    zval* parameters;                    \
-    ZEND_PARSE_PARAMETERS_START(1, 1)    \
-        Z_PARAM_ARRAY(parameters)        \
+#define QON_TAG_PARAMETERS(parameters) \
+    zval* parameters;                  \
+    ZEND_PARSE_PARAMETERS_START(1, 1)  \
+        Z_PARAM_ARRAY(parameters)      \
     ZEND_PARSE_PARAMETERS_END()
 
 }  // namespace
@@ -189,7 +189,8 @@ Value meta_body(zval* self, zval* parameters) {
 Value a(zval* self, HashTable* parameters) {
     zval p;
     ZVAL_ARR(&p, parameters);
-    return call_own(self, own_a, [&] { return a_body(self, &p); }, &p);
+    return call_own(
+        self, own_a, [&] { return a_body(self, &p); }, &p);
 }
 
 }  // namespace qon::tag
@@ -247,7 +248,8 @@ QON_METHOD(Qon_Tag, prependTitle) { join_title(INTERNAL_FUNCTION_PARAM_PASSTHRU,
 QON_METHOD(Qon_Tag, addMeta) {
     QON_TAG_PARAMETERS(parameters);
     zval* self = ZEND_THIS;
-    Value html = qon::call_own(self, own_meta, [&] { return meta_body(self, parameters); }, parameters);
+    Value html = qon::call_own(
+        self, own_meta, [&] { return meta_body(self, parameters); }, parameters);
     Value list = qon::prop(self, n.meta);
     if (!list.is_array()) {
         // PHP's (array) cast: null gives [], a scalar a one-element list.
@@ -289,7 +291,8 @@ QON_METHOD(Qon_Tag, input) {
 
 QON_METHOD(Qon_Tag, button) {
     QON_TAG_PARAMETERS(parameters);
-    const Spec specs[] = {{Value(n.id), pos(0)}, {Value(n.name), pos(0)}, {Value(n.content), pos(1)}, {Value(n.type), Value(n.submit)}};
+    const Spec specs[] = {
+        {Value(n.id), pos(0)}, {Value(n.name), pos(0)}, {Value(n.content), pos(1)}, {Value(n.type), Value(n.submit)}};
     text_of(tag_html(ZEND_THIS, n.button, Z_ARRVAL_P(parameters), specs, {Value(n.content)}, n.content, true).z())
         .ret(return_value);
 }
@@ -301,7 +304,8 @@ QON_METHOD(Qon_Tag, form) {
     Value copy(parameters);
     if (local_of(p).truthy()) {
         Value action = named_or_first(p, n.action);
-        if (action.type() != IS_FALSE) copy = with(parameters, n.action, qon::call(service(self, n.url), "rel", action));
+        if (action.type() != IS_FALSE)
+            copy = with(parameters, n.action, qon::call(service(self, n.url), "rel", action));
     }
     const Spec specs[] = {{Value(n.action), pos(0)}, {Value(n.method), Value(n.post)}};
     text_of(tag_html(self, n.form, copy.arr(), specs, {Value(n.local)}).z()).ret(return_value);
@@ -315,8 +319,8 @@ QON_METHOD(Qon_Tag, endForm) {
 QON_METHOD(Qon_Tag, textArea) {
     QON_TAG_PARAMETERS(parameters);
     const Spec specs[] = {{Value(n.id), pos(0)}, {Value(n.name), pos(0)}, {Value(n.content), pos(1)}};
-    text_of(tag_html(ZEND_THIS, n.textarea, Z_ARRVAL_P(parameters), specs, {Value(n.content), Value(n.value)}, n.content,
-                     true)
+    text_of(tag_html(ZEND_THIS, n.textarea, Z_ARRVAL_P(parameters), specs, {Value(n.content), Value(n.value)},
+                     n.content, true)
                 .z())
         .ret(return_value);
 }
@@ -324,7 +328,10 @@ QON_METHOD(Qon_Tag, textArea) {
 QON_METHOD(Qon_Tag, image) {
     QON_TAG_PARAMETERS(parameters);
     zval* self = ZEND_THIS;
-    text_of(qon::call_own(self, own_img, [&] { return img_body(self, parameters); }, parameters).z()).ret(return_value);
+    text_of(qon::call_own(
+                self, own_img, [&] { return img_body(self, parameters); }, parameters)
+                .z())
+        .ret(return_value);
 }
 
 QON_METHOD(Qon_Tag, img) {
@@ -350,7 +357,8 @@ QON_METHOD(Qon_Tag, link) {
     if (local_of(p).truthy()) {
         copy = with(parameters, n.href, qon::call(service(self, n.url), "href", named_or_first(p, n.href)));
     }
-    const Spec specs[] = {{Value(n.href), pos(0)}, {Value(n.type), Value(n.text_css)}, {Value(n.rel), Value(n.stylesheet)}};
+    const Spec specs[] = {
+        {Value(n.href), pos(0)}, {Value(n.type), Value(n.text_css)}, {Value(n.rel), Value(n.stylesheet)}};
     text_of(tag_html(self, n.link, copy.arr(), specs, {Value(n.local)}, nullptr, false, true, true).z())
         .ret(return_value);
 }
@@ -365,7 +373,8 @@ QON_METHOD(Qon_Tag, script) {
         if (src.truthy()) copy = with(parameters, n.src, qon::call(service(self, n.url), "href", src));
     }
     const Spec specs[] = {{Value(n.src), pos(0)}, {Value(n.type), Value(n.text_js)}};
-    Value html = text_of(tag_html(self, n.script, copy.arr(), specs, {Value(n.local), Value(n.content)}, n.content, true).z());
+    Value html =
+        text_of(tag_html(self, n.script, copy.arr(), specs, {Value(n.local), Value(n.content)}, n.content, true).z());
     smart_str out = {};
     smart_str_append(&out, html.str());
     smart_str_appendl(&out, PHP_EOL, sizeof(PHP_EOL) - 1);
@@ -438,7 +447,8 @@ QON_METHOD(Qon_Tag, prepareTag) {
         Z_PARAM_BOOL(single)
     ZEND_PARSE_PARAMETERS_END();
     Value held(attributes);
-    own_prepare_tag_body(ZEND_THIS, name, held.arr(), skip ? SkipList(skip_of(skip)) : SkipList(), single).ret(return_value);
+    own_prepare_tag_body(ZEND_THIS, name, held.arr(), skip ? SkipList(skip_of(skip)) : SkipList(), single)
+        .ret(return_value);
 }
 
 QON_METHOD(Qon_Tag, hasValue) {
@@ -536,7 +546,8 @@ QON_CLASS(Tag) {
     tag::init_escaper();
     array_initialiser(ce::Tag, {"meta"});
     auto offset = [](const char* name) {
-        auto* info = static_cast<zend_property_info*>(zend_hash_str_find_ptr(&ce::Tag->properties_info, name, strlen(name)));
+        auto* info =
+            static_cast<zend_property_info*>(zend_hash_str_find_ptr(&ce::Tag->properties_info, name, strlen(name)));
         return info->offset;
     };
     tag::slots = {offset("di"), offset("values"), offset("docType"), offset("escape")};

@@ -19,11 +19,11 @@ namespace qon::tag {
 
 // Names the renderer uses, interned once at start-up.
 struct Names {
-    zend_string *a, *action, *alt, *button, *checkbox, *checked, *class_, *content, *endtag, *form, *href, *id,
-        *input, *label, *link, *local, *meta, *method, *multiple, *name, *option, *optgroup, *password, *post, *query,
-        *radio, *rel, *script, *select, *selected, *src, *style, *stylesheet, *submit, *text, *text_css, *text_js,
-        *textarea, *title, *type, *value, *escape, *filters, *filter, *url, *docType, *values, *di, *for_,
-        *post_global, *hidden, *file, *img, *options_key;
+    zend_string *a, *action, *alt, *button, *checkbox, *checked, *class_, *content, *endtag, *form, *href, *id, *input,
+        *label, *link, *local, *meta, *method, *multiple, *name, *option, *optgroup, *password, *post, *query, *radio,
+        *rel, *script, *select, *selected, *src, *style, *stylesheet, *submit, *text, *text_css, *text_js, *textarea,
+        *title, *type, *value, *escape, *filters, *filter, *url, *docType, *values, *di, *for_, *post_global, *hidden,
+        *file, *img, *options_key;
 };
 extern Names n;
 

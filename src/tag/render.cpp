@@ -44,11 +44,26 @@ Key key_of(const zval* z) {
                 k.s = Z_STR_P(z);
             }
             break;
-        case IS_LONG: k.kind = 'i'; k.i = static_cast<zend_ulong>(Z_LVAL_P(z)); break;
-        case IS_DOUBLE: k.kind = 'i'; k.i = static_cast<zend_ulong>(zend_dval_to_lval(Z_DVAL_P(z))); break;
-        case IS_TRUE: k.kind = 'i'; k.i = 1; break;
-        case IS_FALSE: k.kind = 'i'; k.i = 0; break;
-        case IS_NULL: k.kind = 's'; k.s = ZSTR_EMPTY_ALLOC(); break;
+        case IS_LONG:
+            k.kind = 'i';
+            k.i = static_cast<zend_ulong>(Z_LVAL_P(z));
+            break;
+        case IS_DOUBLE:
+            k.kind = 'i';
+            k.i = static_cast<zend_ulong>(zend_dval_to_lval(Z_DVAL_P(z)));
+            break;
+        case IS_TRUE:
+            k.kind = 'i';
+            k.i = 1;
+            break;
+        case IS_FALSE:
+            k.kind = 'i';
+            k.i = 0;
+            break;
+        case IS_NULL:
+            k.kind = 's';
+            k.s = ZSTR_EMPTY_ALLOC();
+            break;
         default: break;
     }
     return k;
@@ -56,8 +71,10 @@ Key key_of(const zval* z) {
 
 zval* lookup(HashTable* ht, const Key& k) {
     zval* found = nullptr;
-    if (k.kind == 's') found = zend_hash_find(ht, k.s);
-    else if (k.kind == 'i') found = zend_hash_index_find(ht, k.i);
+    if (k.kind == 's')
+        found = zend_hash_find(ht, k.s);
+    else if (k.kind == 'i')
+        found = zend_hash_index_find(ht, k.i);
     if (found) ZVAL_DEREF(found);
     return found;
 }
@@ -164,8 +181,10 @@ Value escape_utf8(const Value& text) {
         if (c < 0x80) {
             switch (c) {
                 case '&': extra += 4; break;
-                case '<': case '>': extra += 3; break;
-                case '"': case '\'': extra += 5; break;
+                case '<':
+                case '>': extra += 3; break;
+                case '"':
+                case '\'': extra += 5; break;
                 default: break;
             }
             i++;
@@ -180,11 +199,26 @@ Value escape_utf8(const Value& text) {
     char* o = ZSTR_VAL(out);
     for (size_t i = 0; i < n; i++) {
         switch (s[i]) {
-            case '&': memcpy(o, "&amp;", 5); o += 5; break;
-            case '<': memcpy(o, "&lt;", 4); o += 4; break;
-            case '>': memcpy(o, "&gt;", 4); o += 4; break;
-            case '"': memcpy(o, "&quot;", 6); o += 6; break;
-            case '\'': memcpy(o, "&apos;", 6); o += 6; break;
+            case '&':
+                memcpy(o, "&amp;", 5);
+                o += 5;
+                break;
+            case '<':
+                memcpy(o, "&lt;", 4);
+                o += 4;
+                break;
+            case '>':
+                memcpy(o, "&gt;", 4);
+                o += 4;
+                break;
+            case '"':
+                memcpy(o, "&quot;", 6);
+                o += 6;
+                break;
+            case '\'':
+                memcpy(o, "&apos;", 6);
+                o += 6;
+                break;
             default: *o++ = static_cast<char>(s[i]);
         }
     }
@@ -228,9 +262,9 @@ Value Escaper::escape(const zval* value) {
     if (cached_ && native_) {
         Value text = text_of(subject.z());
         if (utf8_) return escape_utf8(text);
-        zend_string* escaped = php_escape_html_entities_ex(reinterpret_cast<unsigned char*>(ZSTR_VAL(text.str())),
-                                                           ZSTR_LEN(text.str()), 0, ENT_QUOTES | ENT_HTML5, nullptr,
-                                                           true, false);
+        zend_string* escaped =
+            php_escape_html_entities_ex(reinterpret_cast<unsigned char*>(ZSTR_VAL(text.str())), ZSTR_LEN(text.str()), 0,
+                                        ENT_QUOTES | ENT_HTML5, nullptr, true, false);
         return Value::adopt_str(escaped);
     }
     Value result = call(filter, "sanitize", subject, Value(n.escape));
@@ -270,8 +304,10 @@ namespace {
 Value specs_array(SpecList specs) {
     Value arr = Value::array(static_cast<uint32_t>(specs.size()));
     for (const Spec& s : specs) {
-        if (s.attr.is_string()) store(arr.arr(), s.attr.z(), s.spec);
-        else append(arr.arr(), s.spec);
+        if (s.attr.is_string())
+            store(arr.arr(), s.attr.z(), s.spec);
+        else
+            append(arr.arr(), s.spec);
     }
     return arr;
 }
@@ -324,14 +360,17 @@ Value prepare_tag(zval* self, zend_string* name, HashTable* attributes, SkipList
 }
 
 Value end_tag(zval* self, zend_string* name, bool eol) {
-    return call_own(self, own_end_tag, [&] {
-        smart_str out = {};
-        smart_str_appendl(&out, "</", 2);
-        smart_str_append(&out, name);
-        smart_str_appendc(&out, '>');
-        if (eol) smart_str_appendl(&out, PHP_EOL, sizeof(PHP_EOL) - 1);
-        return Value::adopt_str(smart_str_extract(&out));
-    }, Value(name), Value(eol));
+    return call_own(
+        self, own_end_tag,
+        [&] {
+            smart_str out = {};
+            smart_str_appendl(&out, "</", 2);
+            smart_str_append(&out, name);
+            smart_str_appendc(&out, '>');
+            if (eol) smart_str_appendl(&out, PHP_EOL, sizeof(PHP_EOL) - 1);
+            return Value::adopt_str(smart_str_extract(&out));
+        },
+        Value(name), Value(eol));
 }
 
 namespace {
@@ -419,8 +458,10 @@ Value own_tag_html_body(zval* self, zend_string* name, HashTable* parameters, Sp
             put_attr(m, s.attr.z(), s.spec.z());
         }
         Key k = key_of(s.spec.z());
-        if (count < 8) removed[count++] = k;
-        else more.push_back(k);
+        if (count < 8)
+            removed[count++] = k;
+        else
+            more.push_back(k);
     }
     zend_string* key;
     zend_ulong h;
@@ -432,8 +473,10 @@ Value own_tag_html_body(zval* self, zend_string* name, HashTable* parameters, Sp
         if (gone) continue;
         zval copy;
         ZVAL_COPY_DEREF(&copy, val);
-        if (key) zend_hash_update(m, key, &copy);
-        else zend_hash_next_index_insert(m, &copy);
+        if (key)
+            zend_hash_update(m, key, &copy);
+        else
+            zend_hash_next_index_insert(m, &copy);
     }
     ZEND_HASH_FOREACH_END();
 
@@ -504,8 +547,10 @@ class AttrList {
             if (!key) continue;  // positions are never written
             ZVAL_DEREF(val);
             int i = fixed_index(key);
-            if (i >= 0) fixed_[i] = val;
-            else others_.push_back({key, val});
+            if (i >= 0)
+                fixed_[i] = val;
+            else
+                others_.push_back({key, val});
         }
         ZEND_HASH_FOREACH_END();
     }
@@ -615,8 +660,10 @@ Value own_prepare_tag_body(zval* self, zend_string* name, HashTable* attributes,
             ZVAL_LONG(&five, 5);
             xhtml = doc && zend_compare(doc, &five) > 0;
         }
-        if (xhtml) smart_str_appendl(&out, " />", 3);
-        else smart_str_appendc(&out, '>');
+        if (xhtml)
+            smart_str_appendl(&out, " />", 3);
+        else
+            smart_str_appendc(&out, '>');
     } catch (...) {
         smart_str_free(&out);
         throw;

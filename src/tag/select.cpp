@@ -146,8 +146,9 @@ QON_METHOD(Qon_Tag, select) {
         qon::store(work.arr_for_write(), qon::sv(n.content), content);
     }
 
-    const Spec specs[] = {{Value(n.id), Value(zend_long{0})}, {Value(n.name), Value(zend_long{0})},
-                {Value(n.options_key), Value(zend_long{1})}};
+    const Spec specs[] = {{Value(n.id), Value(zend_long{0})},
+                          {Value(n.name), Value(zend_long{0})},
+                          {Value(n.options_key), Value(zend_long{1})}};
     const Value skip[] = {Value(n.content), Value(n.options_key), Value(n.value)};
     tag_html(self, n.select, work.arr(), specs, skip, n.content, true, true).ret(return_value);
 }

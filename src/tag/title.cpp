@@ -45,8 +45,10 @@ class LocaleSwitch {
         zval_ptr_dtor(&argv[1]);
         zval_ptr_dtor(&fn);
         if (pending) {
-            if (EG(exception)) zend_exception_set_previous(EG(exception), pending);
-            else EG(exception) = pending;
+            if (EG(exception))
+                zend_exception_set_previous(EG(exception), pending);
+            else
+                EG(exception) = pending;
         }
     }
 
