@@ -442,8 +442,208 @@ Value get_value(zval* self, const zval* name) {
     return call(self, "getValue", plain ? text : Value(name));
 }
 
+namespace {
+
+// The position of a name in the fixed attribute order, or -1.  Names from
+// PHP code are mostly the interned strings of start-up: the pointer test
+// finds them, the content test the others.
+int fixed_index(zend_string* key) {
+    const char* k = ZSTR_VAL(key);
+    auto is = [&](const char* name, int i) { return memcmp(k, name, ZSTR_LEN(key)) == 0 ? i : -1; };
+    switch (ZSTR_LEN(key)) {
+        case 2: return is("id", 6);
+        case 3: return k[0] == 'r' ? is("rel", 0) : k[0] == 'f' ? is("for", 2) : is("src", 3);
+        case 4: return k[0] == 't' ? is("type", 1) : k[0] == 'h' ? is("href", 4) : is("name", 7);
+        case 5: return k[0] == 'v' ? is("value", 8) : k[0] == 'c' ? is("class", 9) : is("style", 10);
+        case 6: return is("action", 5);
+        default: return -1;
+    }
+}
+
+// The attributes in writing order: the fixed names first, then the others
+// in their own order.  Values are borrowed from the table (held by the
+// caller) or from the pre-fill values kept here.
+class AttrList {
+  public:
+    struct Entry {
+        zend_string* key;
+        const zval* value;
+    };
+
+    AttrList() = default;
+    explicit AttrList(HashTable* attributes) {
+        zend_string* key;
+        zval* val;
+        ZEND_HASH_FOREACH_STR_KEY_VAL(attributes, key, val) {
+            if (!key) continue;  // positions are never written
+            ZVAL_DEREF(val);
+            int i = fixed_index(key);
+            if (i >= 0)
+                fixed_[i] = val;
+            else
+                others_.push_back({key, val});
+        }
+        ZEND_HASH_FOREACH_END();
+    }
+
+    const zval* fixed(size_t i) const { return fixed_[i]; }
+    const zval* find(zend_string* key) const {
+        int i = fixed_index(key);
+        if (i >= 0 && fixed_[i]) return fixed_[i];
+        for (const Entry& e : others_) {
+            if (zend_string_equals(e.key, key)) return e.value;
+        }
+        return nullptr;
+    }
+    // An entry of array_merge order: a fixed name goes to its place, any
+    // other replaces its earlier value in place or comes last.
+    void put(zend_string* key, const zval* value) {
+        ZVAL_DEREF(value);
+        int i = fixed_index(key);
+        if (i >= 0) {
+            fixed_[i] = value;
+            return;
+        }
+        for (Entry& e : others_) {
+            if (zend_string_equals(e.key, key)) {
+                e.value = value;
+                return;
+            }
+        }
+        others_.push_back({key, value});
+    }
+    // Replaces the entry in place, or appends it after all others.
+    void set(zend_string* key, const zval* value) {
+        int i = fixed_index(key);
+        if (i >= 0 && fixed_[i]) {
+            fixed_[i] = value;
+            return;
+        }
+        for (Entry& e : others_) {
+            if (zend_string_equals(e.key, key)) {
+                e.value = value;
+                return;
+            }
+        }
+        others_.push_back({key, value});
+    }
+
+    template <class F>
+    void each(F&& f) const {
+        const auto order = fixed_order();
+        for (size_t i = 0; i < fixed_count; i++) {
+            if (fixed_[i]) f(order[i], fixed_[i]);
+        }
+        for (const Entry& e : others_) f(e.key, e.value);
+    }
+
+  private:
+    const zval* fixed_[fixed_count] = {};
+    std::vector<Entry> others_;
+};
+
+// The "type" entry as the pre-fill compares it: null as "", false as "0",
+// true as "1"; numbers and arrays never match a type word.
+std::string_view type_word(const zval* t) {
+    if (!t) return {};
+    switch (Z_TYPE_P(t)) {
+        case IS_STRING: return {Z_STRVAL_P(t), Z_STRLEN_P(t)};
+        case IS_NULL: return "";
+        case IS_FALSE: return "0";
+        case IS_TRUE: return "1";
+        default: return "\x01";  // matches nothing
+    }
+}
+
+}  // namespace
+
+Value open_tag(zval* self, zend_string* name, AttrList& list, SkipList skip, bool single);
+
+
+namespace {
+
+// tagHtml with the framework's own prepareTag: the same element, the
+// attributes merged straight into their writing order.
+Value tag_html_direct(zval* self, zend_string* name, HashTable* parameters, SpecList defaults, SkipList skip,
+                      zend_string* content, bool close, bool eol, bool single) {
+    AttrList list;
+    Key removed[8];
+    std::vector<Key> more;
+    size_t count = 0;
+    for (const Spec& s : defaults) {
+        const zval* attr = s.attr.z();
+        if (is_position(s.spec.z())) {
+            zval* found = lookup(parameters, key_of(s.spec.z()));
+            if (found && Z_TYPE_P(attr) == IS_STRING) list.put(Z_STR_P(attr), found);
+        } else if (Z_TYPE_P(attr) == IS_STRING) {
+            list.put(Z_STR_P(attr), s.spec.z());
+        }
+        Key k = key_of(s.spec.z());
+        if (count < 8)
+            removed[count++] = k;
+        else
+            more.push_back(k);
+    }
+    zend_string* key;
+    zend_ulong h;
+    zval* val;
+    ZEND_HASH_FOREACH_KEY_VAL(parameters, h, key, val) {
+        if (!key) continue;  // positions are never written
+        bool gone = false;
+        for (size_t i = 0; i < count && !gone; i++) gone = same_key(removed[i], h, key);
+        for (size_t i = 0; i < more.size() && !gone; i++) gone = same_key(more[i], h, key);
+        if (!gone) list.put(key, val);
+    }
+    ZEND_HASH_FOREACH_END();
+    // The entries the content needs, before the pre-fill runs PHP code.
+    Value field, body;
+    if (content && ZSTR_LEN(content) > 0) {
+        if (const zval* f = list.find(n.name)) field = Value(f);
+        if (const zval* b = list.find(content)) body = Value(b);
+    }
+    bool has_field = content && ZSTR_LEN(content) > 0 && list.find(n.name);
+    bool has_body = content && ZSTR_LEN(content) > 0 && list.find(content);
+
+    Value open = open_tag(self, name, list, skip, single);
+    smart_str out = {};
+    try {
+        smart_str_append(&out, open.str());
+        if (eol) smart_str_appendl(&out, PHP_EOL, sizeof(PHP_EOL) - 1);
+        if (content && ZSTR_LEN(content) > 0) {
+            if (zend_string_equals_literal(name, "textarea") && has_field && has_value(self, field.z())) {
+                Value prefill = get_value(self, field.z());
+                Escaper escaper(self);
+                Value text = escaper.apply(prefill.z());
+                smart_str_append(&out, text.str());
+            } else if (has_body) {
+                append_text(out, body.z());
+            }
+        }
+        if (close) {
+            if (eol) smart_str_appendl(&out, PHP_EOL, sizeof(PHP_EOL) - 1);
+            Value end = end_tag(self, name, eol);
+            append_text(out, end.z());
+        }
+    } catch (...) {
+        smart_str_free(&out);
+        throw;
+    }
+    smart_str_0(&out);
+    return Value::adopt_str(smart_str_extract(&out));
+}
+
+}  // namespace
+
 Value own_tag_html_body(zval* self, zend_string* name, HashTable* parameters, SpecList defaults, SkipList skip,
                         zend_string* content, bool close, bool eol, bool single) {
+    // While prepareTag is the framework's own and the content key names no
+    // position, the merged attributes are built as the list prepareTag
+    // would make of them, without the array in between.
+    zend_ulong numeric;
+    if (own_prepare_tag.kept_by(self) &&
+        (!content || !ZEND_HANDLE_NUMERIC_STR(ZSTR_VAL(content), ZSTR_LEN(content), numeric))) {
+        return tag_html_direct(self, name, parameters, defaults, skip, content, close, eol, single);
+    }
     // The attributes from the defaults, then the parameters that no spec
     // consumed: array_merge(attributes, rest), named entries winning.
     Value merged = Value::array(static_cast<uint32_t>(defaults.size() + zend_hash_num_elements(parameters)));
@@ -512,108 +712,17 @@ Value own_tag_html_body(zval* self, zend_string* name, HashTable* parameters, Sp
     return out.s ? Value::adopt_str(smart_str_extract(&out)) : Value(ZSTR_EMPTY_ALLOC());
 }
 
-namespace {
-
-// The position of a name in the fixed attribute order, or -1.  Names from
-// PHP code are mostly the interned strings of start-up: the pointer test
-// finds them, the content test the others.
-int fixed_index(zend_string* key) {
-    const char* k = ZSTR_VAL(key);
-    auto is = [&](const char* name, int i) { return memcmp(k, name, ZSTR_LEN(key)) == 0 ? i : -1; };
-    switch (ZSTR_LEN(key)) {
-        case 2: return is("id", 6);
-        case 3: return k[0] == 'r' ? is("rel", 0) : k[0] == 'f' ? is("for", 2) : is("src", 3);
-        case 4: return k[0] == 't' ? is("type", 1) : k[0] == 'h' ? is("href", 4) : is("name", 7);
-        case 5: return k[0] == 'v' ? is("value", 8) : k[0] == 'c' ? is("class", 9) : is("style", 10);
-        case 6: return is("action", 5);
-        default: return -1;
-    }
-}
-
-// The attributes in writing order: the fixed names first, then the others
-// in their own order.  Values are borrowed from the table (held by the
-// caller) or from the pre-fill values kept here.
-class AttrList {
-  public:
-    struct Entry {
-        zend_string* key;
-        const zval* value;
-    };
-
-    explicit AttrList(HashTable* attributes) {
-        zend_string* key;
-        zval* val;
-        ZEND_HASH_FOREACH_STR_KEY_VAL(attributes, key, val) {
-            if (!key) continue;  // positions are never written
-            ZVAL_DEREF(val);
-            int i = fixed_index(key);
-            if (i >= 0)
-                fixed_[i] = val;
-            else
-                others_.push_back({key, val});
-        }
-        ZEND_HASH_FOREACH_END();
-    }
-
-    const zval* fixed(size_t i) const { return fixed_[i]; }
-    const zval* find(zend_string* key) const {
-        int i = fixed_index(key);
-        if (i >= 0 && fixed_[i]) return fixed_[i];
-        for (const Entry& e : others_) {
-            if (zend_string_equals(e.key, key)) return e.value;
-        }
-        return nullptr;
-    }
-    // Replaces the entry in place, or appends it after all others.
-    void set(zend_string* key, const zval* value) {
-        int i = fixed_index(key);
-        if (i >= 0 && fixed_[i]) {
-            fixed_[i] = value;
-            return;
-        }
-        for (Entry& e : others_) {
-            if (zend_string_equals(e.key, key)) {
-                e.value = value;
-                return;
-            }
-        }
-        others_.push_back({key, value});
-    }
-
-    template <class F>
-    void each(F&& f) const {
-        const auto order = fixed_order();
-        for (size_t i = 0; i < fixed_count; i++) {
-            if (fixed_[i]) f(order[i], fixed_[i]);
-        }
-        for (const Entry& e : others_) f(e.key, e.value);
-    }
-
-  private:
-    const zval* fixed_[fixed_count] = {};
-    std::vector<Entry> others_;
-};
-
-// The "type" entry as the pre-fill compares it: null as "", false as "0",
-// true as "1"; numbers and arrays never match a type word.
-std::string_view type_word(const zval* t) {
-    if (!t) return {};
-    switch (Z_TYPE_P(t)) {
-        case IS_STRING: return {Z_STRVAL_P(t), Z_STRLEN_P(t)};
-        case IS_NULL: return "";
-        case IS_FALSE: return "0";
-        case IS_TRUE: return "1";
-        default: return "\x01";  // matches nothing
-    }
-}
-
-}  // namespace
 
 Value own_prepare_tag_body(zval* self, zend_string* name, HashTable* attributes, SkipList skip, bool single) {
     // Hold the table: pre-fill look-ups may run PHP code.
     Value held = as_array(attributes);
     AttrList list(attributes);
+    return open_tag(self, name, list, skip, single);
+}
 
+// The opening tag of the attributes in writing order: the pre-fill
+// applied, the values escaped, the tag closed by the doctype.
+Value open_tag(zval* self, zend_string* name, AttrList& list, SkipList skip, bool single) {
     Value field_name, prefill, checked;
     if (const zval* field = list.find(n.name)) {
         field_name = Value(field);
