@@ -550,7 +550,8 @@ QON_CLASS(Tag) {
             static_cast<zend_property_info*>(zend_hash_str_find_ptr(&ce::Tag->properties_info, name, strlen(name)));
         return info->offset;
     };
-    tag::slots = {offset("di"), offset("values"), offset("docType"), offset("escape")};
+    auto* filters = static_cast<zend_property_info*>(zend_hash_str_find_ptr(&ce::Filter->properties_info, "filters", 7));
+    tag::slots = {offset("di"), offset("values"), offset("docType"), offset("escape"), filters->offset};
     tag::own_tag_html.init(ce::Tag, "tagHtml");
     tag::own_prepare_tag.init(ce::Tag, "prepareTag");
     tag::own_end_tag.init(ce::Tag, "endTag");

@@ -31,6 +31,7 @@ extern Names n;
 // objects of Qon\Tag and its subclasses (which keep the slots they inherit).
 struct Slots {
     uint32_t di, values, docType, escape;
+    uint32_t filters;  // of Qon\Filter and its subclasses
 };
 extern Slots slots;
 // The property in that slot, references read through; nullptr when unset.

@@ -143,7 +143,15 @@ OwnMethod filter_sanitize, filter_do_sanitize;
 // True while htmlspecialchars' default character set is UTF-8.
 bool default_charset_utf8() {
     const char* cs = PG(internal_encoding) && PG(internal_encoding)[0] ? PG(internal_encoding) : SG(default_charset);
-    return cs && !strcasecmp(cs, "UTF-8");
+    // The setting's text changes only when the setting does: the answer
+    // for the last text seen is kept.
+    static const char* seen = nullptr;
+    static bool utf8 = false;
+    if (cs != seen) {
+        seen = cs;
+        utf8 = cs && !strcasecmp(cs, "UTF-8");
+    }
+    return utf8;
 }
 
 // The length of the UTF-8 sequence at s (of n bytes), or 0 when it is not
@@ -248,7 +256,7 @@ Value Escaper::escape(const zval* value) {
             // Qon\Filter's own "escape" is htmlspecialchars; a custom filter
             // of that name, or an overridden sanitize, is called instead.
             if (filter.instance_of(ce::Filter) && keeps_all(filter.z(), {&filter_sanitize, &filter_do_sanitize})) {
-                Value custom = prop(filter.z(), n.filters);
+                Value custom(slot(filter.z(), slots.filters));
                 native_ = !(custom.is_array() && zend_hash_exists(custom.arr(), n.escape));
                 utf8_ = default_charset_utf8();
             }
