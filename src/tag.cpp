@@ -127,7 +127,26 @@ Value with(const zval* parameters, zend_string* key, const Value& value) {
     return copy;
 }
 
+// The map of defaults of the typed inputs, made once at start-up (they
+// hold interned names and numbers only).
+constexpr size_t typed_count = 7;
+Spec typed_specs[typed_count][4];
+
+void init_typed_specs() {
+    zend_string* types[typed_count] = {n.text, n.password, n.hidden, n.file, n.submit, n.checkbox, n.radio};
+    for (size_t i = 0; i < typed_count; i++) {
+        typed_specs[i][0] = {Value(n.id), Value(zend_long{0})};
+        typed_specs[i][1] = {Value(n.name), Value(zend_long{0})};
+        typed_specs[i][2] = {Value(n.value), Value(zend_long{1})};
+        typed_specs[i][3] = {Value(n.type), Value(types[i])};
+    }
+}
+
 Value input_body(zval* self, zend_string* type, HashTable* parameters) {
+    for (auto& specs : typed_specs) {
+        if (specs[3].spec.str() == type)
+            return tag_html(self, n.input, parameters, specs, {}, nullptr, false, false, true);
+    }
     const Spec specs[] = {
         {Value(n.id), pos(0)}, {Value(n.name), pos(0)}, {Value(n.value), pos(1)}, {Value(n.type), Value(type)}};
     return tag_html(self, n.input, parameters, specs, {}, nullptr, false, false, true);
@@ -543,6 +562,7 @@ namespace qon {
 
 QON_CLASS(Tag) {
     tag::intern_names();
+    tag::init_typed_specs();
     tag::init_escaper();
     array_initialiser(ce::Tag, {"meta"});
     auto offset = [](const char* name) {
@@ -550,7 +570,8 @@ QON_CLASS(Tag) {
             static_cast<zend_property_info*>(zend_hash_str_find_ptr(&ce::Tag->properties_info, name, strlen(name)));
         return info->offset;
     };
-    auto* filters = static_cast<zend_property_info*>(zend_hash_str_find_ptr(&ce::Filter->properties_info, "filters", 7));
+    auto* filters =
+        static_cast<zend_property_info*>(zend_hash_str_find_ptr(&ce::Filter->properties_info, "filters", 7));
     tag::slots = {offset("di"), offset("values"), offset("docType"), offset("escape"), filters->offset};
     tag::own_tag_html.init(ce::Tag, "tagHtml");
     tag::own_prepare_tag.init(ce::Tag, "prepareTag");

@@ -181,20 +181,23 @@ size_t utf8_length(const unsigned char* s, size_t n) {
 // become entities; text that is not valid UTF-8 gives "".  Returns the
 // text itself when nothing changes.
 Value escape_utf8(const Value& text) {
+    // Extra bytes each ASCII byte needs; 0xFF marks the start of a longer
+    // UTF-8 sequence.
+    static const auto extra_of = [] {
+        std::array<unsigned char, 256> t{};
+        t['&'] = 4;
+        t['<'] = t['>'] = 3;
+        t['"'] = t['\''] = 5;
+        for (int c = 0x80; c < 0x100; c++) t[c] = 0xFF;
+        return t;
+    }();
     const auto* s = reinterpret_cast<const unsigned char*>(ZSTR_VAL(text.str()));
     size_t n = ZSTR_LEN(text.str());
     size_t extra = 0;
     for (size_t i = 0; i < n;) {
-        unsigned char c = s[i];
-        if (c < 0x80) {
-            switch (c) {
-                case '&': extra += 4; break;
-                case '<':
-                case '>': extra += 3; break;
-                case '"':
-                case '\'': extra += 5; break;
-                default: break;
-            }
+        unsigned char e = extra_of[s[i]];
+        if (e != 0xFF) {
+            extra += e;
             i++;
             continue;
         }
@@ -567,7 +570,6 @@ std::string_view type_word(const zval* t) {
 
 Value open_tag(zval* self, zend_string* name, AttrList& list, SkipList skip, bool single);
 
-
 namespace {
 
 // tagHtml with the framework's own prepareTag: the same element, the
@@ -719,7 +721,6 @@ Value own_tag_html_body(zval* self, zend_string* name, HashTable* parameters, Sp
     smart_str_0(&out);
     return out.s ? Value::adopt_str(smart_str_extract(&out)) : Value(ZSTR_EMPTY_ALLOC());
 }
-
 
 Value own_prepare_tag_body(zval* self, zend_string* name, HashTable* attributes, SkipList skip, bool single) {
     // Hold the table: pre-fill look-ups may run PHP code.
