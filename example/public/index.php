@@ -56,13 +56,20 @@ switch ($request->getQuery("page", "alnum", "home")) {
                 $di->getFilter()->sanitize(" <b>Hi</b> ", "string|upper"),
             '(new Qon\\Text)->random(Qon\\Text::ALNUM, 16)' => (new Qon\Text())->random(Qon\Text::ALNUM, 16),
         ];
+        // The page head and the form through the "tag" service: escaped
+        // attributes, and the name field pre-filled with the remembered name.
+        $tag = $di->getTag();
+        $tag->setTitle($config->app->name)->addMeta(["width=device-width, initial-scale=1", "viewport"]);
+        $tag->setValue("name", $name === "stranger" ? "" : $name);
         ob_start(); ?>
-<!DOCTYPE html>
-<html><head><meta charset="utf-8"><title><?= $e($config->app->name) ?></title></head>
+<?= $tag->getDocType() ?>
+<html><head><meta charset="utf-8"><title><?= $e($tag->getTitle()) ?></title>
+<?= implode("", $tag->getMeta()) ?></head>
 <body>
 <h1>Hello, <?= $e($name) ?></h1>
-<form action="/"><input type="hidden" name="page" value="remember">
-<input name="name" placeholder="your name"> <button>Remember me (signed, encrypted cookie)</button></form>
+<?= $tag->form(["/", "method" => "get", "local" => false]) ?><?= $tag->hiddenField(["page", "remember"]) ?>
+
+<?= $tag->textField(["name", "placeholder" => "your name"]) ?> <?= $tag->button(["send", "Remember me (signed, encrypted cookie)", "type" => "submit", "name" => false, "id" => false]) ?><?= $tag->endForm() ?>
 <p><a href="/?page=visit">session counter</a> · <a href="/?page=json">JSON</a> ·
 <a href="/?page=xml">XML</a> · <a href="/?page=missing">404</a></p>
 <table>
