@@ -13,36 +13,50 @@
 
 #define QON_NAMES(X) \
     X(a)             \
+    X(autoincrement) \
     X(b)             \
     X(baseUri)       \
     X(block)         \
     X(body)          \
     X(bundled)       \
     X(checked)       \
+    X(client)        \
     X(createFunction) \
     X(cache)         \
     X(data)          \
+    X(db)            \
     X(defaults)      \
     X(di)            \
     X(domain)        \
+    X(driver)        \
+    X(driverName)    \
     X(encrypt)       \
+    X(error)         \
     X(expiration)    \
+    X(fields)        \
     X(file)          \
     X(files)         \
     X(filters)       \
+    X(from)          \
     X(get)           \
     X(headers)       \
     X(height)        \
     X(hooks)         \
     X(httpOnly)      \
+    X(id)            \
+    X(identifier)    \
     X(image)         \
     X(i18n)          \
     X(input)         \
     X(inputIndex)    \
     X(inputLength)   \
+    X(isLoaded)      \
     X(key)           \
+    X(labels)        \
+    X(lastInsertId)  \
     X(lookAhead)     \
     X(loops)         \
+    X(messages)      \
     X(mime)          \
     X(name)          \
     X(opcodes)       \
@@ -51,15 +65,19 @@
     X(path)          \
     X(post)          \
     X(prefixes)      \
+    X(primary)       \
     X(redirects)     \
+    X(relations)     \
     X(rules)         \
     X(salt)          \
     X(secure)        \
     X(server)        \
+    X(service)       \
     X(started)       \
     X(staticUri)     \
     X(status)        \
     X(type)          \
+    X(validation)    \
     X(width)         
 
 namespace qon {
