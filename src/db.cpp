@@ -2,7 +2,9 @@
 // SQL driver over PDO, or the document driver), keeps it, and forwards every
 // method it does not declare to that driver unchanged.
 #include "support/qon.h"
+extern "C" {
 #include "ext/standard/url.h"
+}
 #include "db_arginfo.h"
 
 namespace {

@@ -8,7 +8,9 @@
 
 #include "support/qon.h"
 #include "support/own.h"
+extern "C" {
 #include "ext/date/php_date.h"
+}
 #include "db/driver/sql.h"
 #include "pdo_arginfo.h"
 
