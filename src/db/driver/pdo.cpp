@@ -71,10 +71,35 @@ struct Executed {
     qon::Value result;
 };
 
+// PostgreSQL's client library sends text values as C strings, so a NUL
+// byte would silently cut the value: such a value is refused instead.
+void refuse_cut_values(zval* self, const qon::Value& values) {
+    qon::Value name = qon::prop(self, qon::names::driverName);
+    if (!name.is_string() || name.sv() != "pgsql" || !values.is_array()) return;
+    zend_string* key;
+    zval* value;
+    ZEND_HASH_FOREACH_STR_KEY_VAL(values.arr(), key, value) {
+        ZVAL_DEREF(value);
+        if (Z_TYPE_P(value) == IS_STRING && memchr(Z_STRVAL_P(value), 0, Z_STRLEN_P(value))) {
+            qon::fail("The value bound to '%s' holds a NUL byte, which the database cannot store",
+                      key ? qon::Value(key) : qon::Value(std::string_view("?")));
+        }
+    }
+    ZEND_HASH_FOREACH_END();
+}
+
 Executed execute(zval* self, const std::string& sql, const qon::Value& values) {
+    refuse_cut_values(self, values);
     qon::Value client = qon::prop(self, qon::names::client);
     Executed done;
     done.statement = qon::call(client, "prepare", qon::Value(std::string_view(sql)));
+    if (!done.statement.is_object()) {
+        // Refused at prepare (PDO's silent or warning mode): reported like a
+        // failed execution, with the connection's error information.
+        done.result = qon::Value(false);
+        qon::set_prop(self, qon::names::error, qon::call(client, "errorInfo"));
+        return done;
+    }
     done.result = qon::call(done.statement, "execute", values);
     if (done.result.truthy()) {
         qon::set_prop(self, qon::names::error, qon::Value());
@@ -91,6 +116,12 @@ std::string column_placeholder(const std::string& column, HashTable* used) {
     std::string name = base;
     for (int n = 1; zend_hash_str_exists(used, name.data(), name.size()); ++n) name = base + std::to_string(n);
     return name;
+}
+
+// A column value is one value: an array would reach the database as the
+// text "Array".
+void refuse_array(const std::string& column, const qon::Value& value) {
+    if (value.is_array()) qon::fail("The value of '%s' must not be an array", qon::Value(std::string_view(column)));
 }
 
 // `where` by name, or its body when the driver keeps it.
@@ -251,6 +282,7 @@ qon::Value own_find_one_body(zval* self, zend_string* from, const qon::Value& fi
     qon::Value options = options_in;
     qon::store(options.arr_for_write(), "limit", qon::Value(1));
     qon::Value statement = select_of(self, from, filters, options, fields);
+    if (!statement.is_object()) return qon::Value(false);
     qon::Value row = qon::call(statement, "fetch", qon::Value(fetch_assoc));
     if (!row.truthy()) return qon::Value(false);
     return new_arr(row);
@@ -401,7 +433,7 @@ QON_METHOD(Qon_Db_Driver_Pdo, find) {
     ReadArgs a;
     if (!parse_read(execute_data, a)) return;
     qon::Value statement = select_of(ZEND_THIS, a.from, a.filters, a.options, a.fields);
-    qon::Value rows = qon::call(statement, "fetchAll", qon::Value(fetch_assoc));
+    qon::Value rows = statement.is_object() ? qon::call(statement, "fetchAll", qon::Value(fetch_assoc)) : qon::Value();
     new_arr(rows.is_array() ? rows : qon::Value::array()).ret(return_value);
 }
 
@@ -463,6 +495,7 @@ QON_METHOD(Qon_Db_Driver_Pdo, insert) {
         qon::each(fields, [&](const qon::Value& key, const qon::Value& value) {
             std::string column = key_text(key);
             std::string name = column_placeholder(column, values.arr());
+            refuse_array(column, value);
             if (!columns.empty()) {
                 columns += ", ";
                 placeholders += ", ";
@@ -495,6 +528,7 @@ QON_METHOD(Qon_Db_Driver_Pdo, update) {
         qon::each(fields, [&](const qon::Value& key, const qon::Value& value) {
             std::string column = key_text(key);
             std::string name = column_placeholder(column, values.arr());
+            refuse_array(column, value);
             if (!set.empty()) set += ", ";
             set += qon::sql::quote(self, column) + " = " + name;
             qon::store(values.arr_for_write(), name, value);

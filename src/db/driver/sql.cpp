@@ -82,7 +82,12 @@ struct Builder {
         }
     }
 
-    void bind(const std::string& name, const Value& value) { store(values.arr_for_write(), name, value); }
+    // Bound values are single values: an array would reach the database as
+    // the text "Array" (with a warning), so it is refused.
+    void bind(const std::string& name, const Value& value) {
+        if (value.is_array()) fail("The value bound to '%s' must not be an array", Value(std::string_view(name)));
+        store(values.arr_for_write(), name, value);
+    }
 
     std::string pair(const std::string& quoted, const std::string& column_stem, const Value& op_key,
                      const Value& operand) {
@@ -196,6 +201,19 @@ std::string quote(zval* driver, std::string_view name) {
     Value format = prop(driver, names::identifier);
     if (!format.is_string()) format = format.to_string();
     std::string_view f = format.sv();
+    if (f == "[%s]" && name.find(']') != std::string_view::npos) {
+        // SQLite has no escape inside square brackets: a name holding "]"
+        // is written in its standard double quotes instead.
+        Value driver_name = prop(driver, names::driverName);
+        if (driver_name.is_string() && driver_name.sv() == "sqlite") {
+            std::string out = "\"";
+            for (char c : name) {
+                out += c;
+                if (c == '"') out += c;
+            }
+            return out + "\"";
+        }
+    }
     size_t at = f.find("%s");
     if (at == std::string_view::npos) return std::string(f);
     std::string inner;
