@@ -13,10 +13,17 @@ extern "C" {
 #include "ext/standard/php_array.h"
 #include "ext/standard/php_var.h"
 }
+#include "di.h"
 #include "model_arginfo.h"
+
+namespace {
+qon::OwnMethod own_load_one, own_merge, own_set, own_all, own_construct, own_get_data, own_set_data, own_get, own_has, own_fields;
+}
 
 namespace qon {
 namespace model {
+
+OwnMethod pdo_get_id, mongodb_get_id;
 
 void set_loaded(zval* self, const Value& state) { set_prop(self, names::isLoaded, state); }
 
@@ -38,8 +45,8 @@ Value key_filter(zval* self, bool check, bool& ok) {
     Value primary = prop(self, names::primary);
     Value filter = Value::array();
     auto add = [&](const Value& name) {
-        if (check && !call(self, "has", name).truthy()) return false;
-        Value value = call(self, "get", name);
+        if (check && !has_of(self, name)) return false;
+        Value value = get_of(self, name);
         if (check && !value.truthy()) return false;
         if (!filter_scalar(value)) {
             fail("The key value of '%s' must be a scalar", name.to_string());
@@ -65,10 +72,112 @@ Value array_merge(const Value& a, const Value& b) {
     return out;
 }
 
-Value fields_of(zval* self, const Value& fields, bool primary) { return call(self, "fields", fields, Value(primary)); }
+Value data_of(zval* self) {
+    return call_own(self, own_get_data, [&] { return prop(Z_OBJ_P(self), names::data); });
+}
+
+void set_data(zval* self, const Value& data) {
+    call_own(self, own_set_data, [&] { set_prop(Z_OBJ_P(self), names::data, data.is_array() ? data : Value::array()); }, data);
+}
+
+Value all_of(zval* self) {
+    if (own_all.kept_by(self)) return data_of(self);
+    return call(self, "all");
+}
+
+Value get_of(zval* self, const Value& key) {
+    if (!own_get.kept_by(self) || !(key.is_string() || key.is_long())) return call(self, "get", key);
+    zval* data = prop_slot(Z_OBJ_P(self), names::data);
+    zval* found = data && Z_TYPE_P(data) == IS_ARRAY ? find(Z_ARRVAL_P(data), key.z()) : nullptr;
+    return Value(found);
+}
+
+bool has_of(zval* self, const Value& key) {
+    if (!own_has.kept_by(self) || !(key.is_string() || key.is_long())) return call(self, "has", key).truthy();
+    zval* data = prop_slot(Z_OBJ_P(self), names::data);
+    return data && Z_TYPE_P(data) == IS_ARRAY && find(Z_ARRVAL_P(data), key.z());
+}
+
+Value fields_of(zval* self, const Value& fields, bool primary);
+
+Value db_call_argv(const Value& db, std::string_view lcname, uint32_t argc, zval* argv) {
+    if (db.is_object() && Z_OBJCE_P(db.z()) == ce::Db) {
+        zval* driver = prop_slot(db.obj(), names::driver);
+        if (driver && Z_TYPE_P(driver) == IS_OBJECT) {
+            auto* fn = static_cast<zend_function*>(
+                zend_hash_str_find_ptr(&Z_OBJCE_P(driver)->function_table, lcname.data(), lcname.size()));
+            if (fn && (fn->common.fn_flags & ZEND_ACC_PUBLIC) && !(fn->common.fn_flags & ZEND_ACC_STATIC)) {
+                return call_method_argv(driver, lcname, argc, argv);
+            }
+        }
+    }
+    return call_method_argv(db.z(), lcname, argc, argv);
+}
+
+Value row_data(const Value& row) {
+    if (row.is_object() && Z_OBJCE_P(row.z()) == ce::Arr) return prop(row.obj(), names::data);
+    return call(row, "all");
+}
 
 }  // namespace model
 }  // namespace qon
+
+namespace {
+
+using qon::Value;
+
+Value fields_body(zval* self, const Value& arg, bool primary);
+
+// The database's identifier name, as getId() of the service gives it.
+Value id_name(const Value& db) {
+    if (db.is_object() && Z_OBJCE_P(db.z()) == qon::ce::Db) {
+        zval* driver = qon::prop_slot(db.obj(), qon::names::driver);
+        if (driver && Z_TYPE_P(driver) == IS_OBJECT &&
+            (qon::model::pdo_get_id.kept_by(driver) || qon::model::mongodb_get_id.kept_by(driver))) {
+            return qon::prop(Z_OBJ_P(driver), qon::names::id);
+        }
+    }
+    return qon::model::db_call(db, "getid");
+}
+
+// merge(row) of Qon\Arr: set(key, value) for every entry, here into the
+// data directly when the model keeps both methods.
+void merge_row(zval* self, const Value& row) {
+    if (!row.is_array() || !qon::keeps_all(self, {&own_merge, &own_set})) {
+        qon::call(self, "merge", row);
+        return;
+    }
+    zend_string* skey;
+    zend_ulong ikey;
+    zval* value;
+    ZEND_HASH_FOREACH_KEY_VAL(row.arr(), ikey, skey, value) {
+        HashTable* data = qon::prop_array_for_write(Z_OBJ_P(self), qon::names::data);
+        zval copy;
+        ZVAL_COPY_DEREF(&copy, value);
+        if (skey) {
+            zend_symtable_update(data, skey, &copy);
+        } else {
+            zend_hash_index_update(data, ikey, &copy);
+        }
+    }
+    ZEND_HASH_FOREACH_END();
+}
+
+Value own_load_one_body(zval* self, const Value& filters, const Value& options) {
+    if (!filters.truthy()) return Value(false);
+    Value db = qon::prop(self, qon::names::db);
+    Value row = qon::model::db_call(db, "findone", qon::prop(self, qon::names::from), filters, options);
+    if (!row.truthy()) {
+        qon::model::set_loaded(self, Value(false));
+        return Value(false);
+    }
+    merge_row(self, qon::model::row_data(row));
+    qon::model::set_loaded(self, Value(true));
+    return Value(Z_OBJ_P(self));
+}
+
+}  // namespace
+
 
 namespace {
 
@@ -127,15 +236,22 @@ template <class... A>
 Value construct(zend_class_entry* ce, const A&... args) {
     Value obj;
     if (object_init_ex(obj.z(), ce) != SUCCESS) qon::check();
-    if (ce->constructor) qon::call(obj, "__construct", args...);
+    if (ce->constructor) qon::call_constructor(ce, obj.z(), args...);
     return obj;
 }
 
-Value new_arr(const Value& data) { return construct(qon::ce::Arr, data); }
+// A new Qon\Arr holding data (what its own constructor does).
+Value new_arr(const Value& data) {
+    Value arr;
+    if (object_init_ex(arr.z(), qon::ce::Arr) != SUCCESS) qon::check();
+    qon::set_prop(arr.obj(), qon::names::data, data);
+    return arr;
+}
 
 // The rows of a find result: the data of a Qon\Arr, an array, or an
 // Iterator's values.
 Value rows_of(const Value& result) {
+    if (result.is_object() && Z_OBJCE_P(result.z()) == qon::ce::Arr) return qon::prop(result.obj(), qon::names::data);
     if (result.instance_of(qon::ce::Arr)) return qon::call(result, "getData");
     if (result.is_array()) return result;
     Value rows = Value::array();
@@ -146,16 +262,80 @@ Value rows_of(const Value& result) {
     return rows;
 }
 
+bool has_integer_key(HashTable* ht) {
+    zend_string* key;
+    ZEND_HASH_FOREACH_STR_KEY(ht, key) {
+        if (!key) return true;
+    }
+    ZEND_HASH_FOREACH_END();
+    return false;
+}
+
+// A model made as the constructor would make it with (null, row), taking
+// the container, service, table and key names from `like`, a model of the
+// same class built by the constructor in this same load.
+Value quick_model(zend_class_entry* ce, const Value& like, const Value& row) {
+    Value model;
+    if (object_init_ex(model.z(), ce) != SUCCESS) qon::check();
+    zend_object* obj = model.obj();
+    zend_object* src = like.obj();
+    qon::set_prop(obj, qon::names::di, qon::prop(src, qon::names::di));
+    qon::set_prop(obj, qon::names::db, qon::prop(src, qon::names::db));
+    Value declared = qon::prop(obj, qon::names::fields);
+    bool seeded = declared.is_array() && zend_hash_num_elements(declared.arr()) > 0;
+    if (!seeded && !has_integer_key(row.arr())) {
+        qon::set_prop(obj, qon::names::data, row);
+    } else {
+        Value keys = Value::array();
+        if (seeded) {
+            zval* name;
+            ZEND_HASH_FOREACH_VAL(declared.arr(), name) {
+                ZVAL_DEREF(name);
+                if (Z_TYPE_P(name) == IS_LONG) {
+                    zend_hash_index_update(keys.arr_for_write(), Z_LVAL_P(name), &EG(uninitialized_zval));
+                } else {
+                    Value key = Value(name).to_string();
+                    zend_symtable_update(keys.arr_for_write(), key.str(), &EG(uninitialized_zval));
+                }
+            }
+            ZEND_HASH_FOREACH_END();
+        }
+        qon::set_prop(obj, qon::names::data, qon::model::array_merge(keys, row));
+    }
+    if (!qon::prop(obj, qon::names::from).truthy()) qon::set_prop(obj, qon::names::from, qon::prop(src, qon::names::from));
+    if (!qon::prop(obj, qon::names::primary).truthy()) {
+        qon::set_prop(obj, qon::names::primary, qon::prop(src, qon::names::primary));
+    }
+    return model;
+}
+
 Value load_rows(zval* self, zend_class_entry* ce, const Value& filters, const Value& options) {
     Value db = qon::prop(self, qon::names::db);
     Value from = qon::prop(self, qon::names::from);
-    Value result = qon::call(db, "find", from, filters, options);
+    Value result = qon::model::db_call(db, "find", from, filters, options);
     Value list = Value::array();
-    if (qon::call(result, "count").truthy()) {
-        Value rows = rows_of(result);
+    bool plain = result.is_object() && Z_OBJCE_P(result.z()) == qon::ce::Arr;
+    Value rows_held = plain ? qon::prop(result.obj(), qon::names::data) : Value();
+    bool any = plain ? rows_held.is_array() && zend_hash_num_elements(rows_held.arr()) > 0
+                     : qon::call(result, "count").truthy();
+    if (any) {
+        Value rows = plain ? rows_held : rows_of(result);
         Value no_filters;
+        // A class that keeps the framework's constructor and has neither
+        // hook runs no PHP code while its models are built, so what the
+        // constructor looks up (container, service, table and key names) is
+        // the same for every row: it is looked up once, by the first model.
+        bool quick = own_construct.kept_by(ce) && !zend_hash_str_exists(&ce->function_table, "onconstruct", 11) &&
+                     !zend_hash_str_exists(&ce->function_table, "initialize", 10);
+        Value first;
         qon::each(rows.z(), [&](const Value&, const Value& row) {
-            Value model = construct(ce, no_filters, row);
+            Value model;
+            if (quick && first.is_object() && row.is_array()) {
+                model = quick_model(ce, first, row);
+            } else {
+                model = construct(ce, no_filters, row);
+                if (first.is_null()) first = model;
+            }
             qon::model::set_loaded(model.z(), Value(true));
             qon::append(list.arr_for_write(), model);
             return true;
@@ -195,9 +375,18 @@ QON_METHOD(Qon_Mvc_Model, __construct) {
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     zend_object* obj = Z_OBJ_P(self);
-    Value di = qon::call_static(qon::ce::Di, "fetch");
+    // Qon\Di::fetch() is the static property it returns.
+    zval* fetched = qon::di_default();
+    Value di = fetched ? Value(fetched) : qon::call_static(qon::ce::Di, "fetch");
     qon::set_prop(obj, qon::names::di, di);
-    Value db = qon::call(di, "get", qon::prop(obj, qon::names::service));
+    Value service = qon::prop(obj, qon::names::service);
+    Value db;
+    if (service.is_string() && qon::di_keeps_get(di.z())) {
+        qon::di_get(di.z(), service.str(), nullptr, db.z());
+        qon::check();
+    } else {
+        db = qon::call(di, "get", service);
+    }
     qon::set_prop(obj, qon::names::db, db);
 
     // Every declared field (null until given), then the given values.
@@ -217,7 +406,8 @@ QON_METHOD(Qon_Mvc_Model, __construct) {
         ZEND_HASH_FOREACH_END();
     }
     Value merged = qon::model::array_merge(seeded, data ? Value(data) : Value::array());
-    qon::call_constructor(qon::ce::Arr, self, merged);
+    // Qon\Arr's own constructor: the array becomes the data.
+    qon::set_prop(obj, qon::names::data, merged);
 
     if (!qon::prop(obj, qon::names::from).truthy()) {
         std::string_view cls = qon::sv(obj->ce->name);
@@ -226,11 +416,13 @@ QON_METHOD(Qon_Mvc_Model, __construct) {
         qon::set_prop(obj, qon::names::from, Value(std::string_view(qon::uncamelize(short_name))));
     }
     if (!qon::prop(obj, qon::names::primary).truthy()) {
-        qon::set_prop(obj, qon::names::primary, qon::call(db, "getId"));
+        qon::set_prop(obj, qon::names::primary, id_name(db));
     }
     if (qon::has_method(self, "onConstruct")) qon::call(self, "onConstruct");
     if (filters && zend_is_true(filters)) {
-        qon::call(self, "loadOne", filters, options ? Value(options) : Value::array());
+        Value f(filters);
+        Value o = options ? Value(options) : Value::array();
+        qon::call_own(self, own_load_one, [&] { return own_load_one_body(self, f, o); }, f, o);
     }
     if (qon::has_method(self, "initialize")) qon::call(self, "initialize");
 }
@@ -276,18 +468,7 @@ QON_METHOD(Qon_Mvc_Model, loadOne) {
         Z_PARAM_OPTIONAL
         Z_PARAM_ARRAY(options)
     ZEND_PARSE_PARAMETERS_END();
-    zval* self = ZEND_THIS;
-    if (!zend_is_true(filters)) RETURN_FALSE;
-    Value db = qon::prop(self, qon::names::db);
-    Value row = qon::call(db, "findOne", qon::prop(self, qon::names::from), filters,
-                          options ? Value(options) : Value::array());
-    if (!row.truthy()) {
-        qon::model::set_loaded(self, Value(false));
-        RETURN_FALSE;
-    }
-    qon::call(self, "merge", qon::call(row, "all"));
-    qon::model::set_loaded(self, Value(true));
-    qon::return_this(self, return_value);
+    own_load_one_body(ZEND_THIS, Value(filters), options ? Value(options) : Value::array()).ret(return_value);
 }
 
 QON_METHOD(Qon_Mvc_Model, load) {
@@ -332,18 +513,12 @@ QON_METHOD(Qon_Mvc_Model, find) {
     qon::call(model, "load", Value(filters), options ? Value(options) : Value::array()).ret(return_value);
 }
 
-QON_METHOD(Qon_Mvc_Model, fields) {
-    zval* fields = nullptr;
-    bool primary = true;
-    ZEND_PARSE_PARAMETERS_START(0, 2)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ZVAL(fields)
-        Z_PARAM_BOOL(primary)
-    ZEND_PARSE_PARAMETERS_END();
-    zval* self = ZEND_THIS;
-    Value arg = fields ? Value(fields) : Value::array();
+namespace {
+
+// fields(arg, primary): the values to write.
+Value fields_body(zval* self, const Value& arg, bool primary) {
     if (arg.truthy() && !arg.is_array()) qon::bad_argument_type(1, "must be of type array, %s given", zend_zval_type_name(arg.z()));
-    Value data = qon::call(self, "all");
+    Value data = qon::model::all_of(self);
     if (!data.is_array()) data = Value::array();
     Value declared = qon::prop(self, qon::names::fields);
     bool with_list = declared.truthy() && declared.is_array();
@@ -381,7 +556,25 @@ QON_METHOD(Qon_Mvc_Model, fields) {
             drop(key);
         }
     }
-    std::move(result).ret(return_value);
+    return result;
+}
+
+
+}  // namespace
+
+Value qon::model::fields_of(zval* self, const Value& fields, bool primary) {
+    return qon::call_own(self, own_fields, [&] { return fields_body(self, fields, primary); }, fields, Value(primary));
+}
+
+QON_METHOD(Qon_Mvc_Model, fields) {
+    zval* fields = nullptr;
+    bool primary = true;
+    ZEND_PARSE_PARAMETERS_START(0, 2)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(fields)
+        Z_PARAM_BOOL(primary)
+    ZEND_PARSE_PARAMETERS_END();
+    fields_body(ZEND_THIS, fields ? Value(fields) : Value::array(), primary).ret(return_value);
 }
 
 QON_METHOD(Qon_Mvc_Model, serialize) {
@@ -466,6 +659,17 @@ namespace qon {
 
 QON_CLASS(Mvc_Model, extends(ce::Arr), zend_ce_serializable) {
     array_initialiser(ce::Mvc_Model, {"messages", "rules", "labels", "relations", "fields", "data", "filters"});
+    own_load_one.init(ce::Mvc_Model, "loadOne");
+    own_construct.init(ce::Mvc_Model, "__construct");
+    own_get_data.init(ce::Arr, "getData");
+    own_set_data.init(ce::Arr, "setData");
+    own_get.init(ce::Arr, "get");
+    own_has.init(ce::Arr, "has");
+    own_fields.init(ce::Mvc_Model, "fields");
+    own_merge.init(ce::Arr, "merge");
+    own_set.init(ce::Arr, "set");
+    own_all.init(ce::Arr, "all");
+
     model::init_write();
 }
 

@@ -5,6 +5,7 @@
 // types come from the mongodb extension.
 #include "support/qon.h"
 #include "support/own.h"
+#include "mvc/model.h"
 extern "C" {
 #include "ext/standard/php_versioning.h"
 }
@@ -332,6 +333,7 @@ QON_METHOD(Qon_Db_Driver_Mongodb, getError) {
 namespace qon {
 
 QON_CLASS(Db_Driver_Mongodb, ce::Db_DbInterface) {
+    model::mongodb_get_id.init(ce::Db_Driver_Mongodb, "getId");
     own_select.init(ce::Db_Driver_Mongodb, "select");
     own_id_value.init(ce::Db_Driver_Mongodb, "getIdValue");
 }

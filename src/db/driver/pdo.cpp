@@ -8,6 +8,7 @@
 
 #include "support/qon.h"
 #include "support/own.h"
+#include "mvc/model.h"
 extern "C" {
 #include "ext/date/php_date.h"
 }
@@ -629,6 +630,7 @@ QON_METHOD(Qon_Db_Driver_Pdo, getError) {
 namespace qon {
 
 QON_CLASS(Db_Driver_Pdo, ce::Db_DbInterface) {
+    model::pdo_get_id.init(ce::Db_Driver_Pdo, "getId");
     own_select.init(ce::Db_Driver_Pdo, "select");
     own_find_one.init(ce::Db_Driver_Pdo, "findOne");
     own_where.init(ce::Db_Driver_Pdo, "where");

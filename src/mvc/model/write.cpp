@@ -55,7 +55,7 @@ void extra_messages(zval* self, const Value& extra) {
 // The model's own run over its data: the run's filtered values replace the
 // model's, and its messages join the model's.
 void run_validation(zval* self, const Value& run) {
-    qon::call(run, "validate", qon::call(self, "getData"));
+    qon::call(run, "validate", qon::model::data_of(self));
     qon::call(self, "merge", qon::call(run, "getValues"));
     if (!qon::call(run, "valid").truthy()) {
         Value messages = qon::prop(self, names::messages);
@@ -70,7 +70,7 @@ Value current_values(zval* self, const Value& keys_of) {
     zend_ulong ikey;
     ZEND_HASH_FOREACH_KEY(keys_of.arr(), ikey, skey) {
         Value key = skey ? Value(skey) : Value(static_cast<zend_long>(ikey));
-        qon::store(out.arr_for_write(), key.z(), qon::call(self, "get", key));
+        qon::store(out.arr_for_write(), key.z(), qon::model::get_of(self, key));
     }
     ZEND_HASH_FOREACH_END();
     return out;
@@ -88,7 +88,7 @@ Value guarded(zval* self, const Value& previous, F&& write) {
     } catch (const qon::Thrown&) {
         zend_exception_save();
         try {
-            qon::call(self, "setData", previous);
+            qon::model::set_data(self, previous);
         } catch (const qon::Thrown&) {
         }
         zend_exception_restore();
@@ -107,7 +107,7 @@ bool stored(zval* self) {
     bool ok;
     Value filter = qon::model::key_filter(self, true, ok);
     if (!ok) return false;
-    Value row = qon::call(db_of(self), "findOne", from_of(self), filter, Value::array());
+    Value row = qon::model::db_call(db_of(self), "findone", from_of(self), filter, Value::array());
     return row.truthy();
 }
 
@@ -118,9 +118,9 @@ QON_METHOD(Qon_Mvc_Model, create) {
     if (!parse_write(execute_data, a)) return;
     zval* self = ZEND_THIS;
     bool autoincrement = qon::prop(self, names::autoincrement).truthy();
-    Value previous = as_array(qon::call(self, "getData"));
+    Value previous = as_array(qon::model::data_of(self));
     Value written = as_array(qon::model::fields_of(self, a.fields, !autoincrement));
-    qon::call(self, "setData", qon::model::array_merge(previous, written));
+    qon::model::set_data(self, qon::model::array_merge(previous, written));
     extra_messages(self, a.extra);
     qon::model::apply_hook(self, "model.before.validate");
     Value run = qon::prop(self, names::validation);
@@ -139,12 +139,12 @@ QON_METHOD(Qon_Mvc_Model, create) {
     if (qon::prop(self, names::messages).truthy()) return;
     qon::model::apply_hook(self, "model.before.create");
     Value db = db_of(self);
-    Value status = guarded(self, previous, [&] { return qon::call(db, "insert", from_of(self), current_values(self, written)); });
+    Value status = guarded(self, previous, [&] { return qon::model::db_call(db, "insert", from_of(self), current_values(self, written)); });
     if (status.truthy()) {
         qon::model::set_loaded(self, Value(true));
         if (autoincrement) {
-            Value key = qon::call(db, "getId");
-            Value id = qon::call(db, "getLastInsertId");
+            Value key = qon::model::db_call(db, "getid");
+            Value id = qon::model::db_call(db, "getlastinsertid");
             qon::call(self, "set", key, id);
         }
     }
@@ -156,29 +156,29 @@ QON_METHOD(Qon_Mvc_Model, update) {
     WriteArgs a;
     if (!parse_write(execute_data, a)) return;
     zval* self = ZEND_THIS;
-    Value previous = as_array(qon::call(self, "getData"));
+    Value previous = as_array(qon::model::data_of(self));
     bool ok;
     Value filter = qon::model::key_filter(self, false, ok);
     Value selected = as_array(qon::model::fields_of(self, a.fields, true));
-    qon::call(self, "setData", qon::model::array_merge(previous, selected));
+    qon::model::set_data(self, qon::model::array_merge(previous, selected));
     extra_messages(self, a.extra);
     qon::model::apply_hook(self, "model.before.validate");
     Value run = qon::prop(self, names::validation);
     if (run.instance_of(qon::ce::Validation)) run_validation(self, run);
     qon::model::apply_hook(self, "model.after.validate");
     if (qon::prop(self, names::messages).truthy()) {
-        qon::call(self, "setData", previous);
+        qon::model::set_data(self, previous);
         return;
     }
     qon::model::apply_hook(self, "model.before.update");
     bool autoincrement = qon::prop(self, names::autoincrement).truthy();
     Value written = as_array(qon::model::fields_of(self, current_values(self, selected), !autoincrement));
-    Value status = guarded(self, previous, [&] { return qon::call(db_of(self), "update", from_of(self), filter, written); });
+    Value status = guarded(self, previous, [&] { return qon::model::db_call(db_of(self), "update", from_of(self), filter, written); });
     if (status.truthy()) {
         qon::model::set_loaded(self, Value(true));
-        qon::call(self, "setData", qon::model::array_merge(previous, written));
+        qon::model::set_data(self, qon::model::array_merge(previous, written));
     } else {
-        qon::call(self, "setData", previous);
+        qon::model::set_data(self, previous);
     }
     qon::model::apply_hook(self, "model.after.update");
     std::move(status).ret(return_value);
@@ -204,7 +204,7 @@ QON_METHOD(Qon_Mvc_Model, delete) {
         bool ok;
         filter = qon::model::key_filter(self, false, ok);
     }
-    Value result = qon::call(db_of(self), "delete", from_of(self), filter);
+    Value result = qon::model::db_call(db_of(self), "delete", from_of(self), filter);
     if (result.truthy()) qon::model::set_loaded(self, Value(false));
     std::move(result).ret(return_value);
 }
