@@ -6,6 +6,7 @@ posix
 --SKIPIF--
 <?php
 require __DIR__ . '/../../../include/db.inc';
+if (getenv('USE_ZEND_ALLOC') === '0') die('skip not under the memory check, which would follow the server; the SQLite test runs the same checks there');
 if ($why = qon_db_missing('mysql')) die("skip $why");
 ?>
 --FILE--
