@@ -2,6 +2,9 @@
 Qon\Db\Driver\Mongodb: filters, options and documents handed to the client library (a stand-in)
 --EXTENSIONS--
 mongodb
+--INI--
+; the stand-in matches with PCRE, whose JIT the memory check cannot follow
+pcre.jit=0
 --FILE--
 <?php
 require __DIR__ . '/../../../include/mongo_client.inc';
