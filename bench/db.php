@@ -6,7 +6,8 @@
 if (!extension_loaded("pdo_sqlite")) {
     // bench/run starts PHP without its ini files; PDO and its drivers are
     // loaded here, in the same configuration otherwise.
-    $cmd = array_merge(qon_db_bench_php(), ["-d", "extension=pdo", "-d", "extension=pdo_sqlite", "-d", "extension=pdo_mysql",
+    $cmd = array_merge(qon_db_bench_php(), ["-d", "extension=pdo", "-d", "extension=pdo_sqlite", "-d", "extension=mysqlnd",
+                                            "-d", "extension=pdo_mysql",
                                             "-d", "extension=posix", __FILE__]);
     passthru(implode(" ", array_map("escapeshellarg", $cmd)), $status);
     exit($status);

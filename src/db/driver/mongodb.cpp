@@ -150,7 +150,13 @@ Value select_of(zval* self, const ReadArgs& a, const Value& options) {
         a.filters, options, a.fields);
 }
 
-Value new_arr(const Value& data) { return construct(qon::ce::Arr, data); }
+// A new Qon\Arr holding data, as its own constructor stores it.
+Value new_arr(const Value& data) {
+    Value arr;
+    if (object_init_ex(arr.z(), qon::ce::Arr) != SUCCESS) qon::check();
+    qon::set_prop(arr.obj(), names::data, data);
+    return arr;
+}
 
 }  // namespace
 

@@ -58,10 +58,11 @@ std::vector<std::string_view> split_commas(std::string_view s) {
 // The integer of a value as limits and offsets are written.
 zend_long as_long(const zval* v) { return zval_get_long(const_cast<zval*>(v)); }
 
+// A new Qon\Arr holding data, as its own constructor stores it.
 qon::Value new_arr(const qon::Value& data) {
     qon::Value arr;
     if (object_init_ex(arr.z(), qon::ce::Arr) != SUCCESS) qon::check();
-    qon::call(arr, "__construct", data);
+    qon::set_prop(arr.obj(), qon::names::data, data);
     return arr;
 }
 
