@@ -14,6 +14,7 @@
 #define QON_NAMES(X) \
     X(a)               \
     X(action)          \
+    X(autoincrement)   \
     X(b)               \
     X(baseUri)         \
     X(block)           \
@@ -22,11 +23,13 @@
     X(cache)           \
     X(checked)         \
     X(cipher)          \
+    X(client)          \
     X(compiler)        \
     X(content)         \
     X(controller)      \
     X(createFunction)  \
     X(data)            \
+    X(db)              \
     X(defaultAction)   \
     X(defaultHandler)  \
     X(defaultModule)   \
@@ -35,15 +38,19 @@
     X(di)              \
     X(docType)         \
     X(domain)          \
+    X(driver)          \
+    X(driverName)      \
     X(encrypt)         \
     X(engines)         \
     X(env)             \
     X(error)           \
     X(escape)          \
     X(expiration)      \
+    X(fields)          \
     X(file)            \
     X(files)           \
     X(filters)         \
+    X(from)            \
     X(functions)       \
     X(get)             \
     X(handler)         \
@@ -52,15 +59,21 @@
     X(hooks)           \
     X(httpOnly)        \
     X(i18n)            \
+    X(id)              \
+    X(identifier)      \
     X(image)           \
     X(input)           \
     X(inputIndex)      \
     X(inputLength)     \
+    X(isLoaded)        \
     X(key)             \
+    X(labels)          \
+    X(lastInsertId)    \
     X(layoutsDir)      \
     X(lookAhead)       \
     X(loops)           \
     X(mainView)        \
+    X(messages)        \
     X(meta)            \
     X(method)          \
     X(methods)         \
@@ -80,9 +93,11 @@
     X(plain)           \
     X(post)            \
     X(prefixes)        \
+    X(primary)         \
     X(protocolVersion) \
     X(redirects)       \
     X(regexMap)        \
+    X(relations)       \
     X(route)           \
     X(routeRegex)      \
     X(routes)          \
@@ -91,6 +106,7 @@
     X(salt)            \
     X(secure)          \
     X(server)          \
+    X(service)         \
     X(silent)          \
     X(skip)            \
     X(started)         \
@@ -100,6 +116,7 @@
     X(title)           \
     X(titleSeparator)  \
     X(type)            \
+    X(validation)      \
     X(values)          \
     X(view)            \
     X(viewsDir)        \
