@@ -14,12 +14,15 @@
 #define QON_NAMES(X) \
     X(a)             \
     X(action)        \
+    X(address)       \
     X(b)             \
     X(baseUri)       \
     X(block)         \
     X(body)          \
     X(bundled)       \
+    X(callbacks)     \
     X(checked)       \
+    X(clients)       \
     X(controller)    \
     X(createFunction) \
     X(cache)         \
@@ -38,6 +41,7 @@
     X(file)          \
     X(files)         \
     X(filters)       \
+    X(fragmentSize)  \
     X(get)           \
     X(handler)       \
     X(headers)       \
@@ -52,7 +56,9 @@
     X(key)           \
     X(lookAhead)     \
     X(loops)         \
+    X(magic)         \
     X(methods)       \
+    X(message)       \
     X(method)        \
     X(mime)          \
     X(module)        \
@@ -81,10 +87,14 @@
     X(skip)          \
     X(silent)        \
     X(started)       \
+    X(socket)        \
+    X(sockets)       \
     X(staticUri)     \
     X(status)        \
     X(styles)        \
+    X(tick)          \
     X(type)          \
+    X(verbose)       \
     X(width)
 
 namespace qon {
