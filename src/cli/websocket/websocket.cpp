@@ -302,7 +302,10 @@ bool send_data(const zval* self, const zval* socket, const Value& data, const Va
     size_t piece = fragment_size();
     std::string_view rest = data.sv();
     Value opcode = opcode_name;
-    while (!rest.empty()) {
+    // An empty message is still a message: one frame without payload.
+    bool first = true;
+    while (first || !rest.empty()) {
+        first = false;
         std::string_view fragment = rest.substr(0, piece);
         rest.remove_prefix(fragment.size());
         Value bytes = encode_method(self, Value(fragment), opcode, masked, rest.empty());
