@@ -14,6 +14,7 @@
 #define QON_NAMES(X) \
     X(a)               \
     X(action)          \
+    X(address)         \
     X(autoincrement)   \
     X(b)               \
     X(baseUri)         \
@@ -21,9 +22,11 @@
     X(body)            \
     X(bundled)         \
     X(cache)           \
+    X(callbacks)       \
     X(checked)         \
     X(cipher)          \
     X(client)          \
+    X(clients)         \
     X(compiler)        \
     X(content)         \
     X(controller)      \
@@ -50,6 +53,7 @@
     X(file)            \
     X(files)           \
     X(filters)         \
+    X(fragmentSize)    \
     X(from)            \
     X(functions)       \
     X(get)             \
@@ -72,7 +76,9 @@
     X(layoutsDir)      \
     X(lookAhead)       \
     X(loops)           \
+    X(magic)           \
     X(mainView)        \
+    X(message)         \
     X(messages)        \
     X(meta)            \
     X(method)          \
@@ -109,15 +115,19 @@
     X(service)         \
     X(silent)          \
     X(skip)            \
+    X(socket)          \
+    X(sockets)         \
     X(started)         \
     X(staticUri)       \
     X(status)          \
     X(styles)          \
+    X(tick)            \
     X(title)           \
     X(titleSeparator)  \
     X(type)            \
     X(validation)      \
     X(values)          \
+    X(verbose)         \
     X(view)            \
     X(viewsDir)        \
     X(width)
