@@ -20,16 +20,19 @@
     X(body)          \
     X(bundled)       \
     X(checked)       \
+    X(collector)     \
     X(controller)    \
     X(createFunction) \
     X(cache)         \
     X(data)          \
+    X(dataGenerator) \
     X(defaultAction) \
     X(defaultHandler) \
     X(defaultModule) \
     X(defaults)      \
     X(detailed)      \
     X(di)            \
+    X(dispatcher)    \
     X(domain)        \
     X(encrypt)       \
     X(error)         \
@@ -42,6 +45,7 @@
     X(headers)       \
     X(height)        \
     X(hooks)         \
+    X(httpMethod)    \
     X(httpOnly)      \
     X(image)         \
     X(i18n)          \
@@ -53,6 +57,7 @@
     X(loops)         \
     X(methods)       \
     X(method)        \
+    X(methodToRegexToRoutesMap) \
     X(mime)          \
     X(module)        \
     X(name)          \
@@ -65,9 +70,13 @@
     X(plain)         \
     X(post)          \
     X(prefixes)      \
+    X(ready)         \
     X(redirects)     \
+    X(regex)         \
     X(regexMap)      \
     X(route)         \
+    X(routeMap)      \
+    X(routeParser)   \
     X(routeRegex)    \
     X(routes)        \
     X(routeUri)      \
@@ -78,10 +87,14 @@
     X(skip)          \
     X(silent)        \
     X(started)       \
+    X(staticRouteMap) \
+    X(staticRoutes)  \
     X(staticUri)     \
     X(status)        \
     X(styles)        \
     X(type)          \
+    X(variableRouteData) \
+    X(variables)     \
     X(width)
 
 namespace qon {
