@@ -2,6 +2,9 @@
 The fast router's parts against FastRoute 1.3: the same route data, the same dispatch results, cache files read by either
 --SKIPIF--
 <?php if (!is_file("/usr/share/php/FastRoute/autoload.php")) echo "skip php-nikic-fast-route is missing"; ?>
+--INI--
+; valgrind cannot follow the code that PCRE compiles just in time
+pcre.jit=0
 --FILE--
 <?php
 require "/usr/share/php/FastRoute/autoload.php";

@@ -2,6 +2,9 @@
 Qon\Mvc\Route\Parser\Std agrees with FastRoute 1.3's parser on random patterns (variants and error texts)
 --SKIPIF--
 <?php if (!is_file("/usr/share/php/FastRoute/autoload.php")) echo "skip php-nikic-fast-route is missing"; ?>
+--INI--
+; valgrind cannot follow the code that PCRE compiles just in time
+pcre.jit=0
 --FILE--
 <?php
 require "/usr/share/php/FastRoute/autoload.php";
