@@ -125,18 +125,17 @@ bool route_data(const qon::Value& data) {
 }
 
 // The generated route data from the cache file, or written to it.
-qon::Value cached_data(zend_object* self, const qon::Value& options, const qon::Value& collector) {
+qon::Value cached_data(zend_object* self, const qon::Value& options, const qon::Value& collector, bool exists) {
     qon::Value file(qon::find(options.arr(), "cacheFile"));
     auto generated = [&] {
         return qon::fast::call_part(collector.z(), qon::fast::own_collector_get_data,
                                     [&] { return qon::fast::collector_get_data(collector.z()); });
     };
-    if (file.is_string() && file_exists(file.str())) {
+    if (exists) {
         qon::Value data;
-        if (!qon::require_isolated(file.str(), self, qon::ce::Mvc_FastRouter, data)) {
-            qon::fail("Unable to read the route cache '%s'", file);
-        }
+        bool compiled = qon::require_by_name(file.str(), self, qon::ce::Mvc_FastRouter, data);
         qon::check();
+        if (!compiled) qon::fail("Unable to read the route cache '%s'", file);
         if (!route_data(data)) qon::fail("The route cache '%s' does not hold route data", file);
         return data;
     }
@@ -197,7 +196,14 @@ void fast_route(const zval* self) {
             routes = default_routes();
             qon::set_prop(obj, qon::names::routes, routes);
         }
-        qon::each(routes.z(), [&](const qon::Value&, const qon::Value& row) {
+        // Route data read from the cache file stand for the routes: the
+        // collector this build made would only hold them unused, so a cached
+        // start-up parses no pattern.  A collector the application gave
+        // still receives them.
+        bool use_cache = qon::Value(qon::find(options.arr(), "cache")).truthy();
+        zval* file = use_cache ? qon::find(options.arr(), "cacheFile") : nullptr;
+        bool cached = file && Z_TYPE_P(file) == IS_STRING && file_exists(Z_STR_P(file));
+        if (!cached || !own_collector) qon::each(routes.z(), [&](const qon::Value&, const qon::Value& row) {
             qon::Value handler;
             qon::routing::row_get(row, 2, handler);
             qon::Value method = qon::routing::row_must(row, 0);
@@ -217,12 +223,12 @@ void fast_route(const zval* self) {
             qon::set_prop(obj, qon::names::dispatcher, dispatcher);
         }
         qon::Value data;
-        if (!qon::Value(qon::find(options.arr(), "cache")).truthy()) {
+        if (!use_cache) {
             data = qon::fast::call_part(collector.z(), qon::fast::own_collector_get_data,
                                         [&] { return qon::fast::collector_get_data(collector.z()); });
         } else {
             if (!qon::has_key(options.arr(), "cacheFile")) qon::fail("Must specify 'cacheFile' option");
-            data = cached_data(obj, options, collector);
+            data = cached_data(obj, options, collector, cached);
         }
         qon::fast::call_part(
             dispatcher.z(), qon::fast::own_set_data,

@@ -56,4 +56,27 @@ bool require_isolated(zend_string* path, zend_object* self, zend_class_entry* sc
     return true;
 }
 
+bool require_by_name(zend_string* path, zend_object* self, zend_class_entry* scope, Value& result) {
+    result = Value();
+    zend_file_handle handle;
+#if PHP_VERSION_ID >= 80100
+    zend_stream_init_filename_ex(&handle, path);
+#else
+    zend_stream_init_filename(&handle, ZSTR_VAL(path));
+#endif
+    zend_op_array* code = zend_compile_file(&handle, ZEND_INCLUDE);
+    if (code && handle.opened_path) zend_hash_add_empty_element(&EG(included_files), handle.opened_path);
+    zend_destroy_file_handle(&handle);
+    if (!code) return false;  // the engine's warning or a parse error is pending
+    code->scope = scope;
+    zval rv;
+    ZVAL_UNDEF(&rv);
+    if (!EG(exception)) execute_isolated(code, self, &rv);
+    zend_destroy_static_vars(code);
+    destroy_op_array(code);
+    efree_size(code, sizeof(zend_op_array));
+    if (Z_TYPE(rv) != IS_UNDEF) result = Value::adopt(&rv);
+    return true;
+}
+
 }  // namespace qon

@@ -14,6 +14,16 @@ $c2->addRoute("GET", "/fixed", "s")->addRoute("GET", "/{any}", "v");
 $d2 = new Qon\Mvc\Route\Dispatcher\GroupCount($c2->getData());
 echo json_encode($d2->dispatch("POST", "/fixed")), "\n";
 
+// Chunks of other shapes: an option that reaches later alternatives, an
+// optional literal, an escaped metacharacter, a class; a quick look at the
+// literal text must never drop a chunk that PCRE would match.
+$o = new Qon\Mvc\Route\Dispatcher\GroupCount([[], ["GET" => [
+    ["regex" => "~^(?|/x(?i)|/B())$~", "routeMap" => [1 => ["x", []], 2 => ["b", []]]],
+    ["regex" => "~^(?|/ab?c|/d\\.?e())$~", "routeMap" => [1 => ["ac", []], 2 => ["de", []]]],
+    ["regex" => "~^(?|[/]f|/g\\|h())$~", "routeMap" => [1 => ["f", []], 2 => ["gh", []]]],
+]]]);
+echo json_encode(array_map(fn($u) => $o->dispatch("GET", $u)[1] ?? null, ["/b", "/ac", "/abc", "/de", "/d.e", "/f", "/g|h", "/g"])), "\n";
+
 echo "-- a matcher of its own\n";
 class Tracing extends Qon\Mvc\Route\Dispatcher\GroupCount {
     protected function dispatchVariableRoute($routeData, $uri) {
@@ -65,6 +75,7 @@ try { $f->dispatch("GET", "/" . str_repeat("a", 30)); } catch (Qon\Exception $e)
 /users/5 [1,"slug",{"slug":"users","n":"5"}]
 /r30/x [0]
 [2,["GET","GET"]]
+["b","ac","ac","de","de","f","gh",null]
 -- a matcher of its own
   6 chunks for /magic
 [1,"magic",[]]
