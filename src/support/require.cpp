@@ -94,14 +94,9 @@ void execute_with(zend_op_array* code, zend_object* self, zend_array* symbols, z
     zend_vm_stack_free_call_frame(frame);
 }
 
-}  // namespace
-
-bool require_isolated(zend_string* path, zend_object* self, zend_class_entry* scope, Value& result) {
-    result = Value();
-    bool opened;
-    zend_op_array* code = compile_for_include(path, ZEND_REQUIRE, opened);
-    if (!opened) return false;
-    if (!code) return true;  // a parse error is pending
+// Runs compiled top-level code in a variable scope of its own and releases
+// it; the file's return value goes to `result`.
+void run_isolated(zend_op_array* code, zend_object* self, zend_class_entry* scope, Value& result) {
     code->scope = scope;
     zval rv;
     ZVAL_UNDEF(&rv);
@@ -112,6 +107,26 @@ bool require_isolated(zend_string* path, zend_object* self, zend_class_entry* sc
     }
     release_code(code);
     if (Z_TYPE(rv) != IS_UNDEF) result = Value::adopt(&rv);
+}
+
+}  // namespace
+
+bool require_isolated(zend_string* path, zend_object* self, zend_class_entry* scope, Value& result) {
+    result = Value();
+    bool opened;
+    zend_op_array* code = compile_for_include(path, ZEND_REQUIRE, opened);
+    if (!opened) return false;
+    if (!code) return true;  // a parse error is pending
+    run_isolated(code, self, scope, result);
+    return true;
+}
+
+bool require_by_name(zend_string* path, zend_object* self, zend_class_entry* scope, Value& result) {
+    result = Value();
+    bool opened;
+    zend_op_array* code = compile_known(path, opened);
+    if (!code) return false;  // the engine's warning or a parse error is pending
+    run_isolated(code, self, scope, result);
     return true;
 }
 

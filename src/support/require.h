@@ -47,4 +47,10 @@ bool recently_resolved(zend_string* path, bool& is_dir);
 bool include_shared(zend_string* path, zend_object* self, zend_class_entry* scope, zend_array* symbols,
                     bool known_file = false);
 
+// require_isolated for a file the caller knows to exist, handed to the compiler by
+// its name, so that an opcode cache serves it without opening the file.  A
+// file that cannot be opened raises the engine's include warning; returns
+// false then and after a parse error (pending for the caller's check()).
+bool require_by_name(zend_string* path, zend_object* self, zend_class_entry* scope, Value& result);
+
 }  // namespace qon
