@@ -1,0 +1,45 @@
+// What the dispatchers (Qon\Dispatcher and its subclasses) and the front
+// controller share: the dispatch loop, services by name, silent answers and
+// the method-existence test of optional handler methods.
+#pragma once
+
+#include "support/own.h"
+#include "support/value.h"
+
+namespace qon {
+
+// The container's service `name` (get(name)), without a call through the
+// engine when the container keeps Qon\Di's own get.  `name` is interned.
+Value service(const zval* di, zend_string* name);
+
+// Service names, interned at start-up.
+namespace service_names {
+extern zend_string* request;
+extern zend_string* response;
+extern zend_string* router;
+extern zend_string* dispatcher;
+extern zend_string* loader;
+}  // namespace service_names
+
+// The method of that (lower-case) name that the object's class declares or
+// inherits, at any visibility; nullptr when there is none (a method only
+// __call serves does not count).  As PHP's method_exists reports it.
+zend_function* find_method_lc(const zval* object, zend_string* lcname);
+
+// Answers a silent-mode case: the response's setStatus(status), then
+// setBody(getMessage(status)); the response is the result.
+Value silent_answer(const Value& response, zend_long status);
+
+// The dispatch loop of Qon\Dispatcher on `self`; its result goes to
+// return_value.  Subclasses that wrap dispatch() run it from their own.
+void dispatch_loop(zval* self, zval* return_value);
+
+// A subclass's own getActiveMethod, for the loop to run directly while the
+// object's class keeps it (so the name costs no call through the engine).
+struct ActiveMethod {
+    OwnMethod own;
+    Value (*body)(zval* self) = nullptr;
+};
+void add_active_method(const ActiveMethod& method);
+
+}  // namespace qon
