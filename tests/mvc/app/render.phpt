@@ -29,7 +29,8 @@ function road($handler, $action, $autoRender = true) {
     $di->set("dispatcher", new \Qon\Mvc\Dispatcher);
     $di->set("view", new \StandinView);
     $response = $app->handle("GET", "/");
-    $log = preg_replace("/^router.handle.*\n?/m", "", \StandinLog::take());
+    $log = implode("\n", array_filter(\StandinLog::$lines, fn($l) => strncmp($l, "router.", 7) !== 0));
+    \StandinLog::$lines = [];
     printf("%-16s %s\n%s", "$handler/$action" . ($autoRender ? "" : " (off)"), standin_show($response->getBody()),
         $log === "" ? "" : "    " . str_replace("\n", "\n    ", $log) . "\n");
     return $response;
