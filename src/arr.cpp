@@ -694,16 +694,7 @@ QON_METHOD(Qon_Arr, __unset) {
 
 namespace qon {
 
-zend_class_entry* ce::Arr = nullptr;
-
-bool register_Arr() {
-    zend_class_entry* aggregate = find_class_lc("iteratoraggregate");
-    if (!aggregate) {
-        zend_error(E_CORE_ERROR, "Class '%s' not found", "iteratoraggregate");
-        return false;
-    }
-    ce::Arr = register_class_Qon_Arr(zend_ce_arrayaccess, zend_ce_countable, aggregate);
-    if (!registered(ce::Arr, "Qon\\Arr")) return false;
+QON_CLASS(Arr, zend_ce_arrayaccess, zend_ce_countable, zend_ce_aggregate) {
     auto* info = static_cast<zend_property_info*>(zend_hash_str_find_ptr(&ce::Arr->properties_info, "data", 4));
     data_offset = info->offset;
     own_has.init(ce::Arr, "has");
@@ -711,7 +702,6 @@ bool register_Arr() {
     own_set.init(ce::Arr, "set");
     own_to_array.init(ce::Arr, "toarray");
     array_initialiser(ce::Arr, {"data"});
-    return true;
 }
 
 }  // namespace qon

@@ -200,12 +200,6 @@ QON_METHOD(Qon_Cookies, setcookie) {
 
 namespace qon {
 
-zend_class_entry* ce::Cookies = nullptr;
-
-bool register_Cookies() {
-    ce::Cookies = register_class_Qon_Cookies();
-    if (!registered(ce::Cookies, "Qon\\Cookies")) return false;
-    return true;
-}
+QON_CLASS(Cookies) {}
 
 }  // namespace qon

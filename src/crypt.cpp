@@ -315,12 +315,6 @@ QON_METHOD(Qon_Crypt, getIvSize) {
 
 namespace qon {
 
-zend_class_entry* ce::Crypt = nullptr;
-
-bool register_Crypt() {
-    ce::Crypt = register_class_Qon_Crypt();
-    if (!registered(ce::Crypt, "Qon\\Crypt")) return false;
-    return true;
-}
+QON_CLASS(Crypt) {}
 
 }  // namespace qon

@@ -4,12 +4,6 @@
 
 namespace qon {
 
-zend_class_entry* ce::Db = nullptr;
-
-bool register_Db() {
-    ce::Db = register_class_Qon_Db();
-    if (!registered(ce::Db, "Qon\\Db")) return false;
-    return true;
-}
+QON_CLASS(Db) {}
 
 }  // namespace qon

@@ -855,12 +855,7 @@ QON_METHOD(Qon_Di, __call) {
 
 namespace qon {
 
-zend_class_entry* ce::Di = nullptr;
-
-bool register_Di() {
-    if (!parent_ok(qon::ce::Arr, "Qon\\Di")) return false;
-    ce::Di = register_class_Qon_Di(qon::ce::Arr);
-    if (!subclass_registered(ce::Di, qon::ce::Arr, "Qon\\Di")) return false;
+QON_CLASS(Di, extends(ce::Arr)) {
     auto offset = [](const char* name) {
         auto* info = static_cast<zend_property_info*>(zend_hash_str_find_ptr(&ce::Di->properties_info, name, std::strlen(name)));
         return info->offset;
@@ -878,7 +873,6 @@ bool register_Di() {
     own_get_parameters.init(ce::Di, "getparameters");
     own_get_dependencies.init(ce::Di, "getdependencies");
     array_initialiser(ce::Di, {"data", "defaults", "hooks"});
-    return true;
 }
 
 }  // namespace qon

@@ -11,22 +11,10 @@
 #include <vector>
 
 #include "support/qon.h"
-#include "support/services.h"
+#include "di.h"
 #include "support/accessors.h"
 #include "dispatcher.h"
 #include "dispatcher_arginfo.h"
-
-namespace qon {
-
-namespace service_names {
-zend_string* request = nullptr;
-zend_string* response = nullptr;
-zend_string* router = nullptr;
-zend_string* dispatcher = nullptr;
-zend_string* loader = nullptr;
-}  // namespace service_names
-
-}  // namespace qon
 
 namespace {
 
@@ -35,10 +23,8 @@ constexpr zend_long handler_code = 2;
 constexpr zend_long action_code = 3;
 constexpr zend_long params_code = 4;
 
-// Lower-case names of the optional handler methods, interned at start-up.
-zend_string* lc_before = nullptr;
-zend_string* lc_initialize = nullptr;
-zend_string* lc_after = nullptr;
+// "namespace" is a C++ keyword, so it has no entry among the known names.
+zend_string* name_namespace = nullptr;
 
 qon::OwnMethod own_set_default_namespace;
 qon::OwnMethod own_get_active_method;
@@ -47,8 +33,6 @@ std::vector<qon::ActiveMethod>& active_methods() {
     static std::vector<qon::ActiveMethod> list;
     return list;
 }
-
-zend_string* intern(const char* s) { return zend_string_init_interned(s, strlen(s), 1); }
 
 // Calls a method found with find_method_lc on the object with the given
 // arguments, at whatever visibility it has: the optional handler methods
@@ -65,18 +49,18 @@ qon::Value call_found(zend_object* obj, zend_function* fn, uint32_t argc = 0, zv
     return result;
 }
 
-bool finished(zval* self) { return qon::prop(Z_OBJ_P(self), "finished").truthy(); }
+bool finished(zval* self) { return qon::prop(Z_OBJ_P(self), qon::names::finished).truthy(); }
 
 // `forwards` counted up by one, as ++ would.
 qon::Value count_forward(zval* self) {
-    qon::Value n = qon::prop(Z_OBJ_P(self), "forwards");
+    qon::Value n = qon::prop(Z_OBJ_P(self), qon::names::forwards);
     if (n.is_long() && n.lval() < ZEND_LONG_MAX) {
         n = qon::Value(n.lval() + 1);
     } else {
         increment_function(n.z());
         qon::check();
     }
-    qon::set_prop(Z_OBJ_P(self), "forwards", n);
+    qon::set_prop(Z_OBJ_P(self), qon::names::forwards, n);
     return n;
 }
 
@@ -92,8 +76,8 @@ qon::Value active_method(zval* self) {
 
 qon::Value base_active_method(zval* self) {
     zend_object* obj = Z_OBJ_P(self);
-    qon::Value action = qon::prop(obj, "action").to_string();
-    qon::Value suffix = qon::prop(obj, "actionSuffix").to_string();
+    qon::Value action = qon::prop(obj, qon::names::action).to_string();
+    qon::Value suffix = qon::prop(obj, qon::names::actionSuffix).to_string();
     return qon::Value::adopt_str(zend_string_concat2(Z_STRVAL_P(action.z()), Z_STRLEN_P(action.z()),
                                                      Z_STRVAL_P(suffix.z()), Z_STRLEN_P(suffix.z())));
 }
@@ -136,36 +120,36 @@ qon::Value concat(const qon::Value& a, std::string_view sep, const qon::Value& b
 // its autoloaders and services.
 void load_module(zval* self, const qon::Value& di, const qon::Value& modules) {
     zend_object* obj = Z_OBJ_P(self);
-    qon::Value name = qon::prop(obj, "module");
+    qon::Value name = qon::prop(obj, qon::names::module);
     qon::Value definition;
     if (!module_entry(modules, name, definition)) {
-        qon::throw_message({qon::Value("Module '%s' isn't registered in the application container"), name});
+        qon::fail("Module '%s' isn't registered in the application container", name);
     }
-    if (!definition.is_array()) qon::throw_message({qon::Value("Module definition must be an array")});
+    if (!definition.is_array()) qon::fail("Module definition must be an array");
     HashTable* def = definition.arr();
     qon::Value path;
     if (zval* p = qon::find(def, "path")) {
         path = qon::Value(p);
-        if (!path_exists(path)) qon::throw_message({qon::Value("Module definition path '%s' doesn't exist"), path});
+        if (!path_exists(path)) qon::fail("Module definition path '%s' doesn't exist", path);
     }
     qon::Value cls("Module");
     if (zval* c = qon::find(def, "class")) cls = qon::Value(c);
     qon::Value ns = cls;
     if (zval* n = qon::find(def, "namespace")) ns = qon::Value(n);
 
-    qon::Value loader = qon::service(di.z(), qon::service_names::loader);
+    qon::Value loader = qon::service(di.z(), qon::names::loader);
     // A handler namespace that the loop derived from the previous module's
     // namespace follows the route to this module; one the application set
     // itself stays.
-    qon::Value old_ns = qon::prop(obj, "namespace");
-    qon::Value current = qon::prop(obj, "defaultNamespace");
+    qon::Value old_ns = qon::prop(obj, name_namespace);
+    qon::Value current = qon::prop(obj, qon::names::defaultNamespace);
     if (current.truthy() && !qon::loose_equals(old_ns, ns)) {
-        qon::Value derived = concat(old_ns, "\\", qon::prop(obj, "handlers"));
+        qon::Value derived = concat(old_ns, "\\", qon::prop(obj, qon::names::handlers));
         if (current.is_string() && zend_string_equals(current.str(), derived.str())) {
-            qon::set_prop(obj, "defaultNamespace", qon::Value());
+            qon::set_prop(obj, qon::names::defaultNamespace, qon::Value());
         }
     }
-    qon::set_prop(obj, "namespace", ns);
+    qon::set_prop(obj, name_namespace, ns);
     // A module without a path gives the loader no base directory, which it
     // takes as the empty string.
     qon::Value base = path.is_null() ? qon::Value("") : path;
@@ -257,79 +241,75 @@ void add_active_method(const ActiveMethod& method) { active_methods().push_back(
 
 void dispatch_loop(zval* self, zval* return_value) {
     zend_object* obj = Z_OBJ_P(self);
-    Value di = prop(obj, "di");
-    Value response = service(di.z(), service_names::response);
-    Value suffix = prop(obj, "handlerSuffix").to_string();
-    set_prop(obj, "finished", Value(false));
+    Value di = prop(obj, qon::names::di);
+    Value response = service(di.z(), names::response);
+    Value suffix = prop(obj, qon::names::handlerSuffix).to_string();
+    set_prop(obj, qon::names::finished, Value(false));
     Value handler;
 
     while (!finished(self)) {
         Value forwards = count_forward(self);
-        Value loops = prop(obj, "loops");
+        Value loops = prop(obj, qon::names::loops);
         if (loops.truthy() && zend_compare(forwards.z(), loops.z()) > 0) {
-            if (prop(obj, "silent").truthy()) return silent_answer(response, 508).ret(return_value);
-            throw_message({Value("Dispatcher has detected a cyclic routing causing stability problems")}, cyclic_code);
+            if (prop(obj, qon::names::silent).truthy()) return silent_answer(response, 508).ret(return_value);
+            throw_exception(Value("Dispatcher has detected a cyclic routing causing stability problems"), cyclic_code);
         }
-        set_prop(obj, "finished", Value(true));
-        set_prop(obj, "endedByBefore", Value(false));
+        set_prop(obj, qon::names::finished, Value(true));
+        set_prop(obj, qon::names::endedByBefore, Value(false));
 
-        Value modules = prop(obj, "modules");
+        Value modules = prop(obj, qon::names::modules);
         if (modules.truthy()) load_module(self, di, modules);
 
-        if (!prop(obj, "defaultNamespace").truthy()) {
-            Value ns = concat(prop(obj, "namespace"), "\\", prop(obj, "handlers"));
-            if (own_set_default_namespace.kept_by(self)) {
-                set_prop(obj, "defaultNamespace", ns);
-            } else {
-                call(self, "setDefaultNamespace", ns);
-            }
+        if (!prop(obj, qon::names::defaultNamespace).truthy()) {
+            Value ns = concat(prop(obj, name_namespace), "\\", prop(obj, qon::names::handlers));
+            call_own(self, own_set_default_namespace, [&] { set_prop(obj, names::defaultNamespace, ns); }, ns);
         }
 
-        Value handler_name = prop(obj, "handler");
-        Value action_name = prop(obj, "action");
+        Value handler_name = prop(obj, qon::names::handler);
+        Value action_name = prop(obj, qon::names::action);
         Value camel = camelize(handler_name.z());
-        Value class_name = concat(prop(obj, "defaultNamespace"), "\\", camel);
+        Value class_name = concat(prop(obj, qon::names::defaultNamespace), "\\", camel);
         class_name = Value::adopt_str(zend_string_concat2(Z_STRVAL_P(class_name.z()), Z_STRLEN_P(class_name.z()),
                                                           Z_STRVAL_P(suffix.z()), Z_STRLEN_P(suffix.z())));
         zend_class_entry* ce = zend_lookup_class(class_name.str());
         check();
         if (!ce || (ce->ce_flags & (ZEND_ACC_INTERFACE | ZEND_ACC_TRAIT))) {
-            if (prop(obj, "silent").truthy()) return silent_answer(response, 404).ret(return_value);
+            if (prop(obj, qon::names::silent).truthy()) return silent_answer(response, 404).ret(return_value);
             throw_message({Value("%s handler class cannot be loaded"), class_name}, handler_code);
         }
 
-        set_prop(obj, "lastHandler", handler);
+        set_prop(obj, qon::names::lastHandler, handler);
         handler = call(di, "build", class_name);
-        set_prop(obj, "activeHandler", handler);
+        set_prop(obj, qon::names::activeHandler, handler);
         Value method = active_method(self);
 
-        if (zend_function* before = find_method_lc(handler.z(), lc_before)) {
+        if (zend_function* before = find_method_lc(handler.z(), qon::names::before)) {
             Value ended = call_found(handler.obj(), before);
             if (!ended.is_null()) {
-                set_prop(obj, "returnedValue", ended);
-                set_prop(obj, "endedByBefore", Value(true));
+                set_prop(obj, qon::names::returnedValue, ended);
+                set_prop(obj, qon::names::endedByBefore, Value(true));
                 continue;
             }
             if (!finished(self)) continue;
         }
-        if (zend_function* init = find_method_lc(handler.z(), lc_initialize)) call_found(handler.obj(), init);
+        if (zend_function* init = find_method_lc(handler.z(), qon::names::initialize)) call_found(handler.obj(), init);
 
         zend_string* lc = zend_string_tolower(method.str());
         zend_function* action = find_method_lc(handler.z(), lc);
         zend_string_release(lc);
         if (!action) {
-            if (prop(obj, "silent").truthy()) return silent_answer(response, 404).ret(return_value);
+            if (prop(obj, qon::names::silent).truthy()) return silent_answer(response, 404).ret(return_value);
             throw_message({Value("Action '%s' was not found on handler '%s'"), action_name, handler_name},
                           action_code);
         }
-        Value params = prop(obj, "params");
-        if (!params.is_array()) throw_message({Value("Action parameters must be an array")}, params_code);
+        Value params = prop(obj, qon::names::params);
+        if (!params.is_array()) throw_exception(Value("Action parameters must be an array"), params_code);
         Value result;
         if (!call_action(handler.obj(), action, params, result)) RETURN_NULL();
-        set_prop(obj, "returnedValue", result);
+        set_prop(obj, qon::names::returnedValue, result);
         if (!finished(self)) continue;
 
-        if (zend_function* after = find_method_lc(handler.z(), lc_after)) call_found(handler.obj(), after);
+        if (zend_function* after = find_method_lc(handler.z(), qon::names::after)) call_found(handler.obj(), after);
     }
     std::move(handler).ret(return_value);
 }
@@ -371,7 +351,7 @@ QON_METHOD(Qon_Dispatcher, __construct) {
     ZEND_PARSE_PARAMETERS_NONE();
     qon::Value di;
     if (zval* d = qon::di_default()) di = qon::Value(d);
-    qon::set_prop(Z_OBJ_P(ZEND_THIS), "di", di);
+    qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::names::di, di);
 }
 
 QON_METHOD(Qon_Dispatcher, hasParam) {
@@ -379,7 +359,7 @@ QON_METHOD(Qon_Dispatcher, hasParam) {
     ZEND_PARSE_PARAMETERS_START(1, 1)
         Z_PARAM_STR(key)
     ZEND_PARSE_PARAMETERS_END();
-    qon::Value params = qon::prop(Z_OBJ_P(ZEND_THIS), "params");
+    qon::Value params = qon::prop(Z_OBJ_P(ZEND_THIS), qon::names::params);
     RETURN_BOOL(params.is_array() && qon::has_key(params.arr(), qon::sv(key)));
 }
 
@@ -390,7 +370,7 @@ QON_METHOD(Qon_Dispatcher, setParam) {
         Z_PARAM_ZVAL(value)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value held(value);
-    HashTable* params = qon::prop_array_for_write(Z_OBJ_P(ZEND_THIS), "params");
+    HashTable* params = qon::prop_array_for_write(Z_OBJ_P(ZEND_THIS), qon::names::params);
     qon::store(params, param, held);
 }
 
@@ -406,7 +386,7 @@ QON_METHOD(Qon_Dispatcher, getParam) {
         Z_PARAM_ZVAL(default_value)
         Z_PARAM_BOOL(allow_empty)
     ZEND_PARSE_PARAMETERS_END();
-    qon::Value params = qon::prop(Z_OBJ_P(ZEND_THIS), "params");
+    qon::Value params = qon::prop(Z_OBJ_P(ZEND_THIS), qon::names::params);
     qon::Value bag;
     if (object_init_ex(bag.z(), qon::ce::Arr) == FAILURE) return;
     qon::call_constructor(qon::ce::Arr, bag.z(), params);
@@ -428,7 +408,7 @@ QON_METHOD(Qon_Dispatcher, addModule) {
         Z_PARAM_ARRAY(options)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value value(options);
-    HashTable* modules = qon::prop_array_for_write(Z_OBJ_P(ZEND_THIS), "modules");
+    HashTable* modules = qon::prop_array_for_write(Z_OBJ_P(ZEND_THIS), qon::names::modules);
     qon::store(modules, qon::sv(name), value);
     qon::return_this(ZEND_THIS, return_value);
 }
@@ -448,17 +428,18 @@ QON_METHOD(Qon_Dispatcher, forward) {
     ZEND_PARSE_PARAMETERS_END();
     zend_object* obj = Z_OBJ_P(ZEND_THIS);
     qon::Value hold(forward);
-    static const char* const keys[][2] = {
-        {"module", "previousModule"}, {"handler", "previousHandler"}, {"action", "previousAction"}};
+    zend_string* const keys[][2] = {{qon::names::module, qon::names::previousModule},
+                                    {qon::names::handler, qon::names::previousHandler},
+                                    {qon::names::action, qon::names::previousAction}};
     for (const auto& k : keys) {
-        if (zval* v = qon::find(hold.arr(), k[0])) {
+        if (zval* v = qon::find(hold.arr(), qon::sv(k[0]))) {
             qon::set_prop(obj, k[1], qon::prop(obj, k[0]));
             qon::set_prop(obj, k[0], qon::Value(v));
         }
     }
-    if (zval* params = qon::find(hold.arr(), "params")) qon::set_prop(obj, "params", qon::Value(params));
-    qon::set_prop(obj, "finished", qon::Value(false));
-    qon::set_prop(obj, "forwarded", qon::Value(true));
+    if (zval* params = qon::find(hold.arr(), "params")) qon::set_prop(obj, qon::names::params, qon::Value(params));
+    qon::set_prop(obj, qon::names::finished, qon::Value(false));
+    qon::set_prop(obj, qon::names::forwarded, qon::Value(true));
     if (force) qon::call(ZEND_THIS, "dispatch");
     qon::return_this(ZEND_THIS, return_value);
 }
@@ -466,11 +447,11 @@ QON_METHOD(Qon_Dispatcher, forward) {
 QON_METHOD(Qon_Dispatcher, reset) {
     ZEND_PARSE_PARAMETERS_NONE();
     zval* self = ZEND_THIS;
-    qon::Value di = qon::prop(Z_OBJ_P(self), "di");
+    qon::Value di = qon::prop(Z_OBJ_P(self), qon::names::di);
     qon::Value router;
     if (di.is_object()) {
         zval rv;
-        zval* read = zend_read_property_ex(qon::ce::Dispatcher, di.obj(), qon::service_names::router, 0, &rv);
+        zval* read = zend_read_property_ex(qon::ce::Dispatcher, di.obj(), qon::names::router, 0, &rv);
         qon::check();
         router = qon::Value(read);
         if (read == &rv) zval_ptr_dtor(&rv);
@@ -488,24 +469,12 @@ QON_METHOD(Qon_Dispatcher, reset) {
 
 namespace qon {
 
-zend_class_entry* ce::Dispatcher = nullptr;
-
-bool register_Dispatcher() {
-    ce::Dispatcher = register_class_Qon_Dispatcher();
-    if (!registered(ce::Dispatcher, "Qon\\Dispatcher")) return false;
+QON_CLASS(Dispatcher) {
     array_initialiser(ce::Dispatcher, {"modules", "params"});
-    service_names::request = intern("request");
-    service_names::response = intern("response");
-    service_names::router = intern("router");
-    service_names::dispatcher = intern("dispatcher");
-    service_names::loader = intern("loader");
-    lc_before = intern("before");
-    lc_initialize = intern("initialize");
-    lc_after = intern("after");
-    own_set_default_namespace.init(ce::Dispatcher, "setdefaultnamespace");
-    own_get_active_method.init(ce::Dispatcher, "getactivemethod");
+    name_namespace = zend_string_init_interned("namespace", sizeof("namespace") - 1, 1);
+    own_set_default_namespace.init(ce::Dispatcher, "setDefaultNamespace");
+    own_get_active_method.init(ce::Dispatcher, "getActiveMethod");
     add_active_method(ActiveMethod{own_get_active_method, base_active_method});
-    return true;
 }
 
 }  // namespace qon

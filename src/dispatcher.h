@@ -9,17 +9,8 @@
 namespace qon {
 
 // The container's service `name` (get(name)), without a call through the
-// engine when the container keeps Qon\Di's own get.  `name` is interned.
+// engine when the container keeps Qon\Di's own get.  `name` is one of qon::names.
 Value service(const zval* di, zend_string* name);
-
-// Service names, interned at start-up.
-namespace service_names {
-extern zend_string* request;
-extern zend_string* response;
-extern zend_string* router;
-extern zend_string* dispatcher;
-extern zend_string* loader;
-}  // namespace service_names
 
 // The method of that (lower-case) name that the object's class declares or
 // inherits, at any visibility; nullptr when there is none (a method only

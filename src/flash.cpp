@@ -4,12 +4,6 @@
 
 namespace qon {
 
-zend_class_entry* ce::Flash = nullptr;
-
-bool register_Flash() {
-    ce::Flash = register_class_Qon_Flash();
-    if (!registered(ce::Flash, "Qon\\Flash")) return false;
-    return true;
-}
+QON_CLASS(Flash) {}
 
 }  // namespace qon

@@ -222,14 +222,9 @@ QON_METHOD(Qon_Loader, requireFile) {
 
 namespace qon {
 
-zend_class_entry* ce::Loader = nullptr;
-
-bool register_Loader() {
-    ce::Loader = register_class_Qon_Loader();
-    if (!registered(ce::Loader, "Qon\\Loader")) return false;
+QON_CLASS(Loader) {
     array_initialiser(ce::Loader, {"prefixes"});
-    own_load_mapped_file.init(ce::Loader, "loadmappedfile");
-    return true;
+    own_load_mapped_file.init(ce::Loader, "loadMappedFile");
 }
 
 }  // namespace qon

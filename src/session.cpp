@@ -212,13 +212,6 @@ QON_METHOD(Qon_Session, getData) {
 
 namespace qon {
 
-zend_class_entry* ce::Session = nullptr;
-
-bool register_Session() {
-    if (!parent_ok(qon::ce::Arr, "Qon\\Session")) return false;
-    ce::Session = register_class_Qon_Session(qon::ce::Arr);
-    if (!subclass_registered(ce::Session, qon::ce::Arr, "Qon\\Session")) return false;
-    return true;
-}
+QON_CLASS(Session, extends(ce::Arr)) {}
 
 }  // namespace qon

@@ -4,12 +4,6 @@
 
 namespace qon {
 
-zend_class_entry* ce::Tag = nullptr;
-
-bool register_Tag() {
-    ce::Tag = register_class_Qon_Tag();
-    if (!registered(ce::Tag, "Qon\\Tag")) return false;
-    return true;
-}
+QON_CLASS(Tag) {}
 
 }  // namespace qon

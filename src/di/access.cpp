@@ -115,11 +115,7 @@ QON_METHOD(Qon_Di_Access, __set) {
 
 namespace qon {
 
-zend_class_entry* ce::Di_Access = nullptr;
-
-bool register_Di_Access() {
-    ce::Di_Access = register_class_Qon_Di_Access();
-    if (!registered(ce::Di_Access, "Qon\\Di\\Access")) return false;
+QON_CLASS(Di_Access) {
     auto* info = static_cast<zend_property_info*>(zend_hash_str_find_ptr(&ce::Di_Access->properties_info, "di", 2));
     di_offset = info->offset;
     di_name = zend_string_init_interned("di", 2, 1);
@@ -128,7 +124,6 @@ bool register_Di_Access() {
     // flag passes to every class that extends this one.
     ce::Di_Access->ce_flags |= ZEND_ACC_ALLOW_DYNAMIC_PROPERTIES;
 #endif
-    return true;
 }
 
 }  // namespace qon

@@ -379,12 +379,6 @@ QON_METHOD(Qon_Filter_Js, peek) {
 
 namespace qon {
 
-zend_class_entry* ce::Filter_Js = nullptr;
-
-bool register_Filter_Js() {
-    ce::Filter_Js = register_class_Qon_Filter_Js();
-    if (!registered(ce::Filter_Js, "Qon\\Filter\\Js")) return false;
-    return true;
-}
+QON_CLASS(Filter_Js) {}
 
 }  // namespace qon

@@ -197,13 +197,6 @@ QON_METHOD(Qon_Http_Request, getFiles) { entry(INTERNAL_FUNCTION_PARAM_PASSTHRU,
 
 namespace qon {
 
-zend_class_entry* ce::Http_Request = nullptr;
-
-bool register_Http_Request() {
-    if (!parent_ok(qon::ce::Arr, "Qon\\Http\\Request")) return false;
-    ce::Http_Request = register_class_Qon_Http_Request(qon::ce::Arr, qon::ce::Http_Request_RequestInterface);
-    if (!subclass_registered(ce::Http_Request, qon::ce::Arr, "Qon\\Http\\Request")) return false;
-    return true;
-}
+QON_CLASS(Http_Request, extends(ce::Arr), ce::Http_Request_RequestInterface) {}
 
 }  // namespace qon

@@ -13,12 +13,6 @@ QON_METHOD(Qon_Log_Driver, debug) { qon::not_built_yet(execute_data); }
 
 namespace qon {
 
-zend_class_entry* ce::Log_Driver = nullptr;
-
-bool register_Log_Driver() {
-    ce::Log_Driver = register_class_Qon_Log_Driver(qon::ce::Log_LoggerInterface);
-    if (!registered(ce::Log_Driver, "Qon\\Log\\Driver")) return false;
-    return true;
-}
+QON_CLASS(Log_Driver, ce::Log_LoggerInterface) {}
 
 }  // namespace qon

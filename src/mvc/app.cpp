@@ -16,8 +16,6 @@ extern "C" {
 
 namespace {
 
-zend_string* name_view = nullptr;
-
 bool is_response(const qon::Value& v) { return v.instance_of(qon::ce::Http_Response_ResponseInterface); }
 
 void apply_hook(const qon::Value& di, const char* name, const qon::Value& value) {
@@ -36,10 +34,10 @@ qon::Value view_of(const qon::Value& handler) {
         return qon::Value();
     }
     zend_object* obj = handler.obj();
-    if (!obj->ce->__get && !qon::has_prop(obj, "view")) return qon::Value();
+    if (!obj->ce->__get && !qon::has_prop(obj, qon::names::view)) return qon::Value();
     zval rv;
     ZVAL_UNDEF(&rv);
-    zval* read = zend_read_property_ex(obj->ce, obj, name_view, 1, &rv);
+    zval* read = zend_read_property_ex(obj->ce, obj, qon::names::view, 1, &rv);
     qon::Value view(read);
     if (read == &rv) zval_ptr_dtor(&rv);
     qon::check();
@@ -83,7 +81,7 @@ QON_METHOD(Qon_Mvc_App, __construct) {
         Z_PARAM_OBJECT_OF_CLASS_OR_NULL(di, qon::ce::Di)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value container(di);
-    qon::set_prop(Z_OBJ_P(ZEND_THIS), "di", container);
+    qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::names::di, container);
     qon::call(container, "set", qon::Value("app"), qon::Value(ZEND_THIS));
 }
 
@@ -97,9 +95,9 @@ QON_METHOD(Qon_Mvc_App, handle) {
     ZEND_PARSE_PARAMETERS_END();
     zend_object* self = Z_OBJ_P(ZEND_THIS);
     qon::Value method(method_arg), uri(uri_arg);
-    qon::Value di = qon::prop(self, "di");
+    qon::Value di = qon::prop(self, qon::names::di);
 
-    qon::Value request = qon::service(di.z(), qon::service_names::request);
+    qon::Value request = qon::service(di.z(), qon::names::request);
     if (method.is_null()) method = qon::call(request, "getMethod");
     if (uri.is_null()) uri = qon::call(request, "get", qon::Value("_url"));
     if (!method.truthy() && sapi_module.name && strcmp(sapi_module.name, "cli") == 0) {
@@ -111,9 +109,9 @@ QON_METHOD(Qon_Mvc_App, handle) {
         }
     }
 
-    qon::Value router = qon::service(di.z(), qon::service_names::router);
+    qon::Value router = qon::service(di.z(), qon::names::router);
     qon::Value result = qon::call(router, "handle", method, uri);
-    qon::Value dispatcher = qon::service(di.z(), qon::service_names::dispatcher);
+    qon::Value dispatcher = qon::service(di.z(), qon::names::dispatcher);
     apply_hook(di, "app.after.router.handle", result);
 
     qon::Value response;
@@ -123,11 +121,10 @@ QON_METHOD(Qon_Mvc_App, handle) {
         HashTable* route = result.is_array() ? result.arr() : nullptr;
         auto route_value = [&](const char* key) {
             if (route) return qon::must_get(route, key);
-            zend_error(E_NOTICE, "Undefined index: %s", key);
-            qon::check();
+            qon::undefined_index(key);
             return qon::Value();
         };
-        qon::call(dispatcher, "setModules", qon::prop(self, "modules"));
+        qon::call(dispatcher, "setModules", qon::prop(self, qon::names::modules));
         qon::call(dispatcher, "setMethod", method);
         qon::call(dispatcher, "setModule", route_value("module"));
         qon::call(dispatcher, "setHandler", route_value("handler"));
@@ -142,14 +139,14 @@ QON_METHOD(Qon_Mvc_App, handle) {
         if (is_response(result)) {
             response = result;
         } else {
-            response = qon::service(di.z(), qon::service_names::response);
+            response = qon::service(di.z(), qon::names::response);
             qon::Value view = view_of(result);
             // A before() that ended the route (an access check refusing the
             // page) leaves the response as it made it: the action's view is
             // not shown.
             bool ended = dispatcher.instance_of(qon::ce::Dispatcher) &&
-                         qon::prop(dispatcher.obj(), "endedByBefore").truthy();
-            if (!ended && qon::prop(self, "autoRender").truthy() && qon::call(response, "getBody").is_null()) {
+                         qon::prop(dispatcher.obj(), qon::names::endedByBefore).truthy();
+            if (!ended && qon::prop(self, qon::names::autoRender).truthy() && qon::call(response, "getBody").is_null()) {
                 render(view, dispatcher, response);
             }
         }
@@ -166,20 +163,12 @@ QON_METHOD(Qon_Mvc_App, addModule) {
         Z_PARAM_ARRAY(options)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value held(options);
-    qon::store(qon::prop_array_for_write(Z_OBJ_P(ZEND_THIS), "modules"), qon::sv(name), held);
+    qon::store(qon::prop_array_for_write(Z_OBJ_P(ZEND_THIS), qon::names::modules), qon::sv(name), held);
     qon::return_this(ZEND_THIS, return_value);
 }
 
 namespace qon {
 
-zend_class_entry* ce::Mvc_App = nullptr;
-
-bool register_Mvc_App() {
-    if (!parent_ok(qon::ce::Di_Access, "Qon\\Mvc\\App")) return false;
-    ce::Mvc_App = register_class_Qon_Mvc_App(qon::ce::Di_Access);
-    if (!subclass_registered(ce::Mvc_App, qon::ce::Di_Access, "Qon\\Mvc\\App")) return false;
-    name_view = zend_string_init_interned("view", 4, 1);
-    return true;
-}
+QON_CLASS(Mvc_App, extends(ce::Di_Access)) {}
 
 }  // namespace qon

@@ -21,9 +21,9 @@ qon::OwnMethod own_get_active_method;
 // name; otherwise the base name (action and suffix).
 qon::Value active_method(zval* self) {
     zend_object* obj = Z_OBJ_P(self);
-    qon::Value method = qon::prop(obj, "method").to_string();
-    qon::Value action = qon::prop(obj, "action").to_string();
-    qon::Value suffix = qon::prop(obj, "actionSuffix").to_string();
+    qon::Value method = qon::prop(obj, qon::names::method).to_string();
+    qon::Value action = qon::prop(obj, qon::names::action).to_string();
+    qon::Value suffix = qon::prop(obj, qon::names::actionSuffix).to_string();
     std::string_view m = method.sv(), a = action.sv(), s = suffix.sv();
     zend_string* candidate = zend_string_alloc(m.size() + a.size() + s.size(), 0);
     char* out = ZSTR_VAL(candidate);
@@ -32,7 +32,7 @@ qon::Value active_method(zval* self) {
     memcpy(out, s.data(), s.size());
     out[s.size()] = '\0';
     qon::Value name = qon::Value::adopt_str(candidate);
-    qon::Value handler = qon::prop(obj, "activeHandler");
+    qon::Value handler = qon::prop(obj, qon::names::activeHandler);
     if (handler.is_object()) {
         zend_string* lc = zend_string_tolower(candidate);
         zend_function* fn = qon::find_method_lc(handler.z(), lc);
@@ -58,26 +58,20 @@ QON_METHOD(Qon_Mvc_Dispatcher, dispatch) {
     qon::Value result;
     qon::dispatch_loop(self, result.z());
     qon::check();
-    qon::Value di = qon::prop(Z_OBJ_P(self), "di");
-    qon::Value response = qon::service(di.z(), qon::service_names::response);
+    qon::Value di = qon::prop(Z_OBJ_P(self), qon::names::di);
+    qon::Value response = qon::service(di.z(), qon::names::response);
     qon::Value redirects = qon::call(response, "getRedirects");
     qon::Value loops = qon::call(response, "getLoops");
     if (zend_compare(redirects.z(), loops.z()) <= 0) return std::move(result).ret(return_value);
-    if (qon::prop(Z_OBJ_P(self), "silent").truthy()) return qon::silent_answer(response, 310).ret(return_value);
-    qon::throw_message({qon::Value("This Webpage has a redirect loop")}, redirect_code);
+    if (qon::prop(Z_OBJ_P(self), qon::names::silent).truthy()) return qon::silent_answer(response, 310).ret(return_value);
+    qon::throw_exception(qon::Value("This Webpage has a redirect loop"), redirect_code);
 }
 
 namespace qon {
 
-zend_class_entry* ce::Mvc_Dispatcher = nullptr;
-
-bool register_Mvc_Dispatcher() {
-    if (!parent_ok(qon::ce::Dispatcher, "Qon\\Mvc\\Dispatcher")) return false;
-    ce::Mvc_Dispatcher = register_class_Qon_Mvc_Dispatcher(qon::ce::Dispatcher);
-    if (!subclass_registered(ce::Mvc_Dispatcher, qon::ce::Dispatcher, "Qon\\Mvc\\Dispatcher")) return false;
-    own_get_active_method.init(ce::Mvc_Dispatcher, "getactivemethod");
+QON_CLASS(Mvc_Dispatcher, extends(ce::Dispatcher)) {
+    own_get_active_method.init(ce::Mvc_Dispatcher, "getActiveMethod");
     add_active_method(ActiveMethod{own_get_active_method, ::active_method});
-    return true;
 }
 
 }  // namespace qon

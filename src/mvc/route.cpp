@@ -4,12 +4,6 @@
 
 namespace qon {
 
-zend_class_entry* ce::Mvc_Route = nullptr;
-
-bool register_Mvc_Route() {
-    ce::Mvc_Route = register_class_Qon_Mvc_Route();
-    if (!registered(ce::Mvc_Route, "Qon\\Mvc\\Route")) return false;
-    return true;
-}
+QON_CLASS(Mvc_Route) {}
 
 }  // namespace qon

@@ -4,12 +4,6 @@
 
 namespace qon {
 
-zend_class_entry* ce::Mvc_Router = nullptr;
-
-bool register_Mvc_Router() {
-    ce::Mvc_Router = register_class_Qon_Mvc_Router();
-    if (!registered(ce::Mvc_Router, "Qon\\Mvc\\Router")) return false;
-    return true;
-}
+QON_CLASS(Mvc_Router) {}
 
 }  // namespace qon

@@ -6,9 +6,7 @@
 #include "support/accessors.h"
 #include "service_arginfo.h"
 
-QON_METHOD(Qon_Mvc_Service, setModel) {
-    qon::setter_body(execute_data, return_value, "model");
-}
+QON_SETTER(Qon_Mvc_Service, setModel, "model")
 
 QON_GETTER(Qon_Mvc_Service, getModel, "model")
 
@@ -20,9 +18,9 @@ QON_METHOD(Qon_Mvc_Service, __call) {
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(arguments)
     ZEND_PARSE_PARAMETERS_END();
-    qon::Value model = qon::prop(Z_OBJ_P(ZEND_THIS), "model");
+    qon::Value model = qon::prop(Z_OBJ_P(ZEND_THIS), qon::names::model);
     if (!model.instance_of(qon::ce::Mvc_Model)) {
-        qon::throw_message({qon::Value("The `model` property must be instance of Model")});
+        qon::fail("The `model` property must be instance of Model");
     }
     qon::Value args(arguments);
     if (!args.is_array()) {
@@ -43,13 +41,6 @@ QON_METHOD(Qon_Mvc_Service, __call) {
 
 namespace qon {
 
-zend_class_entry* ce::Mvc_Service = nullptr;
-
-bool register_Mvc_Service() {
-    if (!parent_ok(qon::ce::Di_Access, "Qon\\Mvc\\Service")) return false;
-    ce::Mvc_Service = register_class_Qon_Mvc_Service(qon::ce::Di_Access);
-    if (!subclass_registered(ce::Mvc_Service, qon::ce::Di_Access, "Qon\\Mvc\\Service")) return false;
-    return true;
-}
+QON_CLASS(Mvc_Service, extends(ce::Di_Access)) {}
 
 }  // namespace qon

@@ -4,13 +4,6 @@
 
 namespace qon {
 
-zend_class_entry* ce::Mvc_View = nullptr;
-
-bool register_Mvc_View() {
-    if (!parent_ok(qon::ce::Arr, "Qon\\Mvc\\View")) return false;
-    ce::Mvc_View = register_class_Qon_Mvc_View(qon::ce::Arr, qon::ce::Mvc_View_ViewInterface);
-    if (!subclass_registered(ce::Mvc_View, qon::ce::Arr, "Qon\\Mvc\\View")) return false;
-    return true;
-}
+QON_CLASS(Mvc_View, extends(ce::Arr), ce::Mvc_View_ViewInterface) {}
 
 }  // namespace qon

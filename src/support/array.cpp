@@ -53,15 +53,7 @@ zval* find(HashTable* ht, std::string_view key) {
 
 Value must_get(HashTable* ht, const zval* key) {
     if (zval* found = find(ht, key)) return Value(found);
-    zend_string* s = nullptr;
-    zend_ulong i = 0;
-    if (key_of(key, &s, &i) == 'i') {
-        zend_error(E_NOTICE, "Undefined index: " ZEND_ULONG_FMT, i);
-    } else {
-        Value str = Value(key).to_string();
-        zend_error(E_NOTICE, "Undefined index: %s", Z_STRVAL_P(str.z()));
-    }
-    check();
+    undefined_index(key);
     return Value();
 }
 

@@ -17,7 +17,7 @@ namespace {
 // by the constructor's complaint about the missing container.
 bool constructible(zend_class_entry* ce) {
     if (ce && ce != ce::Exception) return true;
-    return static_prop(ce::Di, "di").is_object();
+    return static_prop(ce::Di, names::di).is_object();
 }
 
 [[noreturn]] void throw_untranslated(const Value& message, zend_long code) {

@@ -1,30 +1,47 @@
-// Properties at any visibility, static ones too.
+// Properties at any visibility, static ones too: the one way the framework
+// reaches the properties of its own objects.
 //
 // Reads and writes go to the property slots directly, so they never trip
-// __get/__set, visibility checks or the dynamic-property deprecation.
+// __get/__set, visibility checks or the dynamic-property deprecation.  A
+// write replaces the slot's value before releasing the old one (whose
+// destructor may run PHP code that reads the property), and honours a type
+// that an application subclass gave the property.
+//
+// Names: a fixed name is a qon::names entry (support/names.h), interned with
+// its hash; a name that comes from the caller is the zend_string it came in.
+// The std::string_view forms remain for code not converted yet and go once
+// every class uses qon::names.
 #pragma once
 
 #include <string_view>
 
+#include "support/names.h"
 #include "support/value.h"
 
 namespace qon {
 
 // The slot of a declared or dynamic property, or nullptr when the object has
 // none of that name.  References are read through.
+zval* prop_slot(zend_object* obj, zend_string* name);
 zval* prop_slot(zend_object* obj, std::string_view name);
 
 // True when the object's class (or an ancestor) declares a non-static
 // property of that name, or the object has such a dynamic property.
+bool has_prop(zend_object* obj, zend_string* name);
 bool has_prop(zend_object* obj, std::string_view name);
 
 // Reads a property (null when missing or unset).
+Value prop(zend_object* obj, zend_string* name);
 Value prop(zend_object* obj, std::string_view name);
+inline Value prop(const zval* obj, zend_string* name) { return prop(Z_OBJ_P(obj), name); }
 inline Value prop(const zval* obj, std::string_view name) { return prop(Z_OBJ_P(obj), name); }
 
 // Writes a property: the declared slot when there is one, otherwise a
 // dynamic property added to the object's property table.
+void set_prop(zend_object* obj, zend_string* name, const zval* value);
 void set_prop(zend_object* obj, std::string_view name, const zval* value);
+inline void set_prop(zend_object* obj, zend_string* name, const Value& value) { set_prop(obj, name, value.z()); }
+inline void set_prop(const zval* obj, zend_string* name, const Value& value) { set_prop(Z_OBJ_P(obj), name, value.z()); }
 inline void set_prop(zend_object* obj, std::string_view name, const Value& value) { set_prop(obj, name, value.z()); }
 inline void set_prop(const zval* obj, std::string_view name, const Value& value) { set_prop(Z_OBJ_P(obj), name, value.z()); }
 
@@ -40,11 +57,14 @@ void assign_to(zval* slot, const zval* value);
 void assign_to(zval* slot, const zval* value, Value& old);
 
 // Static properties of a class (inherited ones included).
+Value static_prop(zend_class_entry* ce, zend_string* name);
 Value static_prop(zend_class_entry* ce, std::string_view name);
+void set_static_prop(zend_class_entry* ce, zend_string* name, const Value& value);
 void set_static_prop(zend_class_entry* ce, std::string_view name, const Value& value);
 
 // The array held by a property, separated for writing in place; a property
 // that holds no array is first given an empty one.
+HashTable* prop_array_for_write(zend_object* obj, zend_string* name);
 HashTable* prop_array_for_write(zend_object* obj, std::string_view name);
 
 }  // namespace qon

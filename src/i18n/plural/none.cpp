@@ -4,12 +4,6 @@
 
 namespace qon {
 
-zend_class_entry* ce::I18n_Plural_None = nullptr;
-
-bool register_I18n_Plural_None() {
-    ce::I18n_Plural_None = register_class_Qon_I18n_Plural_None(qon::ce::I18n_Plural_PluralInterface);
-    if (!registered(ce::I18n_Plural_None, "Qon\\I18n\\Plural\\None")) return false;
-    return true;
-}
+QON_CLASS(I18n_Plural_None, ce::I18n_Plural_PluralInterface) {}
 
 }  // namespace qon

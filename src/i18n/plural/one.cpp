@@ -4,12 +4,6 @@
 
 namespace qon {
 
-zend_class_entry* ce::I18n_Plural_One = nullptr;
-
-bool register_I18n_Plural_One() {
-    ce::I18n_Plural_One = register_class_Qon_I18n_Plural_One(qon::ce::I18n_Plural_PluralInterface);
-    if (!registered(ce::I18n_Plural_One, "Qon\\I18n\\Plural\\One")) return false;
-    return true;
-}
+QON_CLASS(I18n_Plural_One, ce::I18n_Plural_PluralInterface) {}
 
 }  // namespace qon

@@ -4,12 +4,6 @@
 
 namespace qon {
 
-zend_class_entry* ce::I18n_Plural_Polish = nullptr;
-
-bool register_I18n_Plural_Polish() {
-    ce::I18n_Plural_Polish = register_class_Qon_I18n_Plural_Polish(qon::ce::I18n_Plural_PluralInterface);
-    if (!registered(ce::I18n_Plural_Polish, "Qon\\I18n\\Plural\\Polish")) return false;
-    return true;
-}
+QON_CLASS(I18n_Plural_Polish, ce::I18n_Plural_PluralInterface) {}
 
 }  // namespace qon

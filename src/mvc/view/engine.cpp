@@ -10,13 +10,6 @@ QON_METHOD(Qon_Mvc_View_Engine, partial) { qon::not_built_yet(execute_data); }
 
 namespace qon {
 
-zend_class_entry* ce::Mvc_View_Engine = nullptr;
-
-bool register_Mvc_View_Engine() {
-    if (!parent_ok(qon::ce::Di_Access, "Qon\\Mvc\\View\\Engine")) return false;
-    ce::Mvc_View_Engine = register_class_Qon_Mvc_View_Engine(qon::ce::Di_Access, qon::ce::Mvc_View_Engine_EngineInterface);
-    if (!subclass_registered(ce::Mvc_View_Engine, qon::ce::Di_Access, "Qon\\Mvc\\View\\Engine")) return false;
-    return true;
-}
+QON_CLASS(Mvc_View_Engine, extends(ce::Di_Access), ce::Mvc_View_Engine_EngineInterface) {}
 
 }  // namespace qon

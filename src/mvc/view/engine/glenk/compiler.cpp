@@ -4,12 +4,6 @@
 
 namespace qon {
 
-zend_class_entry* ce::Mvc_View_Engine_Glenk_Compiler = nullptr;
-
-bool register_Mvc_View_Engine_Glenk_Compiler() {
-    ce::Mvc_View_Engine_Glenk_Compiler = register_class_Qon_Mvc_View_Engine_Glenk_Compiler();
-    if (!registered(ce::Mvc_View_Engine_Glenk_Compiler, "Qon\\Mvc\\View\\Engine\\Glenk\\Compiler")) return false;
-    return true;
-}
+QON_CLASS(Mvc_View_Engine_Glenk_Compiler) {}
 
 }  // namespace qon

@@ -4,12 +4,6 @@
 
 namespace qon {
 
-zend_class_entry* ce::Mvc_View_Engine_Glenk_Parser = nullptr;
-
-bool register_Mvc_View_Engine_Glenk_Parser() {
-    ce::Mvc_View_Engine_Glenk_Parser = register_class_Qon_Mvc_View_Engine_Glenk_Parser();
-    if (!registered(ce::Mvc_View_Engine_Glenk_Parser, "Qon\\Mvc\\View\\Engine\\Glenk\\Parser")) return false;
-    return true;
-}
+QON_CLASS(Mvc_View_Engine_Glenk_Parser) {}
 
 }  // namespace qon

@@ -4,7 +4,7 @@ Qon\Http\Response::sendFile through the built-in web server: curl downloads, ran
 <?php if (!trim((string)shell_exec('command -v curl'))) die('skip curl not available');
 --FILE--
 <?php
-require __DIR__ . '/helpers.inc';
+require __DIR__ . '/../../include/servers.inc';
 $dir = sys_get_temp_dir() . '/qon-resp-dl-' . getmypid();
 @mkdir($dir);
 $size = 300000;

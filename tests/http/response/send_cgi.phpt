@@ -4,7 +4,7 @@ Qon\Http\Response::send under the CGI interface: "Status:" line, header bag line
 <?php if (!is_executable((string)getenv('TEST_PHP_CGI_EXECUTABLE'))) die('skip php-cgi not available');
 --FILE--
 <?php
-require __DIR__ . '/helpers.inc';
+require __DIR__ . '/../../include/servers.inc';
 $cases = [
 // header() replaces a line of the same name in any case: x-int wins.
 'status lines and bag entries' => <<<'PHP'

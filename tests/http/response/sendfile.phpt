@@ -2,7 +2,7 @@
 Qon\Http\Response::sendFile: unreadable files, option keys, pauses and time limit, output buffers, deletion, the end of the script
 --FILE--
 <?php
-require __DIR__ . '/helpers.inc';
+require __DIR__ . '/../../include/servers.inc';
 $dir = sys_get_temp_dir() . '/qon-resp-files-' . getmypid();
 @mkdir($dir);
 file_put_contents("$dir/small.txt", "0123456789");

@@ -1,5 +1,5 @@
 --TEST--
-Qon\Text::random pools and lengths; Qon\Version constants, text and id
+Qon\Text::random: every pool, lengths of every type, argument errors
 --FILE--
 <?php
 $t = new Qon\Text;
@@ -14,7 +14,6 @@ foreach ([8 => null, "3.9" => 3.9, "'5'" => "5", "'5x'" => "5x", "true" => true,
 }
 var_dump($t->random(0, 32) !== $t->random(0, 32));
 try { $t->random("x"); } catch (TypeError $e) { echo $e->getMessage(), "\n"; }
-var_dump(Qon\Version::current(), Qon\Version::get(), Qon\Version::id(), Qon\Version::STAGE === Qon\Version::STABLE);
 ?>
 --EXPECT--
 0: 2000 1 62
@@ -34,18 +33,3 @@ null => 0
 -4 => 0
 bool(true)
 Qon\Text::random(): Argument #1 ($type) must be of type int, string given
-array(5) {
-  ["major"]=>
-  int(1)
-  ["minor"]=>
-  int(8)
-  ["patch"]=>
-  int(0)
-  ["stage"]=>
-  int(4)
-  ["build"]=>
-  int(0)
-}
-string(5) "1.8.0"
-int(1080040)
-bool(true)

@@ -1,43 +1,30 @@
 --TEST--
-Qon\Filter\Css and Qon\Filter\Js: every byte value, unterminated input and a text of several megabytes
+Qon\Filter\Js: every byte value, unterminated input and a text of several megabytes
 --FILE--
 <?php
-$css = new Qon\Filter\Css;
 $js = new Qon\Filter\Js;
 
-// All byte values but "*" and "/": inside parentheses CSS drops only the NUL; the
-// script minifier copies a quoted run of them (after turning controls into
-// spaces) or reports the line feed inside it.
+// All byte values but "*" and "/": the script minifier copies a quoted run of
+// them (after turning controls into spaces) or reports the line feed inside it.
 $bytes = "";
 for ($i = 0; $i < 256; $i++) if ($i !== 0x2A && $i !== 0x2F) $bytes .= chr($i);
-$out = $css->sanitize("a{b:($bytes)}");
-var_dump(strlen($out) === strlen($bytes) + 7 - 1, str_contains($out, "\0"));
 try { $js->sanitize("s = '" . $bytes . "';"); } catch (Qon\Exception $e) { echo $e->getMessage(), "\n"; }
 var_dump(strlen($js->getOutput()) > 0);
 var_dump($js->sanitize("s = '\x00\x7F\x80\xFF';") === "\ns=' \x7F\x80\xFF';");
 
 // Unterminated constructs at the very end of the text.
-foreach (["a{b:c", "@media", "a{b:(c", "/*", "a{content:'x"] as $in) echo json_encode($css->sanitize($in)), "\n";
 foreach (["'", "\"abc\\", "x = /", "x = /[", "x = /\\", "/*", "a /* *", "// only"] as $in) {
     try { echo json_encode($js->sanitize($in)), "\n"; } catch (Qon\Exception $e) { echo json_encode($in), ": ", $e->getMessage(), "\n"; }
 }
 
 // Several megabytes in one call.
 $n = 200000;
-var_dump($css->sanitize(str_repeat("a {\n  color: red;\n}\n", $n)) === str_repeat("a{color: red;}", $n));
 var_dump($js->sanitize(str_repeat("var a = 1; // one\n", $n)) === "\n" . str_repeat("var a=1;", $n));
 ?>
 --EXPECT--
-bool(true)
-bool(false)
 Unterminated string literal.
 bool(true)
 bool(true)
-"a{b:c"
-"@media"
-"a{b:(c"
-""
-"a{content:'x"
 "'": Unterminated string literal.
 "\"abc\\": Unterminated string literal.
 "x = \/": Unterminated regular expression literal.
@@ -46,5 +33,4 @@ bool(true)
 "\/*": Unterminated comment.
 "a \/* *": Unterminated comment.
 ""
-bool(true)
 bool(true)

@@ -4,7 +4,7 @@ Qon\Http\Response::send through the built-in web server: the protocol form of th
 <?php if (!trim((string)shell_exec('command -v curl'))) die('skip curl not available');
 --FILE--
 <?php
-require __DIR__ . '/helpers.inc';
+require __DIR__ . '/../../include/servers.inc';
 $dir = sys_get_temp_dir() . '/qon-resp-send-' . getmypid();
 @mkdir($dir);
 file_put_contents("$dir/index.php", <<<'PHP'

@@ -1,0 +1,104 @@
+// Known names: the property (and method) names the framework reads and
+// writes on its own objects, interned once at module start-up with their
+// hashes precomputed.  Use them wherever the name is fixed:
+//
+//   qon::prop(obj, qon::names::data);
+//   qon::set_prop(obj, qon::names::filters, value);
+//
+// A name missing here is added to the list (kept in alphabetical order);
+// the identifier is the name itself.
+#pragma once
+
+#include "support/engine.h"
+
+#define QON_NAMES(X) \
+    X(a)             \
+    X(action)        \
+    X(actionSuffix)  \
+    X(activeHandler) \
+    X(after)         \
+    X(autoRender)    \
+    X(b)             \
+    X(baseUri)       \
+    X(before)        \
+    X(block)         \
+    X(body)          \
+    X(bundled)       \
+    X(checked)       \
+    X(createFunction) \
+    X(data)          \
+    X(defaultNamespace) \
+    X(defaults)      \
+    X(di)            \
+    X(dispatcher)    \
+    X(domain)        \
+    X(encrypt)       \
+    X(endedByBefore) \
+    X(expiration)    \
+    X(file)          \
+    X(files)         \
+    X(filters)       \
+    X(finished)      \
+    X(forwarded)     \
+    X(forwards)      \
+    X(get)           \
+    X(handler)       \
+    X(handlers)      \
+    X(handlerSuffix) \
+    X(headers)       \
+    X(height)        \
+    X(hooks)         \
+    X(httpOnly)      \
+    X(image)         \
+    X(initialize)    \
+    X(input)         \
+    X(inputIndex)    \
+    X(inputLength)   \
+    X(key)           \
+    X(lastHandler)   \
+    X(loader)        \
+    X(lookAhead)     \
+    X(loops)         \
+    X(method)        \
+    X(mime)          \
+    X(model)         \
+    X(module)        \
+    X(modules)       \
+    X(name)          \
+    X(opcodes)       \
+    X(options)       \
+    X(output)        \
+    X(params)        \
+    X(path)          \
+    X(post)          \
+    X(prefixes)      \
+    X(previousAction) \
+    X(previousHandler) \
+    X(previousModule) \
+    X(redirects)     \
+    X(request)       \
+    X(response)      \
+    X(returnedValue) \
+    X(router)        \
+    X(salt)          \
+    X(secure)        \
+    X(server)        \
+    X(silent)        \
+    X(started)       \
+    X(staticUri)     \
+    X(status)        \
+    X(type)          \
+    X(view)          \
+    X(width)         
+
+namespace qon {
+namespace names {
+#define QON_DECLARE_NAME(n) extern zend_string* n;
+QON_NAMES(QON_DECLARE_NAME)
+#undef QON_DECLARE_NAME
+}  // namespace names
+
+// Interns the names; module start-up calls it before registering classes.
+void intern_names();
+
+}  // namespace qon
