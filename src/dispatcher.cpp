@@ -237,6 +237,8 @@ Value silent_answer(const Value& response, zend_long status) {
     return response;
 }
 
+DispatcherAccessors dispatcher_accessors;
+
 void add_active_method(const ActiveMethod& method) { active_methods().push_back(method); }
 
 void dispatch_loop(zval* self, zval* return_value) {
@@ -475,6 +477,16 @@ QON_CLASS(Dispatcher) {
     own_set_default_namespace.init(ce::Dispatcher, "setDefaultNamespace");
     own_get_active_method.init(ce::Dispatcher, "getActiveMethod");
     add_active_method(ActiveMethod{own_get_active_method, base_active_method});
+    auto& a = dispatcher_accessors;
+    a.set_modules.init(ce::Dispatcher, "setModules");
+    a.set_module.init(ce::Dispatcher, "setModule");
+    a.set_handler.init(ce::Dispatcher, "setHandler");
+    a.set_action.init(ce::Dispatcher, "setAction");
+    a.set_params.init(ce::Dispatcher, "setParams");
+    a.get_handler.init(ce::Dispatcher, "getHandler");
+    a.get_action.init(ce::Dispatcher, "getAction");
+    a.get_params.init(ce::Dispatcher, "getParams");
+    a.get_returned_value.init(ce::Dispatcher, "getReturnedValue");
 }
 
 }  // namespace qon

@@ -25,6 +25,18 @@ Value silent_answer(const Value& response, zend_long status);
 // return_value.  Subclasses that wrap dispatch() run it from their own.
 void dispatch_loop(zval* self, zval* return_value);
 
+// Qon\Dispatcher's own accessors that the front controller calls on every
+// request: while the dispatcher's class keeps them, it reads and writes the
+// properties directly (qon::call_own).
+struct DispatcherAccessors {
+    OwnMethod set_modules, set_module, set_handler, set_action, set_params;
+    OwnMethod get_handler, get_action, get_params, get_returned_value;
+};
+extern DispatcherAccessors dispatcher_accessors;
+
+// Qon\Mvc\Dispatcher's own setMethod.
+extern OwnMethod mvc_dispatcher_set_method;
+
 // A subclass's own getActiveMethod, for the loop to run directly while the
 // object's class keeps it (so the name costs no call through the engine).
 struct ActiveMethod {

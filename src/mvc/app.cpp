@@ -16,9 +16,32 @@ extern "C" {
 
 namespace {
 
+// Setters and getters of the dispatcher: direct while its class keeps the
+// framework's own, by name otherwise.
+void dispatcher_set(const qon::Value& dispatcher, const qon::OwnMethod& method, zend_string* prop,
+                    const qon::Value& value) {
+    if (dispatcher.is_object()) {
+        qon::call_own(dispatcher.z(), method, [&] { qon::set_prop(dispatcher.obj(), prop, value); }, value);
+    } else {
+        qon::call(dispatcher, method.name(), value);
+    }
+}
+
+qon::Value dispatcher_get(const qon::Value& dispatcher, const qon::OwnMethod& method, zend_string* prop) {
+    if (dispatcher.is_object()) {
+        return qon::call_own(dispatcher.z(), method, [&] { return qon::prop(dispatcher.obj(), prop); });
+    }
+    return qon::call(dispatcher, method.name());
+}
+
 bool is_response(const qon::Value& v) { return v.instance_of(qon::ce::Http_Response_ResponseInterface); }
 
-void apply_hook(const qon::Value& di, const char* name, const qon::Value& value) {
+// The hooks the road applies, interned at start-up.
+zend_string* hook_after_router = nullptr;
+zend_string* hook_after_dispatch = nullptr;
+zend_string* hook_after_handle = nullptr;
+
+void apply_hook(const qon::Value& di, zend_string* name, const qon::Value& value) {
     qon::Value args = qon::Value::array(1);
     qon::append(args.arr(), value);
     qon::call(di, "applyHook", qon::Value(name), args);
@@ -50,13 +73,14 @@ void render(const qon::Value& view, const qon::Value& dispatcher, const qon::Val
     if (qon::call(view, "getContent").is_null()) {
         if (!qon::call(view, "getFile").truthy()) {
             qon::call(view, "setSilent", qon::Value(true));
-            qon::Value handler = qon::call(dispatcher, "getHandler").to_string();
-            qon::Value action = qon::call(dispatcher, "getAction").to_string();
+            auto& a = qon::dispatcher_accessors;
+            qon::Value handler = dispatcher_get(dispatcher, a.get_handler, qon::names::handler).to_string();
+            qon::Value action = dispatcher_get(dispatcher, a.get_action, qon::names::action).to_string();
             qon::Value file = qon::Value::adopt_str(zend_string_concat3(
                 Z_STRVAL_P(handler.z()), Z_STRLEN_P(handler.z()), "/", 1, Z_STRVAL_P(action.z()), Z_STRLEN_P(action.z())));
             qon::call(view, "setFile", file);
         }
-        if (!qon::call(view, "count").truthy()) qon::call(view, "merge", qon::call(dispatcher, "getParams"));
+        if (!qon::call(view, "count").truthy()) qon::call(view, "merge", dispatcher_get(dispatcher, qon::dispatcher_accessors.get_params, qon::names::params));
         qon::call(view, "setContent", qon::call(view, "render"));
     }
     qon::Value main = qon::call(view, "getMainView");
@@ -112,7 +136,7 @@ QON_METHOD(Qon_Mvc_App, handle) {
     qon::Value router = qon::service(di.z(), qon::names::router);
     qon::Value result = qon::call(router, "handle", method, uri);
     qon::Value dispatcher = qon::service(di.z(), qon::names::dispatcher);
-    apply_hook(di, "app.after.router.handle", result);
+    apply_hook(di, hook_after_router, result);
 
     qon::Value response;
     if (is_response(result)) {
@@ -124,17 +148,18 @@ QON_METHOD(Qon_Mvc_App, handle) {
             qon::undefined_index(key);
             return qon::Value();
         };
-        qon::call(dispatcher, "setModules", qon::prop(self, qon::names::modules));
-        qon::call(dispatcher, "setMethod", method);
-        qon::call(dispatcher, "setModule", route_value("module"));
-        qon::call(dispatcher, "setHandler", route_value("handler"));
-        qon::call(dispatcher, "setAction", route_value("action"));
-        qon::call(dispatcher, "setParams", route_value("params"));
+        auto& a = qon::dispatcher_accessors;
+        dispatcher_set(dispatcher, a.set_modules, qon::names::modules, qon::prop(self, qon::names::modules));
+        dispatcher_set(dispatcher, qon::mvc_dispatcher_set_method, qon::names::method, method);
+        dispatcher_set(dispatcher, a.set_module, qon::names::module, route_value("module"));
+        dispatcher_set(dispatcher, a.set_handler, qon::names::handler, route_value("handler"));
+        dispatcher_set(dispatcher, a.set_action, qon::names::action, route_value("action"));
+        dispatcher_set(dispatcher, a.set_params, qon::names::params, route_value("params"));
 
         result = qon::call(dispatcher, "dispatch");
-        qon::Value returned = qon::call(dispatcher, "getReturnedValue");
+        qon::Value returned = dispatcher_get(dispatcher, a.get_returned_value, qon::names::returnedValue);
         if (is_response(returned)) result = returned;
-        apply_hook(di, "app.after.dispatcher.dispatch", result);
+        apply_hook(di, hook_after_dispatch, result);
 
         if (is_response(result)) {
             response = result;
@@ -151,7 +176,7 @@ QON_METHOD(Qon_Mvc_App, handle) {
             }
         }
     }
-    apply_hook(di, "app.after.handle", response);
+    apply_hook(di, hook_after_handle, response);
     qon::call(response, "send").ret(return_value);
 }
 
@@ -169,6 +194,11 @@ QON_METHOD(Qon_Mvc_App, addModule) {
 
 namespace qon {
 
-QON_CLASS(Mvc_App, extends(ce::Di_Access)) {}
+QON_CLASS(Mvc_App, extends(ce::Di_Access)) {
+    auto intern = [](const char* s) { return zend_string_init_interned(s, strlen(s), 1); };
+    hook_after_router = intern("app.after.router.handle");
+    hook_after_dispatch = intern("app.after.dispatcher.dispatch");
+    hook_after_handle = intern("app.after.handle");
+}
 
 }  // namespace qon

@@ -16,6 +16,14 @@ constexpr zend_long redirect_code = 5;
 
 qon::OwnMethod own_get_active_method;
 
+}  // namespace
+
+namespace qon {
+OwnMethod mvc_dispatcher_set_method;
+}  // namespace qon
+
+namespace {
+
 // The lower-cased HTTP method, the action with an upper-case first letter
 // and the action suffix, when the active handler has a method of that
 // name; otherwise the base name (action and suffix).
@@ -71,6 +79,7 @@ namespace qon {
 
 QON_CLASS(Mvc_Dispatcher, extends(ce::Dispatcher)) {
     own_get_active_method.init(ce::Mvc_Dispatcher, "getActiveMethod");
+    mvc_dispatcher_set_method.init(ce::Mvc_Dispatcher, "setMethod");
     add_active_method(ActiveMethod{own_get_active_method, ::active_method});
 }
 
