@@ -76,8 +76,8 @@ qon::Value active_method(zval* self) {
 
 qon::Value base_active_method(zval* self) {
     zend_object* obj = Z_OBJ_P(self);
-    qon::Value action = qon::prop(obj, qon::names::action).to_string();
-    qon::Value suffix = qon::prop(obj, qon::names::actionSuffix).to_string();
+    qon::Value action = qon::text(qon::prop(obj, qon::names::action));
+    qon::Value suffix = qon::text(qon::prop(obj, qon::names::actionSuffix));
     return qon::Value::adopt_str(zend_string_concat2(Z_STRVAL_P(action.z()), Z_STRLEN_P(action.z()),
                                                      Z_STRVAL_P(suffix.z()), Z_STRLEN_P(suffix.z())));
 }
@@ -110,7 +110,7 @@ bool path_exists(const qon::Value& path) {
 }
 
 qon::Value concat(const qon::Value& a, std::string_view sep, const qon::Value& b) {
-    qon::Value x = a.to_string(), y = b.to_string();
+    qon::Value x = qon::text(a), y = qon::text(b);
     return qon::Value::adopt_str(zend_string_concat3(Z_STRVAL_P(x.z()), Z_STRLEN_P(x.z()), sep.data(), sep.size(),
                                                      Z_STRVAL_P(y.z()), Z_STRLEN_P(y.z())));
 }
@@ -245,7 +245,7 @@ void dispatch_loop(zval* self, zval* return_value) {
     zend_object* obj = Z_OBJ_P(self);
     Value di = prop(obj, qon::names::di);
     Value response = service(di.z(), names::response);
-    Value suffix = prop(obj, qon::names::handlerSuffix).to_string();
+    Value suffix = qon::text(prop(obj, qon::names::handlerSuffix));
     set_prop(obj, qon::names::finished, Value(false));
     Value handler;
 

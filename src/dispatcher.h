@@ -4,9 +4,18 @@
 #pragma once
 
 #include "support/own.h"
+#include "support/errors.h"
 #include "support/value.h"
 
 namespace qon {
+
+// A value as text, as PHP's string conversion gives it; stops when the
+// conversion throws (an object without __toString).
+inline Value text(const Value& v) {
+    Value s = v.to_string();
+    check();
+    return s;
+}
 
 // The container's service `name` (get(name)), without a call through the
 // engine when the container keeps Qon\Di's own get.  `name` is one of qon::names.

@@ -74,8 +74,8 @@ void render(const qon::Value& view, const qon::Value& dispatcher, const qon::Val
         if (!qon::call(view, "getFile").truthy()) {
             qon::call(view, "setSilent", qon::Value(true));
             auto& a = qon::dispatcher_accessors;
-            qon::Value handler = dispatcher_get(dispatcher, a.get_handler, qon::names::handler).to_string();
-            qon::Value action = dispatcher_get(dispatcher, a.get_action, qon::names::action).to_string();
+            qon::Value handler = qon::text(dispatcher_get(dispatcher, a.get_handler, qon::names::handler));
+            qon::Value action = qon::text(dispatcher_get(dispatcher, a.get_action, qon::names::action));
             qon::Value file = qon::Value::adopt_str(zend_string_concat3(
                 Z_STRVAL_P(handler.z()), Z_STRLEN_P(handler.z()), "/", 1, Z_STRVAL_P(action.z()), Z_STRLEN_P(action.z())));
             qon::call(view, "setFile", file);

@@ -29,9 +29,9 @@ namespace {
 // name; otherwise the base name (action and suffix).
 qon::Value active_method(zval* self) {
     zend_object* obj = Z_OBJ_P(self);
-    qon::Value method = qon::prop(obj, qon::names::method).to_string();
-    qon::Value action = qon::prop(obj, qon::names::action).to_string();
-    qon::Value suffix = qon::prop(obj, qon::names::actionSuffix).to_string();
+    qon::Value method = qon::text(qon::prop(obj, qon::names::method));
+    qon::Value action = qon::text(qon::prop(obj, qon::names::action));
+    qon::Value suffix = qon::text(qon::prop(obj, qon::names::actionSuffix));
     std::string_view m = method.sv(), a = action.sv(), s = suffix.sv();
     zend_string* candidate = zend_string_alloc(m.size() + a.size() + s.size(), 0);
     char* out = ZSTR_VAL(candidate);
