@@ -3,7 +3,7 @@ The web road end to end under the built-in web server: routes with parameters, s
 --SKIPIF--
 <?php
 require __DIR__ . "/../../include/webroad.inc";
-if ($why = webroad_missing(['curl'])) die("skip $why");
+if ($why = webroad_unbuilt() ?? webroad_missing(['curl'])) die("skip $why");
 ?>
 --FILE--
 <?php

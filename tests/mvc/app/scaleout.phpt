@@ -1,0 +1,27 @@
+--TEST--
+Scale-out: two php-fpm pools behind one nginx upstream share sessions through Redis; the session and redirect counters stay right while requests alternate
+--SKIPIF--
+<?php
+require __DIR__ . "/../../include/webroad.inc";
+if ($why = webroad_unbuilt() ?? webroad_missing(['curl', 'nginx', 'php-fpm', 'redis'])) die("skip $why");
+?>
+--FILE--
+<?php
+require __DIR__ . "/../../include/webroad.inc";
+$server = webroad_fpm(__DIR__ . "/../../include/webroad/public/index.php", ['a', 'b'], ['redis' => true]);
+$jar = $server['tmp'] . '/jar';
+$keep = ['-b', $jar, '-c', $jar];
+$line = function (string $path) use ($server, $keep) {
+    $out = webroad_get($server, $path, $keep, ['x-pool']);
+    preg_match('/x-pool: (\w*)/', $out, $pool);
+    [, $body] = explode("\n\n", $out, 2) + [1 => ''];
+    return strtok($out, "\n") . " from pool " . ($pool[1] ?? '?') . ($body !== '' ? ": $body" : '');
+};
+for ($i = 0; $i < 6; $i++) echo $line('/count'), "\n";
+for ($i = 0; $i < 18; $i++) echo $line('/loop'), "\n";
+echo $line('/count'), "\n";
+// Another visitor has a session of their own.
+echo strtok(webroad_get($server, '/count', [], []), "\n"), ": ", explode("\n\n", webroad_get($server, '/count', [], []), 2)[1], "\n";
+webroad_stop($server);
+?>
+--EXPECT--
