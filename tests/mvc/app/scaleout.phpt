@@ -12,16 +12,14 @@ $server = webroad_fpm(__DIR__ . "/../../include/webroad/public/index.php", ['a',
 $jar = $server['tmp'] . '/jar';
 $keep = ['-b', $jar, '-c', $jar];
 $line = function (string $path) use ($server, $keep) {
-    $out = webroad_get($server, $path, $keep, ['x-pool']);
-    preg_match('/x-pool: (\w*)/', $out, $pool);
-    [, $body] = explode("\n\n", $out, 2) + [1 => ''];
-    return strtok($out, "\n") . " from pool " . ($pool[1] ?? '?') . ($body !== '' ? ": $body" : '');
+    preg_match('/^(.*)\nx-pool: (\w+)\n(.*)$/s', webroad_get($server, $path, $keep, ['x-pool']), $m);
+    return "$m[1] from pool $m[2]" . ($m[3] !== '' ? ": $m[3]" : '');
 };
 for ($i = 0; $i < 6; $i++) echo $line('/count'), "\n";
 for ($i = 0; $i < 18; $i++) echo $line('/loop'), "\n";
 echo $line('/count'), "\n";
 // Another visitor has a session of their own.
-echo strtok(webroad_get($server, '/count', [], []), "\n"), ": ", explode("\n\n", webroad_get($server, '/count', [], []), 2)[1], "\n";
+echo webroad_get($server, '/count', [], []), "\n";
 webroad_stop($server);
 ?>
 --EXPECT--
