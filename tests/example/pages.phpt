@@ -13,11 +13,11 @@ $jar = $server['tmp'] . "/jar";
 $keep = ['-b', $jar, '-c', $jar];
 // The status line, then the page's title and first heading (or the body).
 function show(string $out): void {
-    [$head, $body] = explode("\n\n", $out, 2) + [1 => ""];
-    echo strtok($head, "\n"), "\n";
+    [$status, $body] = explode("\n", $out, 2) + [1 => ""];
+    echo $status, "\n";
     if (preg_match('{<title>(.*?)</title>}s', $body, $t)) echo "  title: $t[1]\n";
     if (preg_match('{<h1>(.*?)</h1>}s', $body, $h)) echo "  h1: $h[1]\n";
-    if (!$t && !$h) echo "  ", trim($body), "\n";
+    if (!$t && !$h && trim($body) !== "") echo "  ", trim($body), "\n";
 }
 foreach ([
     ["/", $keep], ["/hello/Ada", []], ["/hello/J%C3%BCrgen", []], ["/hello/%3Cb%3E", []],
@@ -28,16 +28,16 @@ foreach ([
     ["/json?x=1", []], ["/no/such/page", []], ["/hello", []], ["/crash", []],
 ] as [$path, $args]) {
     echo "== $path\n";
-    show(webroad_get($server, $path, $args));
+    show(webroad_get($server, $path, $args, []));
 }
 $book = webroad_get($server, "/guestbook", $keep);
 preg_match_all('{<li>(.*?)</li>}', $book, $m);
 echo "== guestbook entries\n", implode("\n", $m[1]), "\n";
 echo "== /xml\n", str_contains(webroad_get($server, "/xml"), "<app>qon example</app>") ? "xml ok" : "xml missing", "\n";
-echo "== /style.css\n", strtok(webroad_get($server, "/style.css", [], ['content-type']), "\n\n"), "\n";
+echo "== /style.css\n", webroad_get($server, "/style.css", [], ['content-type']);
 // A new visitor whose browser sends a session id PHP refuses gets a fresh session.
 echo "== bad session id\n";
-show(webroad_get($server, "/visits", ['-H', 'Cookie: PHPSESSID=bad!id']));
+show(webroad_get($server, "/visits", ['-H', 'Cookie: PHPSESSID=bad!id'], []));
 webroad_stop($server);
 ?>
 --EXPECT--
