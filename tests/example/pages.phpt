@@ -22,7 +22,7 @@ function show(string $out): void {
 foreach ([
     ["/", $keep], ["/hello/Ada", []], ["/hello/J%C3%BCrgen", []], ["/hello/%3Cb%3E", []],
     ["/guestbook", array_merge($keep, ['-L', '-d', 'text=first entry'])],
-    ["/guestbook", array_merge($keep, ['-L', '-d', 'text=<second>'])],
+    ["/guestbook", array_merge($keep, ['-L', '-d', 'text=second & more'])],
     ["/visits", $keep], ["/visits", $keep],
     ["/remember", array_merge($keep, ['-d', 'name=Ada'])], ["/", $keep],
     ["/json?x=1", []], ["/no/such/page", []], ["/hello", []], ["/crash", []],
@@ -34,7 +34,7 @@ $book = webroad_get($server, "/guestbook", $keep);
 preg_match_all('{<li>(.*?)</li>}', $book, $m);
 echo "== guestbook entries\n", implode("\n", $m[1]), "\n";
 echo "== /xml\n", str_contains(webroad_get($server, "/xml"), "<app>qon example</app>") ? "xml ok" : "xml missing", "\n";
-echo "== /style.css\n", webroad_get($server, "/style.css", [], ['content-type']);
+echo "== /style.css\n", implode("\n", array_slice(explode("\n", webroad_get($server, "/style.css", [], ['content-type'])), 0, 2)), "\n";
 // A new visitor whose browser sends a session id PHP refuses gets a fresh session.
 echo "== bad session id\n";
 show(webroad_get($server, "/visits", ['-H', 'Cookie: PHPSESSID=bad!id'], []));
@@ -94,11 +94,12 @@ webroad_stop($server);
   h1: Something went wrong
 == guestbook entries
 first entry
-&lt;second&gt;
+second &amp; more
 == /xml
 xml ok
 == /style.css
 200 OK
+content-type: text/css; charset=UTF-8
 == bad session id
 200 OK
   Visits in this session: 1
