@@ -22,7 +22,7 @@ function show(string $out): void {
 foreach ([
     ["/", $keep], ["/hello/Ada", []], ["/hello/J%C3%BCrgen", []], ["/hello/%3Cb%3E", []],
     ["/guestbook", array_merge($keep, ['-L', '-d', 'text=first entry'])],
-    ["/guestbook", array_merge($keep, ['-L', '-d', 'text=second & more'])],
+    ["/guestbook", array_merge($keep, ['-L', '--data-urlencode', 'text=second & more'])],
     ["/visits", $keep], ["/visits", $keep],
     ["/remember", array_merge($keep, ['-d', 'name=Ada'])], ["/", $keep],
     ["/json?x=1", []], ["/no/such/page", []], ["/hello", []], ["/crash", []],
