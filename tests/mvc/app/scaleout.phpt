@@ -23,3 +23,30 @@ echo webroad_get($server, '/count', [], []), "\n";
 webroad_stop($server);
 ?>
 --EXPECT--
+200 OK from pool a: count 1
+200 OK from pool b: count 2
+200 OK from pool a: count 3
+200 OK from pool b: count 4
+200 OK from pool a: count 5
+200 OK from pool b: count 6
+302 Found from pool a
+302 Found from pool b
+302 Found from pool a
+302 Found from pool b
+302 Found from pool a
+302 Found from pool b
+302 Found from pool a
+302 Found from pool b
+302 Found from pool a
+302 Found from pool b
+302 Found from pool a
+302 Found from pool b
+302 Found from pool a
+302 Found from pool b
+302 Found from pool a
+302 Found from pool b
+310 Too Many Redirects from pool a: Too Many Redirects
+302 Found from pool b
+200 OK from pool a: count 7
+200 OK
+count 1
