@@ -18,7 +18,8 @@ putenv("QON_SO=" . dirname(__DIR__) . "/modules/qon.so");
 $jit = str_contains((string)getenv("QON_BENCH_PHP_ARGS"), "jit=tracing");
 $server = webroad_fpm(__DIR__ . "/road/public/index.php", ['bench'], [
     'children' => 2, 'opcache' => true,
-    'ini' => ['display_errors' => '0', 'opcache.validate_timestamps' => '0']
+    'ini' => ['display_errors' => '0'],
+    'startup' => ['opcache.validate_timestamps' => '0']
         + ($jit ? ['opcache.jit' => 'tracing', 'opcache.jit_buffer_size' => '64M'] : ['opcache.jit_buffer_size' => '0']),
 ]);
 
