@@ -6,8 +6,8 @@ Qon\Mvc\App with the real view: the action's view inside its layout, partials, t
 <?php
 namespace Controllers;
 class PostsController extends \Qon\Mvc\Controller {
-    public function showAction($id, $slug) { $this->view->set("title", "Post $id"); }
-    public function plainAction($id) {}
+    public function showAction($id, $slug) {}
+    public function ownAction($id) { $this->view->set("title", "own variables"); }
     public function missingAction() {}
     public function brokenAction() {}
     public function bareAction() { $this->view->setMainView(""); $this->view->set("title", "bare"); }
@@ -17,14 +17,16 @@ require __DIR__ . "/../../include/road_standins.php";
 $dir = sys_get_temp_dir() . "/qon-views-" . getmypid();
 $files = [
     "layouts/index.phtml" => '<main title="<?= $title ?? "-" ?>"><?= $this->getContent() ?></main>',
-    "posts/show.phtml" => '<h1><?= $title ?></h1><?= $this->partial("meta", ["by" => "Ada"]) ?>',
-    "partials/meta.phtml" => '<p>#<?= $id ?> <?= $slug ?> by <?= $by ?></p>',
-    "posts/plain.phtml" => 'id=<?= $id ?>, vars=<?= implode(",", array_keys(get_defined_vars())) ?>',
+    "posts/show.phtml" => '<h1><?= $slug ?></h1><?= $this->partial("meta", ["by" => "Ada"]) ?>',
+    "partials/meta.phtml" => '<p>#<?= $id ?> by <?= $by ?></p>',
+    "posts/own.phtml" => '<?= $title ?>: id is <?= isset($id) ? "set" : "not set" ?>',
     "posts/broken.phtml" => 'partial output<?php throw new \LogicException("view failed"); ?>',
     "posts/bare.phtml" => '<?= $title ?>',
 ];
 foreach ($files as $name => $code) { @mkdir(dirname("$dir/$name"), 0777, true); file_put_contents("$dir/$name", $code); }
-foreach ([["show", ["id" => 7, "slug" => "hello"]], ["plain", ["id" => 8]], ["missing", []], ["bare", []], ["broken", []]] as [$action, $params]) {
+// The view's variables become variables of the code that asked for the
+// page, so every page is asked for from a function of its own.
+function page(string $dir, string $action, array $params) {
     $di = new \Qon\Di;
     $app = new \Qon\Mvc\App($di);
     $di->set("router", new \StandinRouter(["module" => null, "handler" => "posts", "action" => $action, "params" => $params]));
@@ -40,13 +42,16 @@ foreach ([["show", ["id" => 7, "slug" => "hello"]], ["plain", ["id" => 8]], ["mi
         echo "$action: ", get_class($e), ": ", $e->getMessage(), ", printed ", var_export($out, true), ", buffers ", ob_get_level(), "\n";
     }
 }
+foreach ([["show", ["id" => 7, "slug" => "hello"]], ["own", ["id" => 8]], ["missing", []], ["bare", []], ["broken", []]] as [$action, $params]) {
+    page($dir, $action, $params);
+}
 foreach (array_keys($files) as $name) unlink("$dir/$name");
 foreach (["layouts", "posts", "partials", ""] as $d) rmdir("$dir/$d");
 \StandinLog::take();
 ?>
---EXPECTF--
-show: '<main title="Post 7"><h1>Post 7</h1><p>#7 hello by Ada</p></main>'
-plain: '<main title="-">id=8, vars=id</main>'
+--EXPECT--
+show: '<main title="-"><h1>hello</h1><p>#7 by Ada</p></main>'
+own: '<main title="own variables">own variables: id is not set</main>'
 missing: '<main title="-"></main>'
 bare: 'bare'
-broken: LogicException: view failed, printed '', buffers %d
+broken: LogicException: view failed, printed '', buffers 0
