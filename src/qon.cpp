@@ -15,32 +15,13 @@ PHP_INI_BEGIN()
     STD_PHP_INI_BOOLEAN("qon.cli_colors", "1", PHP_INI_ALL, OnUpdateBool, cli_colors, zend_qon_globals, qon_globals)
 PHP_INI_END()
 
-// _t(str, values, context, lang): translation through the last translator.
-QON_FUNCTION(_t) {
-    zend_string* str;
-    zval* values = nullptr;
-    zval* context = nullptr;
-    zend_string* lang = nullptr;
-    ZEND_PARSE_PARAMETERS_START(1, 4)
-        Z_PARAM_STR(str)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ARRAY_OR_NULL(values)
-        Z_PARAM_ZVAL(context)
-        Z_PARAM_STR_OR_NULL(lang)
-    ZEND_PARSE_PARAMETERS_END();
-    qon::Value translator = qon::call_static(qon::ce::I18n, "fetch");
-    qon::Value vals = values ? qon::Value(values) : qon::Value::array();
-    qon::Value ctx(context);
-    qon::Value lng = lang ? qon::Value(lang) : qon::Value();
-    qon::call(translator, "translate", qon::Value(str), vals, ctx, lng).ret(return_value);
-}
+// _t, the global translation function, is defined with Qon\I18n (i18n.cpp).
 
 static PHP_GINIT_FUNCTION(qon) {
 #if defined(COMPILE_DL_QON) && defined(ZTS)
     ZEND_TSRMLS_CACHE_UPDATE();
 #endif
     qon_globals->cli_colors = 1;
-    qon_globals->cache = nullptr;
     qon_globals->request_ready = 0;
 }
 

@@ -20,5 +20,6 @@ extern "C" {
 // The Reflection classes the framework builds (the extension is always
 // compiled in, but its header is not installed with the engine's).
 extern PHPAPI zend_class_entry* reflection_class_ptr;
+extern PHPAPI zend_class_entry* reflection_object_ptr;
 extern PHPAPI zend_class_entry* reflection_parameter_ptr;
 }

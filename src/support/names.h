@@ -25,15 +25,23 @@
     X(body)          \
     X(bundled)       \
     X(checked)       \
+    X(controller)    \
     X(createFunction) \
+    X(cache)         \
+    X(cipher)        \
     X(data)          \
+    X(defaultAction) \
+    X(defaultHandler) \
+    X(defaultModule) \
     X(defaultNamespace) \
     X(defaults)      \
+    X(detailed)      \
     X(di)            \
     X(dispatcher)    \
     X(domain)        \
     X(encrypt)       \
     X(endedByBefore) \
+    X(error)         \
     X(expiration)    \
     X(file)          \
     X(files)         \
@@ -50,6 +58,7 @@
     X(hooks)         \
     X(httpOnly)      \
     X(image)         \
+    X(i18n)          \
     X(initialize)    \
     X(input)         \
     X(inputIndex)    \
@@ -59,37 +68,50 @@
     X(loader)        \
     X(lookAhead)     \
     X(loops)         \
+    X(methods)       \
     X(method)        \
     X(mime)          \
     X(model)         \
     X(module)        \
+    X(mode)          \
     X(modules)       \
     X(name)          \
+    X(objects)       \
     X(opcodes)       \
     X(options)       \
     X(output)        \
     X(params)        \
     X(path)          \
+    X(plain)         \
     X(post)          \
     X(prefixes)      \
     X(previousAction) \
     X(previousHandler) \
     X(previousModule) \
+    X(protocolVersion) \
     X(redirects)     \
+    X(regexMap)      \
     X(request)       \
     X(response)      \
     X(returnedValue) \
+    X(route)         \
     X(router)        \
+    X(routeRegex)    \
+    X(routes)        \
+    X(routeUri)      \
+    X(rules)         \
     X(salt)          \
     X(secure)        \
     X(server)        \
+    X(skip)          \
     X(silent)        \
     X(started)       \
     X(staticUri)     \
     X(status)        \
+    X(styles)        \
     X(type)          \
     X(view)          \
-    X(width)         
+    X(width)
 
 namespace qon {
 namespace names {
