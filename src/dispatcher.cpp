@@ -27,6 +27,17 @@ constexpr zend_long params_code = 4;
 zend_string* name_namespace = nullptr;
 
 qon::OwnMethod own_set_default_namespace;
+
+// The properties the loop reads and writes on every iteration, reached by
+// their slots.
+struct LoopProps {
+    qon::DeclaredProp di, defaultNamespace, activeHandler, lastHandler, loops, finished, forwards, forwarded, silent,
+        modules, module, ns, handler, action, params, returnedValue, handlers, handlerSuffix, actionSuffix,
+        endedByBefore;
+} P;
+
+qon::Value rd(zend_object* obj, const qon::DeclaredProp& p) { return qon::Value(p.slot(obj)); }
+void wr(zend_object* obj, const qon::DeclaredProp& p, const qon::Value& v) { p.set(obj, v.z()); }
 qon::OwnMethod own_get_active_method;
 
 std::vector<qon::ActiveMethod>& active_methods() {
@@ -49,18 +60,18 @@ qon::Value call_found(zend_object* obj, zend_function* fn, uint32_t argc = 0, zv
     return result;
 }
 
-bool finished(zval* self) { return qon::prop(Z_OBJ_P(self), qon::names::finished).truthy(); }
+bool finished(zval* self) { return rd(Z_OBJ_P(self), P.finished).truthy(); }
 
 // `forwards` counted up by one, as ++ would.
 qon::Value count_forward(zval* self) {
-    qon::Value n = qon::prop(Z_OBJ_P(self), qon::names::forwards);
+    qon::Value n = rd(Z_OBJ_P(self), P.forwards);
     if (n.is_long() && n.lval() < ZEND_LONG_MAX) {
         n = qon::Value(n.lval() + 1);
     } else {
         increment_function(n.z());
         qon::check();
     }
-    qon::set_prop(Z_OBJ_P(self), qon::names::forwards, n);
+    wr(Z_OBJ_P(self), P.forwards, n);
     return n;
 }
 
@@ -76,8 +87,8 @@ qon::Value active_method(zval* self) {
 
 qon::Value base_active_method(zval* self) {
     zend_object* obj = Z_OBJ_P(self);
-    qon::Value action = qon::text(qon::prop(obj, qon::names::action));
-    qon::Value suffix = qon::text(qon::prop(obj, qon::names::actionSuffix));
+    qon::Value action = qon::text(rd(obj, P.action));
+    qon::Value suffix = qon::text(rd(obj, P.actionSuffix));
     return qon::Value::adopt_str(zend_string_concat2(Z_STRVAL_P(action.z()), Z_STRLEN_P(action.z()),
                                                      Z_STRVAL_P(suffix.z()), Z_STRLEN_P(suffix.z())));
 }
@@ -120,7 +131,7 @@ qon::Value concat(const qon::Value& a, std::string_view sep, const qon::Value& b
 // its autoloaders and services.
 void load_module(zval* self, const qon::Value& di, const qon::Value& modules) {
     zend_object* obj = Z_OBJ_P(self);
-    qon::Value name = qon::prop(obj, qon::names::module);
+    qon::Value name = rd(obj, P.module);
     qon::Value definition;
     if (!module_entry(modules, name, definition)) {
         qon::fail("Module '%s' isn't registered in the application container", name);
@@ -141,15 +152,15 @@ void load_module(zval* self, const qon::Value& di, const qon::Value& modules) {
     // A handler namespace that the loop derived from the previous module's
     // namespace follows the route to this module; one the application set
     // itself stays.
-    qon::Value old_ns = qon::prop(obj, name_namespace);
-    qon::Value current = qon::prop(obj, qon::names::defaultNamespace);
+    qon::Value old_ns = rd(obj, P.ns);
+    qon::Value current = rd(obj, P.defaultNamespace);
     if (current.truthy() && !qon::loose_equals(old_ns, ns)) {
-        qon::Value derived = concat(old_ns, "\\", qon::prop(obj, qon::names::handlers));
+        qon::Value derived = concat(old_ns, "\\", rd(obj, P.handlers));
         if (current.is_string() && zend_string_equals(current.str(), derived.str())) {
-            qon::set_prop(obj, qon::names::defaultNamespace, qon::Value());
+            wr(obj, P.defaultNamespace, qon::Value());
         }
     }
-    qon::set_prop(obj, name_namespace, ns);
+    wr(obj, P.ns, ns);
     // A module without a path gives the loader no base directory, which it
     // takes as the empty string.
     qon::Value base = path.is_null() ? qon::Value("") : path;
@@ -243,53 +254,53 @@ void add_active_method(const ActiveMethod& method) { active_methods().push_back(
 
 void dispatch_loop(zval* self, zval* return_value) {
     zend_object* obj = Z_OBJ_P(self);
-    Value di = prop(obj, qon::names::di);
+    Value di = rd(obj, P.di);
     Value response = service(di.z(), names::response);
-    Value suffix = qon::text(prop(obj, qon::names::handlerSuffix));
-    set_prop(obj, qon::names::finished, Value(false));
+    Value suffix = qon::text(rd(obj, P.handlerSuffix));
+    wr(obj, P.finished, Value(false));
     Value handler;
 
     while (!finished(self)) {
         Value forwards = count_forward(self);
-        Value loops = prop(obj, qon::names::loops);
+        Value loops = rd(obj, P.loops);
         if (loops.truthy() && zend_compare(forwards.z(), loops.z()) > 0) {
-            if (prop(obj, qon::names::silent).truthy()) return silent_answer(response, 508).ret(return_value);
+            if (rd(obj, P.silent).truthy()) return silent_answer(response, 508).ret(return_value);
             throw_exception(Value("Dispatcher has detected a cyclic routing causing stability problems"), cyclic_code);
         }
-        set_prop(obj, qon::names::finished, Value(true));
-        set_prop(obj, qon::names::endedByBefore, Value(false));
+        wr(obj, P.finished, Value(true));
+        wr(obj, P.endedByBefore, Value(false));
 
-        Value modules = prop(obj, qon::names::modules);
+        Value modules = rd(obj, P.modules);
         if (modules.truthy()) load_module(self, di, modules);
 
-        if (!prop(obj, qon::names::defaultNamespace).truthy()) {
-            Value ns = concat(prop(obj, name_namespace), "\\", prop(obj, qon::names::handlers));
-            call_own(self, own_set_default_namespace, [&] { set_prop(obj, names::defaultNamespace, ns); }, ns);
+        if (!rd(obj, P.defaultNamespace).truthy()) {
+            Value ns = concat(rd(obj, P.ns), "\\", rd(obj, P.handlers));
+            call_own(self, own_set_default_namespace, [&] { wr(obj, P.defaultNamespace, ns); }, ns);
         }
 
-        Value handler_name = prop(obj, qon::names::handler);
-        Value action_name = prop(obj, qon::names::action);
+        Value handler_name = rd(obj, P.handler);
+        Value action_name = rd(obj, P.action);
         Value camel = camelize(handler_name.z());
-        Value class_name = concat(prop(obj, qon::names::defaultNamespace), "\\", camel);
+        Value class_name = concat(rd(obj, P.defaultNamespace), "\\", camel);
         class_name = Value::adopt_str(zend_string_concat2(Z_STRVAL_P(class_name.z()), Z_STRLEN_P(class_name.z()),
                                                           Z_STRVAL_P(suffix.z()), Z_STRLEN_P(suffix.z())));
         zend_class_entry* ce = zend_lookup_class(class_name.str());
         check();
         if (!ce || (ce->ce_flags & (ZEND_ACC_INTERFACE | ZEND_ACC_TRAIT))) {
-            if (prop(obj, qon::names::silent).truthy()) return silent_answer(response, 404).ret(return_value);
+            if (rd(obj, P.silent).truthy()) return silent_answer(response, 404).ret(return_value);
             throw_message({Value("%s handler class cannot be loaded"), class_name}, handler_code);
         }
 
-        set_prop(obj, qon::names::lastHandler, handler);
+        wr(obj, P.lastHandler, handler);
         handler = call(di, "build", class_name);
-        set_prop(obj, qon::names::activeHandler, handler);
+        wr(obj, P.activeHandler, handler);
         Value method = active_method(self);
 
         if (zend_function* before = find_method_lc(handler.z(), qon::names::before)) {
             Value ended = call_found(handler.obj(), before);
             if (!ended.is_null()) {
-                set_prop(obj, qon::names::returnedValue, ended);
-                set_prop(obj, qon::names::endedByBefore, Value(true));
+                wr(obj, P.returnedValue, ended);
+                wr(obj, P.endedByBefore, Value(true));
                 continue;
             }
             if (!finished(self)) continue;
@@ -300,15 +311,15 @@ void dispatch_loop(zval* self, zval* return_value) {
         zend_function* action = find_method_lc(handler.z(), lc);
         zend_string_release(lc);
         if (!action) {
-            if (prop(obj, qon::names::silent).truthy()) return silent_answer(response, 404).ret(return_value);
+            if (rd(obj, P.silent).truthy()) return silent_answer(response, 404).ret(return_value);
             throw_message({Value("Action '%s' was not found on handler '%s'"), action_name, handler_name},
                           action_code);
         }
-        Value params = prop(obj, qon::names::params);
+        Value params = rd(obj, P.params);
         if (!params.is_array()) throw_exception(Value("Action parameters must be an array"), params_code);
         Value result;
         if (!call_action(handler.obj(), action, params, result)) RETURN_NULL();
-        set_prop(obj, qon::names::returnedValue, result);
+        wr(obj, P.returnedValue, result);
         if (!finished(self)) continue;
 
         if (zend_function* after = find_method_lc(handler.z(), qon::names::after)) call_found(handler.obj(), after);
@@ -318,42 +329,42 @@ void dispatch_loop(zval* self, zval* return_value) {
 
 }  // namespace qon
 
-QON_GETTER(Qon_Dispatcher, getDefaultNamespace, "defaultNamespace")
-QON_SETTER(Qon_Dispatcher, setDefaultNamespace, "defaultNamespace")
-QON_GETTER(Qon_Dispatcher, getActiveHandler, "activeHandler")
-QON_GETTER(Qon_Dispatcher, getLastHandler, "lastHandler")
-QON_GETTER(Qon_Dispatcher, getLoops, "loops")
-QON_SETTER(Qon_Dispatcher, setLoops, "loops")
-QON_GETTER(Qon_Dispatcher, getFinished, "finished")
-QON_GETTER(Qon_Dispatcher, getForwards, "forwards")
-QON_GETTER(Qon_Dispatcher, getForwarded, "forwarded")
-QON_SETTER(Qon_Dispatcher, setSilent, "silent")
-QON_GETTER(Qon_Dispatcher, getModules, "modules")
-QON_SETTER(Qon_Dispatcher, setModules, "modules")
-QON_GETTER(Qon_Dispatcher, getModule, "module")
-QON_SETTER(Qon_Dispatcher, setModule, "module")
-QON_GETTER(Qon_Dispatcher, getNamespace, "namespace")
-QON_SETTER(Qon_Dispatcher, setNamespace, "namespace")
-QON_GETTER(Qon_Dispatcher, getHandler, "handler")
-QON_SETTER(Qon_Dispatcher, setHandler, "handler")
-QON_GETTER(Qon_Dispatcher, getAction, "action")
-QON_SETTER(Qon_Dispatcher, setAction, "action")
-QON_GETTER(Qon_Dispatcher, getParams, "params")
-QON_SETTER(Qon_Dispatcher, setParams, "params")
-QON_GETTER(Qon_Dispatcher, getReturnedValue, "returnedValue")
-QON_SETTER(Qon_Dispatcher, setReturnedValue, "returnedValue")
-QON_GETTER(Qon_Dispatcher, getHandlers, "handlers")
-QON_SETTER(Qon_Dispatcher, setHandlers, "handlers")
-QON_GETTER(Qon_Dispatcher, getHandlerSuffix, "handlerSuffix")
-QON_SETTER(Qon_Dispatcher, setHandlerSuffix, "handlerSuffix")
-QON_GETTER(Qon_Dispatcher, getActionSuffix, "actionSuffix")
-QON_SETTER(Qon_Dispatcher, setActionSuffix, "actionSuffix")
+QON_GETTER(Qon_Dispatcher, getDefaultNamespace, defaultNamespace)
+QON_SETTER(Qon_Dispatcher, setDefaultNamespace, defaultNamespace)
+QON_GETTER(Qon_Dispatcher, getActiveHandler, activeHandler)
+QON_GETTER(Qon_Dispatcher, getLastHandler, lastHandler)
+QON_GETTER(Qon_Dispatcher, getLoops, loops)
+QON_SETTER(Qon_Dispatcher, setLoops, loops)
+QON_GETTER(Qon_Dispatcher, getFinished, finished)
+QON_GETTER(Qon_Dispatcher, getForwards, forwards)
+QON_GETTER(Qon_Dispatcher, getForwarded, forwarded)
+QON_SETTER(Qon_Dispatcher, setSilent, silent)
+QON_GETTER(Qon_Dispatcher, getModules, modules)
+QON_SETTER(Qon_Dispatcher, setModules, modules)
+QON_GETTER(Qon_Dispatcher, getModule, module)
+QON_SETTER(Qon_Dispatcher, setModule, module)
+QON_METHOD(Qon_Dispatcher, getNamespace) { qon::getter_body(execute_data, return_value, name_namespace); }
+QON_METHOD(Qon_Dispatcher, setNamespace) { qon::setter_body(execute_data, return_value, name_namespace); }
+QON_GETTER(Qon_Dispatcher, getHandler, handler)
+QON_SETTER(Qon_Dispatcher, setHandler, handler)
+QON_GETTER(Qon_Dispatcher, getAction, action)
+QON_SETTER(Qon_Dispatcher, setAction, action)
+QON_GETTER(Qon_Dispatcher, getParams, params)
+QON_SETTER(Qon_Dispatcher, setParams, params)
+QON_GETTER(Qon_Dispatcher, getReturnedValue, returnedValue)
+QON_SETTER(Qon_Dispatcher, setReturnedValue, returnedValue)
+QON_GETTER(Qon_Dispatcher, getHandlers, handlers)
+QON_SETTER(Qon_Dispatcher, setHandlers, handlers)
+QON_GETTER(Qon_Dispatcher, getHandlerSuffix, handlerSuffix)
+QON_SETTER(Qon_Dispatcher, setHandlerSuffix, handlerSuffix)
+QON_GETTER(Qon_Dispatcher, getActionSuffix, actionSuffix)
+QON_SETTER(Qon_Dispatcher, setActionSuffix, actionSuffix)
 
 QON_METHOD(Qon_Dispatcher, __construct) {
     ZEND_PARSE_PARAMETERS_NONE();
     qon::Value di;
     if (zval* d = qon::di_default()) di = qon::Value(d);
-    qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::names::di, di);
+    wr(Z_OBJ_P(ZEND_THIS), P.di, di);
 }
 
 QON_METHOD(Qon_Dispatcher, hasParam) {
@@ -361,7 +372,7 @@ QON_METHOD(Qon_Dispatcher, hasParam) {
     ZEND_PARSE_PARAMETERS_START(1, 1)
         Z_PARAM_STR(key)
     ZEND_PARSE_PARAMETERS_END();
-    qon::Value params = qon::prop(Z_OBJ_P(ZEND_THIS), qon::names::params);
+    qon::Value params = rd(Z_OBJ_P(ZEND_THIS), P.params);
     RETURN_BOOL(params.is_array() && qon::has_key(params.arr(), qon::sv(key)));
 }
 
@@ -388,7 +399,7 @@ QON_METHOD(Qon_Dispatcher, getParam) {
         Z_PARAM_ZVAL(default_value)
         Z_PARAM_BOOL(allow_empty)
     ZEND_PARSE_PARAMETERS_END();
-    qon::Value params = qon::prop(Z_OBJ_P(ZEND_THIS), qon::names::params);
+    qon::Value params = rd(Z_OBJ_P(ZEND_THIS), P.params);
     qon::Value bag;
     if (object_init_ex(bag.z(), qon::ce::Arr) == FAILURE) return;
     qon::call_constructor(qon::ce::Arr, bag.z(), params);
@@ -439,9 +450,9 @@ QON_METHOD(Qon_Dispatcher, forward) {
             qon::set_prop(obj, k[0], qon::Value(v));
         }
     }
-    if (zval* params = qon::find(hold.arr(), "params")) qon::set_prop(obj, qon::names::params, qon::Value(params));
-    qon::set_prop(obj, qon::names::finished, qon::Value(false));
-    qon::set_prop(obj, qon::names::forwarded, qon::Value(true));
+    if (zval* params = qon::find(hold.arr(), "params")) wr(obj, P.params, qon::Value(params));
+    wr(obj, P.finished, qon::Value(false));
+    wr(obj, P.forwarded, qon::Value(true));
     if (force) qon::call(ZEND_THIS, "dispatch");
     qon::return_this(ZEND_THIS, return_value);
 }
@@ -449,7 +460,7 @@ QON_METHOD(Qon_Dispatcher, forward) {
 QON_METHOD(Qon_Dispatcher, reset) {
     ZEND_PARSE_PARAMETERS_NONE();
     zval* self = ZEND_THIS;
-    qon::Value di = qon::prop(Z_OBJ_P(self), qon::names::di);
+    qon::Value di = rd(Z_OBJ_P(self), P.di);
     qon::Value router;
     if (di.is_object()) {
         zval rv;
@@ -475,6 +486,26 @@ QON_CLASS(Dispatcher) {
     array_initialiser(ce::Dispatcher, {"modules", "params"});
     name_namespace = zend_string_init_interned("namespace", sizeof("namespace") - 1, 1);
     own_set_default_namespace.init(ce::Dispatcher, "setDefaultNamespace");
+    P.di.init(ce::Dispatcher, names::di);
+    P.defaultNamespace.init(ce::Dispatcher, names::defaultNamespace);
+    P.activeHandler.init(ce::Dispatcher, names::activeHandler);
+    P.lastHandler.init(ce::Dispatcher, names::lastHandler);
+    P.loops.init(ce::Dispatcher, names::loops);
+    P.finished.init(ce::Dispatcher, names::finished);
+    P.forwards.init(ce::Dispatcher, names::forwards);
+    P.forwarded.init(ce::Dispatcher, names::forwarded);
+    P.silent.init(ce::Dispatcher, names::silent);
+    P.modules.init(ce::Dispatcher, names::modules);
+    P.module.init(ce::Dispatcher, names::module);
+    P.ns.init(ce::Dispatcher, name_namespace);
+    P.handler.init(ce::Dispatcher, names::handler);
+    P.action.init(ce::Dispatcher, names::action);
+    P.params.init(ce::Dispatcher, names::params);
+    P.returnedValue.init(ce::Dispatcher, names::returnedValue);
+    P.handlers.init(ce::Dispatcher, names::handlers);
+    P.handlerSuffix.init(ce::Dispatcher, names::handlerSuffix);
+    P.actionSuffix.init(ce::Dispatcher, names::actionSuffix);
+    P.endedByBefore.init(ce::Dispatcher, names::endedByBefore);
     own_get_active_method.init(ce::Dispatcher, "getActiveMethod");
     add_active_method(ActiveMethod{own_get_active_method, base_active_method});
     auto& a = dispatcher_accessors;

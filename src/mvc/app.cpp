@@ -93,10 +93,10 @@ void render(const qon::Value& view, const qon::Value& dispatcher, const qon::Val
 
 }  // namespace
 
-QON_GETTER(Qon_Mvc_App, getAutoRender, "autoRender")
-QON_SETTER(Qon_Mvc_App, setAutoRender, "autoRender")
-QON_GETTER(Qon_Mvc_App, getModules, "modules")
-QON_SETTER(Qon_Mvc_App, setModules, "modules")
+QON_GETTER(Qon_Mvc_App, getAutoRender, autoRender)
+QON_SETTER(Qon_Mvc_App, setAutoRender, autoRender)
+QON_GETTER(Qon_Mvc_App, getModules, modules)
+QON_SETTER(Qon_Mvc_App, setModules, modules)
 
 QON_METHOD(Qon_Mvc_App, __construct) {
     zval* di = nullptr;

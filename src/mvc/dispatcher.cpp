@@ -52,8 +52,8 @@ qon::Value active_method(zval* self) {
 
 }  // namespace
 
-QON_GETTER(Qon_Mvc_Dispatcher, getMethod, "method")
-QON_SETTER(Qon_Mvc_Dispatcher, setMethod, "method")
+QON_GETTER(Qon_Mvc_Dispatcher, getMethod, method)
+QON_SETTER(Qon_Mvc_Dispatcher, setMethod, method)
 
 QON_METHOD(Qon_Mvc_Dispatcher, getActiveMethod) {
     ZEND_PARSE_PARAMETERS_NONE();

@@ -6,9 +6,9 @@
 #include "support/accessors.h"
 #include "service_arginfo.h"
 
-QON_SETTER(Qon_Mvc_Service, setModel, "model")
+QON_SETTER(Qon_Mvc_Service, setModel, model)
 
-QON_GETTER(Qon_Mvc_Service, getModel, "model")
+QON_GETTER(Qon_Mvc_Service, getModel, model)
 
 QON_METHOD(Qon_Mvc_Service, __call) {
     zend_string* method;
