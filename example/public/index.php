@@ -16,6 +16,7 @@ $di->set("view", fn() => (new Qon\Mvc\View())->setViewsDir("$root/app/views/"));
 $di->set("dispatcher", fn() => (new Qon\Mvc\Dispatcher())->setSilent(true)->setDefaultNamespace("App\\Controllers"));
 $di->get("loader")->addNamespace("App\\Controllers", "$root/app/controllers")->register();
 $di->errors();
+$di->getTag()->addMeta(["width=device-width, initial-scale=1", "viewport"]);
 
 $router = new Qon\Mvc\Router();
 $router->setSilent(true);

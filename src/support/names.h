@@ -12,105 +12,122 @@
 #include "support/engine.h"
 
 #define QON_NAMES(X) \
-    X(a)             \
-    X(action)        \
+    X(a)               \
+    X(action)          \
     X(actionSuffix)  \
     X(activeHandler) \
     X(after)         \
     X(autoRender)    \
-    X(b)             \
-    X(baseUri)       \
+    X(b)               \
+    X(baseUri)         \
     X(before)        \
-    X(block)         \
-    X(body)          \
-    X(bundled)       \
-    X(checked)       \
-    X(controller)    \
-    X(createFunction) \
-    X(cache)         \
-    X(cipher)        \
-    X(data)          \
-    X(defaultAction) \
-    X(defaultHandler) \
-    X(defaultModule) \
+    X(block)           \
+    X(body)            \
+    X(bundled)         \
+    X(cache)           \
+    X(checked)         \
+    X(cipher)          \
+    X(compiler)        \
+    X(content)         \
+    X(controller)      \
+    X(createFunction)  \
+    X(data)            \
+    X(defaultAction)   \
+    X(defaultHandler)  \
+    X(defaultModule)   \
     X(defaultNamespace) \
-    X(defaults)      \
-    X(detailed)      \
-    X(di)            \
+    X(defaults)        \
+    X(detailed)        \
+    X(di)              \
     X(dispatcher)    \
-    X(domain)        \
-    X(encrypt)       \
+    X(docType)         \
+    X(domain)          \
+    X(encrypt)         \
     X(endedByBefore) \
-    X(error)         \
-    X(expiration)    \
-    X(file)          \
-    X(files)         \
-    X(filters)       \
+    X(engines)         \
+    X(env)             \
+    X(error)           \
+    X(escape)          \
+    X(expiration)      \
+    X(file)            \
+    X(files)           \
+    X(filters)         \
     X(finished)      \
     X(forwarded)     \
     X(forwards)      \
-    X(get)           \
-    X(handler)       \
+    X(functions)       \
+    X(get)             \
+    X(handler)         \
     X(handlers)      \
     X(handlerSuffix) \
-    X(headers)       \
-    X(height)        \
-    X(hooks)         \
-    X(httpOnly)      \
-    X(image)         \
-    X(i18n)          \
+    X(headers)         \
+    X(height)          \
+    X(hooks)           \
+    X(httpOnly)        \
+    X(i18n)            \
+    X(image)           \
     X(initialize)    \
-    X(input)         \
-    X(inputIndex)    \
-    X(inputLength)   \
-    X(key)           \
+    X(input)           \
+    X(inputIndex)      \
+    X(inputLength)     \
+    X(key)             \
     X(lastHandler)   \
+    X(layoutsDir)      \
     X(loader)        \
-    X(lookAhead)     \
-    X(loops)         \
-    X(methods)       \
-    X(method)        \
-    X(mime)          \
+    X(lookAhead)       \
+    X(loops)           \
+    X(mainView)        \
+    X(meta)            \
+    X(method)          \
+    X(methods)         \
+    X(mime)            \
+    X(mode)            \
     X(model)         \
-    X(module)        \
-    X(mode)          \
+    X(module)          \
     X(modules)       \
-    X(name)          \
-    X(objects)       \
-    X(opcodes)       \
-    X(options)       \
-    X(output)        \
-    X(params)        \
-    X(path)          \
-    X(plain)         \
-    X(post)          \
-    X(prefixes)      \
+    X(name)            \
+    X(objects)         \
+    X(opcodes)         \
+    X(options)         \
+    X(output)          \
+    X(params)          \
+    X(parsed)          \
+    X(parser)          \
+    X(partialsDir)     \
+    X(path)            \
+    X(plain)           \
+    X(post)            \
+    X(prefixes)        \
     X(previousAction) \
     X(previousHandler) \
     X(previousModule) \
     X(protocolVersion) \
-    X(redirects)     \
-    X(regexMap)      \
+    X(redirects)       \
+    X(regexMap)        \
     X(request)       \
     X(response)      \
     X(returnedValue) \
-    X(route)         \
+    X(route)           \
     X(router)        \
-    X(routeRegex)    \
-    X(routes)        \
-    X(routeUri)      \
-    X(rules)         \
-    X(salt)          \
-    X(secure)        \
-    X(server)        \
-    X(skip)          \
-    X(silent)        \
-    X(started)       \
-    X(staticUri)     \
-    X(status)        \
-    X(styles)        \
-    X(type)          \
-    X(view)          \
+    X(routeRegex)      \
+    X(routes)          \
+    X(routeUri)        \
+    X(rules)           \
+    X(salt)            \
+    X(secure)          \
+    X(server)          \
+    X(silent)          \
+    X(skip)            \
+    X(started)         \
+    X(staticUri)       \
+    X(status)          \
+    X(styles)          \
+    X(title)           \
+    X(titleSeparator)  \
+    X(type)            \
+    X(values)          \
+    X(view)            \
+    X(viewsDir)        \
     X(width)
 
 namespace qon {

@@ -5,8 +5,10 @@ class IndexController extends \Qon\Mvc\Controller
 {
     public function indexAction()
     {
+        $name = $this->cookies->get("name", "stranger");
         $this->view->set("title", "Home");
-        $this->view->set("name", $this->cookies->get("name", "stranger"));
+        $this->view->set("name", $name);
+        $this->tag->setValue("name", $name === "stranger" ? "" : $name);
         $this->view->set("rows", [
             'phpversion("qon")' => phpversion("qon"),
             '$config->app->name' => $this->config->app->name,
