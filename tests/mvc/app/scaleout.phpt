@@ -5,6 +5,9 @@ Scale-out: two php-fpm pools behind one nginx upstream share sessions through Re
 require __DIR__ . "/../../include/webroad.inc";
 if ($why = webroad_unbuilt() ?? webroad_missing(['curl', 'nginx', 'php-fpm', 'redis'])) die("skip $why");
 ?>
+--INI--
+; the memory check cannot follow PCRE's JIT code
+pcre.jit=0
 --FILE--
 <?php
 require __DIR__ . "/../../include/webroad.inc";

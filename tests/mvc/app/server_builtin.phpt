@@ -5,6 +5,9 @@ The web road end to end under the built-in web server: routes with parameters, s
 require __DIR__ . "/../../include/webroad.inc";
 if ($why = webroad_unbuilt() ?? webroad_missing(['curl'])) die("skip $why");
 ?>
+--INI--
+; the memory check cannot follow PCRE's JIT code
+pcre.jit=0
 --FILE--
 <?php
 require __DIR__ . "/../../include/webroad.inc";

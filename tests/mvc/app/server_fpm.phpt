@@ -5,6 +5,9 @@ The web road end to end under nginx with php-fpm: the same answers as under the 
 require __DIR__ . "/../../include/webroad.inc";
 if ($why = webroad_unbuilt() ?? webroad_missing(['curl', 'nginx', 'php-fpm'])) die("skip $why");
 ?>
+--INI--
+; the memory check cannot follow PCRE's JIT code
+pcre.jit=0
 --FILE--
 <?php
 require __DIR__ . "/../../include/webroad.inc";
