@@ -1,9 +1,204 @@
-// Qon\Mvc\App
+// Qon\Mvc\App: the front controller of a web request.
+//
+// handle() routes the method and URI through the "router" service, hands
+// the route result and the module table to the "dispatcher" service, runs
+// the dispatch loop, renders the handler's view into the "response"
+// service when nothing else produced a body, applies the application hooks
+// and sends the response.
 #include "support/qon.h"
+#include "support/accessors.h"
+#include "dispatcher.h"
 #include "app_arginfo.h"
+
+extern "C" {
+#include "SAPI.h"
+}
+
+namespace {
+
+// Setters and getters of the dispatcher: direct while its class keeps the
+// framework's own, by name otherwise.
+void dispatcher_set(const qon::Value& dispatcher, const qon::OwnMethod& method, zend_string* prop,
+                    const qon::Value& value) {
+    if (dispatcher.is_object()) {
+        qon::call_own(dispatcher.z(), method, [&] { qon::set_prop(dispatcher.obj(), prop, value); }, value);
+    } else {
+        qon::call(dispatcher, method.name(), value);
+    }
+}
+
+qon::Value dispatcher_get(const qon::Value& dispatcher, const qon::OwnMethod& method, zend_string* prop) {
+    if (dispatcher.is_object()) {
+        return qon::call_own(dispatcher.z(), method, [&] { return qon::prop(dispatcher.obj(), prop); });
+    }
+    return qon::call(dispatcher, method.name());
+}
+
+bool is_response(const qon::Value& v) { return v.instance_of(qon::ce::Http_Response_ResponseInterface); }
+
+// The hooks the road applies, interned at start-up.
+zend_string* hook_after_router = nullptr;
+zend_string* hook_after_dispatch = nullptr;
+zend_string* hook_after_handle = nullptr;
+
+void apply_hook(const qon::Value& di, zend_string* name, const qon::Value& value) {
+    qon::Value args = qon::Value::array(1);
+    qon::append(args.arr(), value);
+    qon::call(di, "applyHook", qon::Value(name), args);
+}
+
+// The handler's `view` property as PHP code reading $handler->view would
+// see it from inside the handler (declared at any visibility, or served by
+// __get); an object with neither gives null without a notice.
+qon::Value view_of(const qon::Value& handler) {
+    if (!handler.is_object()) {
+        zend_error(E_NOTICE, "Trying to get property '%s' of non-object", "view");
+        qon::check();
+        return qon::Value();
+    }
+    zend_object* obj = handler.obj();
+    if (!obj->ce->__get && !qon::has_prop(obj, qon::names::view)) return qon::Value();
+    zval rv;
+    ZVAL_UNDEF(&rv);
+    zval* read = zend_read_property_ex(obj->ce, obj, qon::names::view, 1, &rv);
+    qon::Value view(read);
+    if (read == &rv) zval_ptr_dtor(&rv);
+    qon::check();
+    return view;
+}
+
+// Fills the response body from the view: the view's content, rendered
+// first when it has none, inside the layout named by the main view.
+void render(const qon::Value& view, const qon::Value& dispatcher, const qon::Value& response) {
+    if (qon::call(view, "getContent").is_null()) {
+        if (!qon::call(view, "getFile").truthy()) {
+            qon::call(view, "setSilent", qon::Value(true));
+            auto& a = qon::dispatcher_accessors;
+            qon::Value handler = qon::text(dispatcher_get(dispatcher, a.get_handler, qon::names::handler));
+            qon::Value action = qon::text(dispatcher_get(dispatcher, a.get_action, qon::names::action));
+            qon::Value file = qon::Value::adopt_str(zend_string_concat3(
+                Z_STRVAL_P(handler.z()), Z_STRLEN_P(handler.z()), "/", 1, Z_STRVAL_P(action.z()), Z_STRLEN_P(action.z())));
+            qon::call(view, "setFile", file);
+        }
+        if (!qon::call(view, "count").truthy()) qon::call(view, "merge", dispatcher_get(dispatcher, qon::dispatcher_accessors.get_params, qon::names::params));
+        qon::call(view, "setContent", qon::call(view, "render"));
+    }
+    qon::Value main = qon::call(view, "getMainView");
+    if (!main.truthy()) {
+        qon::call(response, "setBody", qon::call(view, "getContent"));
+    } else {
+        qon::call(response, "setBody", qon::call(view, "layout", main));
+    }
+}
+
+}  // namespace
+
+QON_GETTER(Qon_Mvc_App, getAutoRender, autoRender)
+QON_SETTER(Qon_Mvc_App, setAutoRender, autoRender)
+QON_GETTER(Qon_Mvc_App, getModules, modules)
+QON_SETTER(Qon_Mvc_App, setModules, modules)
+
+QON_METHOD(Qon_Mvc_App, __construct) {
+    zval* di = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 1)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_OBJECT_OF_CLASS_OR_NULL(di, qon::ce::Di)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::Value container(di);
+    qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::names::di, container);
+    qon::call(container, "set", qon::Value("app"), qon::Value(ZEND_THIS));
+}
+
+QON_METHOD(Qon_Mvc_App, handle) {
+    zval* method_arg = nullptr;
+    zval* uri_arg = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 2)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(method_arg)
+        Z_PARAM_ZVAL(uri_arg)
+    ZEND_PARSE_PARAMETERS_END();
+    zend_object* self = Z_OBJ_P(ZEND_THIS);
+    qon::Value method(method_arg), uri(uri_arg);
+    qon::Value di = qon::prop(self, qon::names::di);
+
+    qon::Value request = qon::service(di.z(), qon::names::request);
+    if (method.is_null()) method = qon::call(request, "getMethod");
+    if (uri.is_null()) uri = qon::call(request, "get", qon::Value("_url"));
+    if (!method.truthy() && sapi_module.name && strcmp(sapi_module.name, "cli") == 0) {
+        method = qon::Value("GET");
+        qon::Superglobal server("_SERVER");
+        qon::Value argv = qon::must_get(server.read(), "argv");
+        if (!uri.truthy() && argv.is_array()) {
+            if (zval* first = zend_hash_index_find(argv.arr(), 1)) uri = qon::Value(first);
+        }
+    }
+
+    qon::Value router = qon::service(di.z(), qon::names::router);
+    qon::Value result = qon::call(router, "handle", method, uri);
+    qon::Value dispatcher = qon::service(di.z(), qon::names::dispatcher);
+    apply_hook(di, hook_after_router, result);
+
+    qon::Value response;
+    if (is_response(result)) {
+        response = result;
+    } else {
+        HashTable* route = result.is_array() ? result.arr() : nullptr;
+        auto route_value = [&](const char* key) {
+            if (route) return qon::must_get(route, key);
+            qon::undefined_index(key);
+            return qon::Value();
+        };
+        auto& a = qon::dispatcher_accessors;
+        dispatcher_set(dispatcher, a.set_modules, qon::names::modules, qon::prop(self, qon::names::modules));
+        dispatcher_set(dispatcher, qon::mvc_dispatcher_set_method, qon::names::method, method);
+        dispatcher_set(dispatcher, a.set_module, qon::names::module, route_value("module"));
+        dispatcher_set(dispatcher, a.set_handler, qon::names::handler, route_value("handler"));
+        dispatcher_set(dispatcher, a.set_action, qon::names::action, route_value("action"));
+        dispatcher_set(dispatcher, a.set_params, qon::names::params, route_value("params"));
+
+        result = qon::call(dispatcher, "dispatch");
+        qon::Value returned = dispatcher_get(dispatcher, a.get_returned_value, qon::names::returnedValue);
+        if (is_response(returned)) result = returned;
+        apply_hook(di, hook_after_dispatch, result);
+
+        if (is_response(result)) {
+            response = result;
+        } else {
+            response = qon::service(di.z(), qon::names::response);
+            qon::Value view = view_of(result);
+            // A before() that ended the route (an access check refusing the
+            // page) leaves the response as it made it: the action's view is
+            // not shown.
+            bool ended = dispatcher.instance_of(qon::ce::Dispatcher) &&
+                         qon::prop(dispatcher.obj(), qon::names::endedByBefore).truthy();
+            if (!ended && qon::prop(self, qon::names::autoRender).truthy() && qon::call(response, "getBody").is_null()) {
+                render(view, dispatcher, response);
+            }
+        }
+    }
+    apply_hook(di, hook_after_handle, response);
+    qon::call(response, "send").ret(return_value);
+}
+
+QON_METHOD(Qon_Mvc_App, addModule) {
+    zend_string* name;
+    zval* options;
+    ZEND_PARSE_PARAMETERS_START(2, 2)
+        Z_PARAM_STR(name)
+        Z_PARAM_ARRAY(options)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::Value held(options);
+    qon::store(qon::prop_array_for_write(Z_OBJ_P(ZEND_THIS), qon::names::modules), qon::sv(name), held);
+    qon::return_this(ZEND_THIS, return_value);
+}
 
 namespace qon {
 
-QON_CLASS(Mvc_App, extends(ce::Di_Access)) {}
+QON_CLASS(Mvc_App, extends(ce::Di_Access)) {
+    auto intern = [](const char* s) { return zend_string_init_interned(s, strlen(s), 1); };
+    hook_after_router = intern("app.after.router.handle");
+    hook_after_dispatch = intern("app.after.dispatcher.dispatch");
+    hook_after_handle = intern("app.after.handle");
+}
 
 }  // namespace qon

@@ -1,9 +1,86 @@
-// Qon\Mvc\Dispatcher
+// Qon\Mvc\Dispatcher: the dispatcher of web requests.
+//
+// It keeps the loop of Qon\Dispatcher and adds controller naming (the
+// defaults of `handlers` and `handlerSuffix`), action methods that may
+// carry the request's HTTP method as a prefix (postSaveAction before
+// saveAction), and a guard that reports a redirect loop once the loop has
+// run: the response counts consecutive redirects across requests.
 #include "support/qon.h"
+#include "support/accessors.h"
+#include "dispatcher.h"
 #include "dispatcher_arginfo.h"
+
+namespace {
+
+constexpr zend_long redirect_code = 5;
+
+qon::OwnMethod own_get_active_method;
+
+}  // namespace
+
+namespace qon {
+OwnMethod mvc_dispatcher_set_method;
+}  // namespace qon
+
+namespace {
+
+// The lower-cased HTTP method, the action with an upper-case first letter
+// and the action suffix, when the active handler has a method of that
+// name; otherwise the base name (action and suffix).
+qon::Value active_method(zval* self) {
+    zend_object* obj = Z_OBJ_P(self);
+    qon::Value method = qon::text(qon::prop(obj, qon::names::method));
+    qon::Value action = qon::text(qon::prop(obj, qon::names::action));
+    qon::Value suffix = qon::text(qon::prop(obj, qon::names::actionSuffix));
+    std::string_view m = method.sv(), a = action.sv(), s = suffix.sv();
+    zend_string* candidate = zend_string_alloc(m.size() + a.size() + s.size(), 0);
+    char* out = ZSTR_VAL(candidate);
+    for (char c : m) *out++ = zend_tolower_ascii(c);
+    for (size_t i = 0; i < a.size(); ++i) *out++ = i == 0 ? zend_toupper_ascii(a[0]) : a[i];
+    memcpy(out, s.data(), s.size());
+    out[s.size()] = '\0';
+    qon::Value name = qon::Value::adopt_str(candidate);
+    qon::Value handler = qon::prop(obj, qon::names::activeHandler);
+    if (handler.is_object()) {
+        zend_string* lc = zend_string_tolower(candidate);
+        zend_function* fn = qon::find_method_lc(handler.z(), lc);
+        zend_string_release(lc);
+        if (fn) return name;
+    }
+    return qon::Value::adopt_str(zend_string_concat2(a.data(), a.size(), s.data(), s.size()));
+}
+
+}  // namespace
+
+QON_GETTER(Qon_Mvc_Dispatcher, getMethod, method)
+QON_SETTER(Qon_Mvc_Dispatcher, setMethod, method)
+
+QON_METHOD(Qon_Mvc_Dispatcher, getActiveMethod) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    active_method(ZEND_THIS).ret(return_value);
+}
+
+QON_METHOD(Qon_Mvc_Dispatcher, dispatch) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    zval* self = ZEND_THIS;
+    qon::Value result;
+    qon::dispatch_loop(self, result.z());
+    qon::check();
+    qon::Value di = qon::prop(Z_OBJ_P(self), qon::names::di);
+    qon::Value response = qon::service(di.z(), qon::names::response);
+    qon::Value redirects = qon::call(response, "getRedirects");
+    qon::Value loops = qon::call(response, "getLoops");
+    if (zend_compare(redirects.z(), loops.z()) <= 0) return std::move(result).ret(return_value);
+    if (qon::prop(Z_OBJ_P(self), qon::names::silent).truthy()) return qon::silent_answer(response, 310).ret(return_value);
+    qon::throw_exception(qon::Value("This Webpage has a redirect loop"), redirect_code);
+}
 
 namespace qon {
 
-QON_CLASS(Mvc_Dispatcher, extends(ce::Dispatcher)) {}
+QON_CLASS(Mvc_Dispatcher, extends(ce::Dispatcher)) {
+    own_get_active_method.init(ce::Mvc_Dispatcher, "getActiveMethod");
+    mvc_dispatcher_set_method.init(ce::Mvc_Dispatcher, "setMethod");
+    add_active_method(ActiveMethod{own_get_active_method, ::active_method});
+}
 
 }  // namespace qon

@@ -14,10 +14,15 @@
 #define QON_NAMES(X) \
     X(a)                        \
     X(action)                   \
+    X(actionSuffix)             \
+    X(activeHandler)            \
     X(address)                  \
+    X(after)                    \
     X(autoincrement)            \
+    X(autoRender)               \
     X(b)                        \
     X(baseUri)                  \
+    X(before)                   \
     X(block)                    \
     X(body)                     \
     X(bundled)                  \
@@ -38,6 +43,7 @@
     X(defaultAction)            \
     X(defaultHandler)           \
     X(defaultModule)            \
+    X(defaultNamespace)         \
     X(defaults)                 \
     X(detailed)                 \
     X(di)                       \
@@ -47,6 +53,7 @@
     X(driver)                   \
     X(driverName)               \
     X(encrypt)                  \
+    X(endedByBefore)            \
     X(engines)                  \
     X(env)                      \
     X(error)                    \
@@ -56,11 +63,16 @@
     X(file)                     \
     X(files)                    \
     X(filters)                  \
+    X(finished)                 \
+    X(forwarded)                \
+    X(forwards)                 \
     X(fragmentSize)             \
     X(from)                     \
     X(functions)                \
     X(get)                      \
     X(handler)                  \
+    X(handlers)                 \
+    X(handlerSuffix)            \
     X(headers)                  \
     X(height)                   \
     X(hooks)                    \
@@ -70,14 +82,17 @@
     X(id)                       \
     X(identifier)               \
     X(image)                    \
+    X(initialize)               \
     X(input)                    \
     X(inputIndex)               \
     X(inputLength)              \
     X(isLoaded)                 \
     X(key)                      \
     X(labels)                   \
+    X(lastHandler)              \
     X(lastInsertId)             \
     X(layoutsDir)               \
+    X(loader)                   \
     X(lookAhead)                \
     X(loops)                    \
     X(magic)                    \
@@ -90,7 +105,9 @@
     X(methodToRegexToRoutesMap) \
     X(mime)                     \
     X(mode)                     \
+    X(model)                    \
     X(module)                   \
+    X(modules)                  \
     X(name)                     \
     X(objects)                  \
     X(opcodes)                  \
@@ -104,6 +121,9 @@
     X(plain)                    \
     X(post)                     \
     X(prefixes)                 \
+    X(previousAction)           \
+    X(previousHandler)          \
+    X(previousModule)           \
     X(primary)                  \
     X(protocolVersion)          \
     X(ready)                    \
@@ -111,9 +131,13 @@
     X(regex)                    \
     X(regexMap)                 \
     X(relations)                \
+    X(request)                  \
+    X(response)                 \
+    X(returnedValue)            \
     X(route)                    \
     X(routeMap)                 \
     X(routeParser)              \
+    X(router)                   \
     X(routeRegex)               \
     X(routes)                   \
     X(routeUri)                 \
