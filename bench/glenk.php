@@ -6,6 +6,12 @@
 // Then the time to compile a 500-line template, against Twig's.
 require __DIR__ . "/harness.php";
 
+// The compiler reads templates with the tokenizer, and Twig wants ctype:
+// bench/run starts PHP without php.ini, so they are loaded here.
+foreach (["tokenizer", "ctype"] as $ext) {
+    if (!extension_loaded($ext) && function_exists("dl")) @dl("$ext.so");
+}
+
 $root = sys_get_temp_dir() . "/qon-bench-glenk-" . getmypid();
 @mkdir("$root/views/layouts", 0777, true);
 @mkdir("$root/twig", 0777, true);

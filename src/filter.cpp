@@ -11,9 +11,11 @@
 #include "support/filtered.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 extern "C" {
+#include "ext/standard/html.h"
 #include "zend_closures.h"
 }
 
@@ -200,6 +202,20 @@ qon::Value minifier(zval* self, zend_class_entry* ce, std::string_view name) {
     return object;
 }
 
+// htmlspecialchars($text, ENT_QUOTES | ENT_HTML5) and its inverse, through
+// the engine's C functions with the same defaults (the default charset,
+// double encoding, warnings on an unknown charset).
+constexpr int quotes_html5 = ENT_QUOTES | ENT_HTML5;
+
+qon::Value escape_html(zend_string* text) {
+    return qon::Value::adopt_str(php_escape_html_entities_ex(reinterpret_cast<unsigned char*>(ZSTR_VAL(text)),
+                                                             ZSTR_LEN(text), 0, quotes_html5, nullptr, true, false));
+}
+
+qon::Value unescape_html(zend_string* text) {
+    return qon::Value::adopt_str(php_unescape_html_entities(text, 0, quotes_html5, nullptr));
+}
+
 // One sanitiser applied to the string form of a value.
 qon::Value do_sanitize(zval* self, zend_string* text, std::string_view name) {
     qon::Value value(text);
@@ -256,9 +272,9 @@ qon::Value do_sanitize(zval* self, zend_string* text, std::string_view name) {
         case Builtin::repeats:
             return repeats(s);
         case Builtin::escape:
-            return qon::call_function("htmlspecialchars", value, qon::Value(zend_long{51}));
+            return escape_html(text);
         case Builtin::unescape:
-            return qon::call_function("htmlspecialchars_decode", value, qon::Value(zend_long{51}));
+            return unescape_html(text);
         case Builtin::none:
             break;
     }
@@ -306,7 +322,11 @@ QON_METHOD(Qon_Filter, sanitize) {
     ZVAL_DEREF(filters);
     zval* self = ZEND_THIS;
     qon::Value current(value);
-    if (Z_TYPE_P(filters) == IS_STRING) {
+    if (Z_TYPE_P(filters) == IS_STRING && !std::memchr(Z_STRVAL_P(filters), '|', Z_STRLEN_P(filters))) {
+        // One name (the common case, such as a template's "e"): no chain to
+        // split.
+        current = step(self, current, filters);
+    } else if (Z_TYPE_P(filters) == IS_STRING) {
         std::string_view rest(Z_STRVAL_P(filters), Z_STRLEN_P(filters));
         for (;;) {
             size_t bar = rest.find('|');
