@@ -34,7 +34,7 @@ foreach ([
 ] as $case) run_cli($script, ...$case);
 
 echo "== a front script whose exception is not caught\n";
-$file = sys_get_temp_dir() . "/qon-cli-" . md5(__DIR__) . ".php";
+$file = sys_get_temp_dir() . "/qon-cli-" . md5(__DIR__) . "-" . getmypid() . ".php";
 file_put_contents($file, '<?php $c = new Qon\Cli\Console(new Qon\Di); $c->handle($argv);');
 run_cli($file, ["--handler=absent"]);
 unlink($file);
