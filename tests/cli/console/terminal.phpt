@@ -1,7 +1,11 @@
 --TEST--
 Qon\Cli\Console: colours and decorations as a real terminal (tmux) shows them, on and off through qon.cli_colors
 --SKIPIF--
-<?php if (!trim((string) shell_exec("command -v tmux"))) die("skip tmux is not installed");
+<?php
+if (!trim((string) shell_exec("command -v tmux"))) die("skip tmux is not installed");
+// The memory check follows child processes, and tmux runs a setuid helper it
+// cannot follow; the same children run under it in process.phpt.
+if (getenv("USE_ZEND_ALLOC") === "0") die("skip tmux's setuid helper cannot run under the memory check");
 --FILE--
 <?php
 // Prints every constant in its slot, and a task's line with an exit status,
