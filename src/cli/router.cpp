@@ -103,7 +103,9 @@ QON_METHOD(Qon_Cli_Router, handle) {
     qon::set_prop(self, qon::names::params, params);
 
     qon::Value result = qon::Value::array(4);
-    for (const auto& [prop, def] : route) qon::store(result.arr(), std::string_view(ZSTR_VAL(prop), ZSTR_LEN(prop)), qon::prop(self, prop));
+    for (const auto& [prop, def] : route) {
+        qon::store(result.arr(), std::string_view(ZSTR_VAL(prop), ZSTR_LEN(prop)), qon::prop(self, prop));
+    }
     qon::store(result.arr(), "params", params);
     std::move(result).ret(return_value);
 }
