@@ -9,4 +9,8 @@ namespace Qon\Cli;
 
 class Dispatcher extends \Qon\Dispatcher
 {
+    /** @var mixed */
+    protected $handlers = "Tasks";
+    /** @var mixed */
+    protected $handlerSuffix = "Task";
 }

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 98629516c368ef824867ad2a1270e390106025ce */
+ * Stub hash: 0f853969cf69914444a3f746b7f0b6a0c2f04acc */
 
 
 
@@ -14,6 +14,20 @@ static zend_class_entry *register_class_Qon_Cli_Dispatcher(zend_class_entry *cla
 
 	INIT_NS_CLASS_ENTRY(ce, "Qon\\Cli", "Dispatcher", class_Qon_Cli_Dispatcher_methods);
 	class_entry = zend_register_internal_class_ex(&ce, class_entry_Qon_Dispatcher);
+
+	zval property_handlers_default_value;
+	zend_string *property_handlers_default_value_str = zend_string_init("Tasks", strlen("Tasks"), 1);
+	ZVAL_STR(&property_handlers_default_value, property_handlers_default_value_str);
+	zend_string *property_handlers_name = zend_string_init("handlers", sizeof("handlers") - 1, 1);
+	zend_declare_property_ex(class_entry, property_handlers_name, &property_handlers_default_value, ZEND_ACC_PROTECTED, NULL);
+	zend_string_release(property_handlers_name);
+
+	zval property_handlerSuffix_default_value;
+	zend_string *property_handlerSuffix_default_value_str = zend_string_init("Task", strlen("Task"), 1);
+	ZVAL_STR(&property_handlerSuffix_default_value, property_handlerSuffix_default_value_str);
+	zend_string *property_handlerSuffix_name = zend_string_init("handlerSuffix", sizeof("handlerSuffix") - 1, 1);
+	zend_declare_property_ex(class_entry, property_handlerSuffix_name, &property_handlerSuffix_default_value, ZEND_ACC_PROTECTED, NULL);
+	zend_string_release(property_handlerSuffix_name);
 
 	return class_entry;
 }

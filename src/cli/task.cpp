@@ -1,4 +1,6 @@
-// Qon\Cli\Task
+// Qon\Cli\Task: the base class of console tasks.  It adds nothing to
+// Qon\Di\Access, through which a task reads the container's services as its
+// own properties ($this->console, $this->config, ...).
 #include "support/qon.h"
 #include "task_arginfo.h"
 
