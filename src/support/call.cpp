@@ -147,6 +147,19 @@ void call_constructor_argv(zend_class_entry* parent, const zval* self, uint32_t 
     check();
 }
 
+Value call_parent_argv(zend_class_entry* parent, const zval* self, std::string_view name, uint32_t argc, zval* argv) {
+    LowerName lc(name);
+    auto* fn = static_cast<zend_function*>(zend_hash_str_find_ptr(&parent->function_table, lc.data(), lc.size()));
+    if (!fn) raise(runtime_exception(), "Call to undefined method %s::%.*s()", ZSTR_VAL(parent->name), lc.len(), lc.data());
+    zend_object* obj = Z_OBJ_P(self);
+    zval rv;
+    ZVAL_UNDEF(&rv);
+    GC_ADDREF(obj);
+    zend_call_known_function(fn, obj, obj->ce, &rv, argc, argv, nullptr);
+    OBJ_RELEASE(obj);
+    return finish(&rv);
+}
+
 bool has_method(const zval* object, std::string_view name) {
     if (!object || Z_TYPE_P(object) != IS_OBJECT) return false;
     LowerName lc(name);

@@ -40,6 +40,11 @@ Value call_callable_argv(const zval* callable, uint32_t argc, zval* argv);
 // with qon::Thrown when it throws.
 void call_constructor_argv(zend_class_entry* parent, const zval* self, uint32_t argc, zval* argv);
 
+// parent::name(...) on the object held by `self`: the method as `parent`
+// has it (declared or inherited), whatever the object's class overrides.
+// Raises "Call to undefined method %s::%s()" when `parent` has none.
+Value call_parent_argv(zend_class_entry* parent, const zval* self, std::string_view name, uint32_t argc, zval* argv);
+
 // True when the object's class (or an ancestor) has a method of that name.
 bool has_method(const zval* object, std::string_view name);
 
@@ -80,6 +85,12 @@ void call_constructor(zend_class_entry* parent, const zval* self, const A&... ar
     zval argv[sizeof...(A) + 1];
     detail::fill_args(argv, args...);
     call_constructor_argv(parent, self, sizeof...(A), argv);
+}
+template <class... A>
+Value call_parent(zend_class_entry* parent, const zval* self, std::string_view name, const A&... args) {
+    zval argv[sizeof...(A) + 1];
+    detail::fill_args(argv, args...);
+    return call_parent_argv(parent, self, name, sizeof...(A), argv);
 }
 template <class... A>
 Value call_callable(const zval* callable, const A&... args) {

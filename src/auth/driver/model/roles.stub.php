@@ -9,4 +9,9 @@ namespace Qon\Auth\Driver\Model;
 
 class Roles extends \Qon\Mvc\Model
 {
+    /** @var mixed */
+    protected $userClass = "Qon\\Auth\\Driver\\Model\\Roles\\Users";
+
+    /** @return mixed */
+    public function initialize() {}
 }

@@ -1,10 +1,15 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 3f631e0e46b123e2f653368ca3e7aa029069d2b2 */
+ * Stub hash: 70c4387bddaa9b80a22fe9a92f34d7e4a096a73d */
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Auth_Driver_Model_Roles_initialize, 0, 0, 0)
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_Auth_Driver_Model_Roles, initialize);
 
 
 static const zend_function_entry class_Qon_Auth_Driver_Model_Roles_methods[] = {
+	ZEND_ME(Qon_Auth_Driver_Model_Roles, initialize, arginfo_class_Qon_Auth_Driver_Model_Roles_initialize, ZEND_ACC_PUBLIC)
 	ZEND_FE_END
 };
 
@@ -14,6 +19,13 @@ static zend_class_entry *register_class_Qon_Auth_Driver_Model_Roles(zend_class_e
 
 	INIT_NS_CLASS_ENTRY(ce, "Qon\\Auth\\Driver\\Model", "Roles", class_Qon_Auth_Driver_Model_Roles_methods);
 	class_entry = zend_register_internal_class_ex(&ce, class_entry_Qon_Mvc_Model);
+
+	zval property_userClass_default_value;
+	zend_string *property_userClass_default_value_str = zend_string_init("Qon\\Auth\\Driver\\Model\\Roles\\Users", strlen("Qon\\Auth\\Driver\\Model\\Roles\\Users"), 1);
+	ZVAL_STR(&property_userClass_default_value, property_userClass_default_value_str);
+	zend_string *property_userClass_name = zend_string_init("userClass", sizeof("userClass") - 1, 1);
+	zend_declare_property_ex(class_entry, property_userClass_name, &property_userClass_default_value, ZEND_ACC_PROTECTED, NULL);
+	zend_string_release(property_userClass_name);
 
 	return class_entry;
 }

@@ -9,4 +9,17 @@ namespace Qon\Auth\Driver\Model\Roles;
 
 class Users extends \Qon\Mvc\Model
 {
+    /** @var mixed */
+    protected $from = "roles_users";
+    /** @var mixed */
+    protected $autoincrement = false;
+    /** @var mixed */
+    protected $primary = null;
+    /** @var mixed */
+    protected $userClass = "Qon\\Auth\\Driver\\Model\\Users";
+    /** @var mixed */
+    protected $roleClass = "Qon\\Auth\\Driver\\Model\\Roles";
+
+    /** @return mixed */
+    public function initialize() {}
 }

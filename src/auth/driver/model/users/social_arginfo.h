@@ -1,10 +1,19 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 430fcf655842497be269e095a1d5f154d3c01c52 */
+ * Stub hash: a6d59f66d39871244b9777e78548acfb34cd1197 */
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Auth_Driver_Model_Users_Social_initialize, 0, 0, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_class_Qon_Auth_Driver_Model_Users_Social_onConstruct arginfo_class_Qon_Auth_Driver_Model_Users_Social_initialize
 
 
+ZEND_METHOD(Qon_Auth_Driver_Model_Users_Social, initialize);
+ZEND_METHOD(Qon_Auth_Driver_Model_Users_Social, onConstruct);
 
 
 static const zend_function_entry class_Qon_Auth_Driver_Model_Users_Social_methods[] = {
+	ZEND_ME(Qon_Auth_Driver_Model_Users_Social, initialize, arginfo_class_Qon_Auth_Driver_Model_Users_Social_initialize, ZEND_ACC_PUBLIC)
+	ZEND_ME(Qon_Auth_Driver_Model_Users_Social, onConstruct, arginfo_class_Qon_Auth_Driver_Model_Users_Social_onConstruct, ZEND_ACC_PUBLIC)
 	ZEND_FE_END
 };
 
@@ -14,6 +23,26 @@ static zend_class_entry *register_class_Qon_Auth_Driver_Model_Users_Social(zend_
 
 	INIT_NS_CLASS_ENTRY(ce, "Qon\\Auth\\Driver\\Model\\Users", "Social", class_Qon_Auth_Driver_Model_Users_Social_methods);
 	class_entry = zend_register_internal_class_ex(&ce, class_entry_Qon_Mvc_Model);
+
+	zval property_from_default_value;
+	zend_string *property_from_default_value_str = zend_string_init("user_social", strlen("user_social"), 1);
+	ZVAL_STR(&property_from_default_value, property_from_default_value_str);
+	zend_string *property_from_name = zend_string_init("from", sizeof("from") - 1, 1);
+	zend_declare_property_ex(class_entry, property_from_name, &property_from_default_value, ZEND_ACC_PROTECTED, NULL);
+	zend_string_release(property_from_name);
+
+	zval property_autoincrement_default_value;
+	ZVAL_FALSE(&property_autoincrement_default_value);
+	zend_string *property_autoincrement_name = zend_string_init("autoincrement", sizeof("autoincrement") - 1, 1);
+	zend_declare_property_ex(class_entry, property_autoincrement_name, &property_autoincrement_default_value, ZEND_ACC_PROTECTED, NULL);
+	zend_string_release(property_autoincrement_name);
+
+	zval property_userClass_default_value;
+	zend_string *property_userClass_default_value_str = zend_string_init("Qon\\Auth\\Driver\\Model\\Users", strlen("Qon\\Auth\\Driver\\Model\\Users"), 1);
+	ZVAL_STR(&property_userClass_default_value, property_userClass_default_value_str);
+	zend_string *property_userClass_name = zend_string_init("userClass", sizeof("userClass") - 1, 1);
+	zend_declare_property_ex(class_entry, property_userClass_name, &property_userClass_default_value, ZEND_ACC_PROTECTED, NULL);
+	zend_string_release(property_userClass_name);
 
 	return class_entry;
 }
