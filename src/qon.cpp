@@ -68,8 +68,45 @@ static PHP_RINIT_FUNCTION(qon) {
     return SUCCESS;
 }
 
+#ifdef QON_SANITIZE
+// Empties every static property (the default container among them); slots
+// that only point to a parent's stay, the parent's own slot is emptied.
+static void drop_static_members() {
+    zval* entry;
+    ZEND_HASH_FOREACH_VAL(EG(class_table), entry) {
+        zend_class_entry* ce = static_cast<zend_class_entry*>(Z_PTR_P(entry));
+        if (!ce->default_static_members_count) continue;
+        zval* members = CE_STATIC_MEMBERS(ce);
+        if (!members) continue;
+        for (int i = 0; i < ce->default_static_members_count; i++) {
+            zval* slot = &members[i];
+            if (Z_TYPE_P(slot) == IS_INDIRECT || Z_TYPE_P(slot) == IS_UNDEF) continue;
+            zval old;
+            ZVAL_COPY_VALUE(&old, slot);
+            ZVAL_NULL(slot);
+            zval_ptr_dtor(&old);
+        }
+    } ZEND_HASH_FOREACH_END();
+}
+#endif
+
 static PHP_RSHUTDOWN_FUNCTION(qon) {
     qon::request_end();
+#ifdef QON_SANITIZE
+    // Sanitizer build only (scripts/build --sanitize): a release PHP frees the
+    // request's memory in bulk and never collects the reference cycles still
+    // alive at the end, which the leak check would then report as leaks.
+    // Destructors have run by now, and the module has let go of its default
+    // container and caches; drop the globals and static properties and collect cycles, as a
+    // debug PHP does before it frees the object store, so that what the leak
+    // check finds is memory nothing would ever free.
+    if (!CG(unclean_shutdown)) {
+        drop_static_members();
+        zend_hash_graceful_reverse_destroy(&EG(symbol_table));
+        zend_hash_init(&EG(symbol_table), 8, nullptr, ZVAL_PTR_DTOR, 0);
+        gc_collect_cycles();
+    }
+#endif
     return SUCCESS;
 }
 
