@@ -5,7 +5,9 @@
 // that a subclass overriding one of them (Session, Config\Env, Di, ...)
 // changes every operation built on it.
 #include "support/qon.h"
+#include "support/filtered.h"
 #include "support/own.h"
+#include "support/pending.h"
 #include "support/services.h"
 #include "arr_arginfo.h"
 
@@ -15,7 +17,7 @@ uint32_t data_offset = 0;
 
 // The container's own has/get/set, for the array and property syntax that
 // reaches them by name.
-qon::OwnMethod own_has, own_get, own_set;
+qon::OwnMethod own_has, own_get, own_set, own_to_array;
 
 // A ?string key parameter as an array key: null stands for "".
 zend_string* key_str(zend_string* key) { return key ? key : ZSTR_EMPTY_ALLOC(); }
@@ -43,23 +45,24 @@ HashTable* data_read(zval* self) {
     return Z_TYPE_P(slot) == IS_ARRAY ? Z_ARRVAL_P(slot) : nullptr;
 }
 
+// Stores a new value into `data` itself.  An application may have bound
+// `data` by reference to a typed property, whose type then holds.
+void data_replace(zval* self, const zval* value) {
+    zval* slot = OBJ_PROP(Z_OBJ_P(self), data_offset);
+    if (Z_TYPE_P(slot) == IS_UNDEF) ZVAL_NULL(slot);
+    qon::assign_to(slot, value);
+}
+
 // `data` separated for writing; a non-array is replaced by an empty array.
 HashTable* data_write(zval* self) {
     zval* slot = data_slot(self);
     if (Z_TYPE_P(slot) != IS_ARRAY) {
-        zval_ptr_dtor(slot);
-        array_init(slot);
+        qon::Value empty = qon::Value::array();
+        data_replace(self, empty.z());
+        slot = data_slot(self);
     }
     SEPARATE_ARRAY(slot);
     return Z_ARRVAL_P(slot);
-}
-
-void data_replace(zval* self, zval* value) {
-    zval* slot = data_slot(self);
-    zval old;
-    ZVAL_COPY_VALUE(&old, slot);
-    ZVAL_COPY(slot, value);
-    zval_ptr_dtor(&old);
 }
 
 // A ?string key parameter: null stands for the empty string.
@@ -120,9 +123,10 @@ QON_METHOD(Qon_Arr, set) {
         Z_PARAM_STR_OR_NULL(key)
         Z_PARAM_ZVAL(value)
     ZEND_PARSE_PARAMETERS_END();
+    HashTable* data = data_write(ZEND_THIS);
     zval copy;
     ZVAL_COPY_DEREF(&copy, value);
-    zend_symtable_update(data_write(ZEND_THIS), key_str(key), &copy);
+    zend_symtable_update(data, key_str(key), &copy);
     qon::return_this(ZEND_THIS, return_value);
 }
 
@@ -180,19 +184,7 @@ QON_METHOD(Qon_Arr, getValue) {
         Z_PARAM_ZVAL(default_value)
         Z_PARAM_BOOL(allow_empty)
     ZEND_PARSE_PARAMETERS_END();
-    qon::Value fallback(default_value);
-    qon::Value value = qon::call(ZEND_THIS, "get", key_value(key), fallback);
-    if (filters && zend_is_true(filters)) {
-        qon::Value di = qon::call_static(qon::ce::Di, "fetch");
-        qon::Value filter = qon::call(di, "get", qon::Value("filter"));
-        value = qon::call(filter, "sanitize", value, filters);
-    }
-    bool empty = value.is_null() || (value.is_string() && value.sv().empty());
-    if (empty && !allow_empty) {
-        std::move(fallback).ret(return_value);
-        return;
-    }
-    std::move(value).ret(return_value);
+    qon::filtered_read(ZEND_THIS, key_value(key), filters, qon::Value(default_value), allow_empty).ret(return_value);
 }
 
 QON_METHOD(Qon_Arr, setData) {
@@ -285,36 +277,96 @@ qon::Value segment_key(const zval* segment) {
     return qon::Value(segment);
 }
 
-// Walks `data` along the segments from `index` on (getPath steps 6 to 12).
-qon::Value walk(qon::Value data, const std::vector<qon::Value>& segments, size_t index, const qon::Value& fallback) {
+// Follows the segments from `index` on through `data` (getPath steps 6 to
+// 10).  Returns true when the walk ends, with its value in `result`; false
+// at a wildcard, with `data` the level it spans and `index` past it.
+bool follow(qon::Value& data, size_t& index, const std::vector<qon::Value>& segments, const qon::Value& fallback,
+            qon::Value& result) {
     for (;;) {
         qon::Value key = index < segments.size() ? segment_key(segments[index].z()) : qon::Value();
         ++index;
         zval* entry = data.is_array() ? qon::find(data.arr(), key.z()) : nullptr;
         if (entry) {
-            if (index >= segments.size()) return qon::Value(entry);
+            if (index >= segments.size()) {
+                result = qon::Value(entry);
+                return true;
+            }
             ZVAL_DEREF(entry);
-            if (Z_TYPE_P(entry) != IS_ARRAY) return fallback;
+            if (Z_TYPE_P(entry) != IS_ARRAY) {
+                result = fallback;
+                return true;
+            }
             data = qon::Value(entry);
             continue;
         }
-        if (!key.is_string() || key.sv() != "*") return fallback;
-        // Wildcard: every array element is walked with the remaining
-        // segments by a plain Qon\Arr, and truthy results are collected.
-        qon::Value rest = qon::Value::array();
-        for (size_t i = index; i < segments.size(); ++i) qon::append(rest.arr_for_write(), segments[i]);
-        qon::Value list = qon::Value::array();
-        qon::each(data.z(), [&](const qon::Value&, const qon::Value& element) {
-            if (!element.is_array()) return true;
-            qon::Value inner;
-            object_init_ex(inner.z(), qon::ce::Arr);
-            qon::call(inner, "__construct", element);
-            qon::Value found = qon::call(inner, "getPath", rest);
-            if (found.truthy()) qon::append(list.arr_for_write(), found);
+        if (!key.is_string() || key.sv() != "*") {
+            result = fallback;
+            return true;
+        }
+        return false;
+    }
+}
+
+// One wildcard being expanded: the array values of its level, each walked
+// with the segments after it, the truthy results collected in `list`.
+struct Wildcard {
+    qon::Value level;
+    HashPosition pos;
+    size_t index;
+    qon::Value list;
+    qon::Value fallback;  // the caller's default at the outermost wildcard, null within
+};
+
+Wildcard open_wildcard(qon::Value level, size_t index, const qon::Value& fallback) {
+    if (!level.is_array()) {
+        // Only the container's own data can be something else: its values,
+        // walked as foreach would (an Iterator, or the error of a value that
+        // cannot be walked).
+        qon::Value values = qon::Value::array();
+        qon::each(level.z(), [&](const qon::Value&, const qon::Value& value) {
+            qon::append(values.arr_for_write(), value);
             return true;
         });
-        if (zend_hash_num_elements(list.arr()) > 0) return list;
-        return fallback;
+        level = std::move(values);
+    }
+    Wildcard w{std::move(level), 0, index, qon::Value::array(), fallback};
+    zend_hash_internal_pointer_reset_ex(w.level.arr(), &w.pos);
+    return w;
+}
+
+// getPath steps 6 to 12 for `data`.  A wildcard walks every array value of
+// its level with the segments after it, as getPath of a plain Qon\Arr over
+// that value would; wildcards within wildcards are kept on a stack of their
+// own and the segments are never copied, so long paths take linear time and
+// no C stack.
+qon::Value walk(qon::Value data, const std::vector<qon::Value>& segments, const qon::Value& fallback) {
+    size_t index = 0;
+    qon::Value result;
+    if (follow(data, index, segments, fallback, result)) return result;
+    std::vector<Wildcard> stack;
+    stack.push_back(open_wildcard(std::move(data), index, fallback));
+    for (;;) {
+        Wildcard& top = stack.back();
+        zval* element = zend_hash_get_current_data_ex(top.level.arr(), &top.pos);
+        if (element) {
+            zend_hash_move_forward_ex(top.level.arr(), &top.pos);
+            ZVAL_DEREF(element);
+            if (Z_TYPE_P(element) != IS_ARRAY) continue;
+            qon::Value inner(element);
+            size_t at = top.index;
+            qon::Value found;
+            if (!follow(inner, at, segments, qon::Value(), found)) {
+                // `top` is not used after this: push_back may move it.
+                stack.push_back(open_wildcard(std::move(inner), at, qon::Value()));
+                continue;
+            }
+            if (found.truthy()) qon::append(top.list.arr_for_write(), found);
+            continue;
+        }
+        qon::Value done = zend_hash_num_elements(top.list.arr()) > 0 ? std::move(top.list) : std::move(top.fallback);
+        stack.pop_back();
+        if (stack.empty()) return done;
+        if (done.truthy()) qon::append(stack.back().list.arr_for_write(), done);
     }
 }
 
@@ -365,22 +417,102 @@ QON_METHOD(Qon_Arr, getPath) {
             }
         }
     }
-    walk(std::move(data), segments, 0, fallback).ret(return_value);
+    walk(std::move(data), segments, fallback).ret(return_value);
 }
 
+namespace {
+
+// One container of a toArray walk: the entries of its getData(), read in
+// order, and the array built from them.
+struct Level {
+    qon::Value object;     // the container, pending while it is converted
+    qon::Value data;       // an array, or an Iterator walked by its methods
+    HashPosition pos = 0;  // the next entry of an array
+    bool started = false;  // an Iterator has been rewound
+    qon::Value out;
+    qon::Value key;        // where `out` goes in the level below
+};
+
+// The next entry of a level; false when its entries are done.
+bool next_entry(Level& level, qon::Value& key, qon::Value& value) {
+    if (level.data.is_array()) {
+        HashTable* ht = level.data.arr();
+        zval* found = zend_hash_get_current_data_ex(ht, &level.pos);
+        if (!found) return false;
+        zend_hash_get_current_key_zval_ex(ht, key.z(), &level.pos);
+        value = qon::Value(found);
+        zend_hash_move_forward_ex(ht, &level.pos);
+        return true;
+    }
+    // rewind, then valid/current/key and next after each entry, as foreach
+    // walks an Iterator.
+    qon::call(level.data, level.started ? "next" : "rewind");
+    level.started = true;
+    if (!qon::call(level.data, "valid").truthy()) return false;
+    value = qon::call(level.data, "current");
+    key = qon::call(level.data, "key");
+    return true;
+}
+
+// A level for a container: its getData(), which must be iterable.
+Level open_level(const qon::Value& object, qon::Value key) {
+    Level level;
+    level.object = object;
+    level.data = qon::call(object, "getData");
+    if (!level.data.is_array() && !level.data.instance_of(zend_ce_iterator)) qon::raise_not_iterable();
+    if (level.data.is_array()) zend_hash_internal_pointer_reset_ex(level.data.arr(), &level.pos);
+    level.out = qon::Value::array();
+    level.key = std::move(key);
+    return level;
+}
+
+}  // namespace
+
+// Entries that are objects with a toArray method are converted by it.
+// Containers that keep this toArray are walked here, on a stack of levels
+// rather than the C stack, so deep trees convert.  A container whose
+// conversion is under way (the object itself, an enclosing container, or
+// one an application's toArray is converting) is left in place as the
+// object, so a container that holds itself ends.
 QON_METHOD(Qon_Arr, toArray) {
     ZEND_PARSE_PARAMETERS_NONE();
-    qon::Value data = qon::call(ZEND_THIS, "getData");
-    qon::Value result = qon::Value::array();
-    qon::each(data.z(), [&](const qon::Value& key, const qon::Value& value) {
-        if (value.is_object() && qon::has_method(value.z(), "toArray")) {
-            qon::store(result.arr_for_write(), key.z(), qon::call(value, "toArray"));
-        } else {
-            qon::store(result.arr_for_write(), key.z(), value);
+    qon::Pending& pending = qon::pending_arrays();
+    std::vector<Level> stack;
+    // Each level on the stack is pending; those still open when an
+    // exception leaves stop being so.
+    struct Unwind {
+        std::vector<Level>& stack;
+        qon::Pending& pending;
+        ~Unwind() {
+            for (auto it = stack.rbegin(); it != stack.rend(); ++it) pending.remove(it->object.obj());
         }
-        return true;
-    });
-    std::move(result).ret(return_value);
+    } unwind{stack, pending};
+    stack.push_back(open_level(qon::Value(ZEND_THIS), qon::Value()));
+    pending.add(Z_OBJ_P(ZEND_THIS));
+    for (;;) {
+        qon::Value key, value;
+        if (!next_entry(stack.back(), key, value)) {
+            Level done = std::move(stack.back());
+            stack.pop_back();
+            pending.remove(done.object.obj());
+            if (stack.empty()) {
+                std::move(done.out).ret(return_value);
+                return;
+            }
+            qon::store(stack.back().out.arr_for_write(), done.key.z(), done.out);
+            continue;
+        }
+        if (value.is_object() && qon::has_method(value.z(), "toArray") && !pending.has(value.obj())) {
+            if (own_to_array.kept_by(value.z())) {
+                stack.push_back(open_level(value, std::move(key)));
+                pending.add(value.obj());
+                continue;
+            }
+            qon::PendingScope converting(pending, value.obj());
+            value = qon::call(value, "toArray");
+        }
+        qon::store(stack.back().out.arr_for_write(), key.z(), value);
+    }
 }
 
 namespace {
@@ -420,9 +552,10 @@ void arr_get(zval* self, zend_string* key, zval* return_value) {
 }
 
 void arr_set(zval* self, zend_string* key, zval* value) {
+    HashTable* data = data_write(self);
     zval copy;
     ZVAL_COPY_DEREF(&copy, value);
-    zend_symtable_update(data_write(self), key, &copy);
+    zend_symtable_update(data, key, &copy);
 }
 
 // has(key) as a call by name would give it.
@@ -576,6 +709,7 @@ bool register_Arr() {
     own_has.init(ce::Arr, "has");
     own_get.init(ce::Arr, "get");
     own_set.init(ce::Arr, "set");
+    own_to_array.init(ce::Arr, "toarray");
     array_initialiser(ce::Arr, {"data"});
     return true;
 }

@@ -96,24 +96,21 @@ QON_METHOD(Qon_Cookies, get) {
     if (!slot) return std::move(fallback).ret(return_value);
     qon::Value element(slot);
 
-    qon::Value signature, stored;
-    if (element.is_string()) {
-        std::string_view text = element.sv();
-        size_t tilde = text.find('~');
-        if (tilde == std::string_view::npos) return std::move(fallback).ret(return_value);
-        signature = qon::Value(text.substr(0, tilde));
-        stored = qon::Value(text.substr(tilde + 1));
-    } else {
-        // PHP builds arrays for cookie names with brackets: such a value
-        // has no signature and reads as missing parts.
-        zend_error(E_WARNING, "Invalid arguments supplied for strpos()");
-        qon::check();
-        zend_error(E_WARNING, "Invalid arguments supplied for explode()");
-        qon::check();
+    // PHP builds arrays for cookie names with brackets ("name[x]=1"): such
+    // a value was never written by set, so it is treated as tampered with,
+    // quietly, since it comes from the client.
+    if (!element.is_string()) {
+        qon::call(self, "remove", k);
+        return std::move(fallback).ret(return_value);
     }
+    std::string_view text = element.sv();
+    size_t tilde = text.find('~');
+    if (tilde == std::string_view::npos) return std::move(fallback).ret(return_value);
+    qon::Value signature(text.substr(0, tilde));
+    qon::Value stored(text.substr(tilde + 1));
 
     qon::Value expected = qon::call(self, "salt", k, stored);
-    if (signature.is_string() && equal_in_constant_time(signature.sv(), text_of(expected))) {
+    if (equal_in_constant_time(signature.sv(), text_of(expected))) {
         if (!qon::prop(self, "encrypt").truthy()) return std::move(stored).ret(return_value);
         // set writes "" and "0" without encrypting them; they read back as
         // they are.

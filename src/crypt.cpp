@@ -39,6 +39,15 @@ qon::Value method_name(zval* self) {
     return qon::Value(cipher + "-" + mode);
 }
 
+// Without a key anyone can build a payload that passes the MAC, and
+// decrypt() unserializes what it carries: an empty key (the default while
+// the application sets none) is refused.
+void require_key(zval* self) {
+    qon::Value key = qon::prop(self, "key").to_string();
+    qon::check();
+    if (key.sv().empty()) qon::raise(qon::ce::Exception, "The encryption key must not be empty");
+}
+
 // The key as handed to openssl and the HMAC: null acts as the empty string.
 qon::Value key_of(zval* self) {
     qon::Value key = qon::prop(self, "key");
@@ -118,6 +127,7 @@ QON_METHOD(Qon_Crypt, encrypt) {
         Z_PARAM_STR(text)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
+    require_key(self);
 
     qon::Value iv = qon::call(self, "generateInputVector");
 
@@ -180,6 +190,7 @@ QON_METHOD(Qon_Crypt, decrypt) {
         Z_PARAM_STR(text)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
+    require_key(self);
     qon::Value payload = qon::call(self, "getJsonPayload", qon::Value(text));
     qon::Value ciphertext = base64_decode(element(payload, "value"));
     qon::Value iv = base64_decode(element(payload, "iv"));

@@ -7,10 +7,13 @@
 // own errors reach the caller for missing classes and odd types.  Every step
 // reaches the others by method name, so an application subclass overriding
 // one of them changes the rest.
+#include <algorithm>
+
 #include "support/qon.h"
 #include "support/accessors.h"
 #include "support/exception.h"
 #include "support/own.h"
+#include "support/pending.h"
 #include "support/services.h"
 
 extern "C" {
@@ -46,13 +49,16 @@ zval* slot(zval* self, uint32_t offset) {
 // The array held by a property slot, separated for writing; a slot that
 // holds no array is first given an empty one.
 HashTable* array_for_write(zval* self, uint32_t offset) {
-    zval* z = OBJ_PROP(Z_OBJ_P(self), offset);
+    zval* slot = OBJ_PROP(Z_OBJ_P(self), offset);
+    zval* z = slot;
     ZVAL_DEREF(z);
     if (Z_TYPE_P(z) != IS_ARRAY) {
-        zval old;
-        ZVAL_COPY_VALUE(&old, z);
-        array_init(z);
-        zval_ptr_dtor(&old);
+        // The slot may be bound by reference to a typed property, whose
+        // type then holds.
+        if (Z_TYPE_P(slot) == IS_UNDEF) ZVAL_NULL(slot);
+        qon::assign_to(slot, qon::Value::array().z());
+        z = slot;
+        ZVAL_DEREF(z);
     }
     SEPARATE_ARRAY(z);
     return Z_ARRVAL_P(z);
@@ -265,9 +271,10 @@ void di_set(zval* self, zend_string* key, zval* value, zval* return_value) {
     } else {
         service = resolve_definition(self, definition, name);
     }
+    HashTable* data = array_for_write(self, data_offset);
     zval copy;
     ZVAL_COPY(&copy, service.z());
-    zend_symtable_update(array_for_write(self, data_offset), name, &copy);
+    zend_symtable_update(data, name, &copy);
     std::move(service).ret(return_value);
 }
 
@@ -412,6 +419,30 @@ qon::Value resolve_definition(zval* self, const qon::Value& service, zend_string
     raise_message({qon::Value("Service '%s' cannot be resolved"), result});
 }
 
+// The class a reflection class made for build(service) reflects.
+zend_class_entry* built_class(const qon::Value& service, const qon::Value& reflection) {
+    if (service.is_object()) return service.obj()->ce;
+    qon::Value name = qon::call(reflection, "getName");
+    zend_class_entry* ce = name.is_string() ? zend_lookup_class(name.str()) : nullptr;
+    qon::check();
+    return ce;
+}
+
+// Raises the error for a class met again while its dependencies are being
+// autowired, naming the classes along the cycle.
+[[noreturn]] void cyclic_dependency(zend_class_entry* ce) {
+    const auto& order = qon::pending_builds().order();
+    auto first = std::find(order.begin(), order.end(), static_cast<const void*>(ce));
+    std::string chain;
+    for (auto it = first; it != order.end(); ++it) {
+        chain.append(qon::sv(static_cast<const zend_class_entry*>(*it)->name));
+        chain.append(" -> ");
+    }
+    chain.append(qon::sv(ce->name));
+    raise_message({qon::Value("Cyclic dependency while building '%s': %s"), qon::Value(ce->name),
+                   qon::Value(std::string_view(chain))});
+}
+
 }  // namespace
 
 QON_METHOD(Qon_Di, resolve) {
@@ -461,9 +492,17 @@ QON_METHOD(Qon_Di, build) {
         qon::call(reflection, "newInstance").ret(return_value);
         return;
     }
-    qon::Value dependencies = qon::call(constructor, "getParameters");
-    parameters = qon::call(ZEND_THIS, "getParameters", dependencies, parameters);
-    qon::Value args = qon::call(ZEND_THIS, "getDependencies", dependencies, parameters);
+    qon::Value args;
+    {
+        // While its dependencies are autowired, the class is pending: asking
+        // to build it again before then would never end.
+        zend_class_entry* ce = built_class(service, reflection);
+        if (qon::pending_builds().has(ce)) cyclic_dependency(ce);
+        qon::PendingScope pending(qon::pending_builds(), ce);
+        qon::Value dependencies = qon::call(constructor, "getParameters");
+        parameters = qon::call(ZEND_THIS, "getParameters", dependencies, parameters);
+        args = qon::call(ZEND_THIS, "getDependencies", dependencies, parameters);
+    }
     qon::call(reflection, "newInstanceArgs", args).ret(return_value);
 }
 
@@ -676,7 +715,12 @@ QON_METHOD(Qon_Di, hook) {
     }
     SEPARATE_ARRAY(bucket);
     Z_TRY_ADDREF_P(callback);
-    zend_hash_next_index_insert(Z_ARRVAL_P(bucket), callback);
+    if (!zend_hash_next_index_insert(Z_ARRVAL_P(bucket), callback)) {
+        // A bucket whose largest key is PHP_INT_MAX has no next index.
+        zval_ptr_dtor(callback);
+        zend_throw_error(nullptr, "Cannot add element to the array as the next element is already occupied");
+        return;
+    }
     qon::return_this(ZEND_THIS, return_value);
 }
 
@@ -694,20 +738,18 @@ QON_METHOD(Qon_Di, applyHook) {
     qon::Value key = hook_key(name, context);
     // Walks a snapshot: callables registered or keys removed meanwhile take
     // part from the next application on.
-    zval* entry = hook_entry(ZEND_THIS, key);
-    HashTable* buckets = Z_ARRVAL_P(entry);
-    GC_ADDREF(buckets);
-    // Released on every way out, exceptions included.
-    struct Release {
-        HashTable* ht;
-        ~Release() { zend_array_release(ht); }
-    } release{buckets};
-    zval* bucket;
-    ZEND_HASH_FOREACH_VAL(buckets, bucket) {
-        ZVAL_DEREF(bucket);
-        if (Z_TYPE_P(bucket) != IS_ARRAY) continue;
+    // The key's table of buckets is held for the whole walk (released on
+    // every way out, exceptions included).
+    qon::Value held(hook_entry(ZEND_THIS, key));
+    HashTable* buckets = held.arr();
+    zval* entry_bucket;
+    ZEND_HASH_FOREACH_VAL(buckets, entry_bucket) {
+        // The bucket may be a PHP reference that a callable empties, grows
+        // or replaces; the array walked is held until its walk ends.
+        qon::Value bucket(entry_bucket);
+        if (!bucket.is_array()) continue;
         zval* callable;
-        ZEND_HASH_FOREACH_VAL(Z_ARRVAL_P(bucket), callable) {
+        ZEND_HASH_FOREACH_VAL(bucket.arr(), callable) {
             // The callable is checked and resolved once; the call then uses
             // what the check found.
             char* error = nullptr;

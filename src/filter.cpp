@@ -8,6 +8,8 @@
 // `filters` and win over the built-in names.
 #include "support/qon.h"
 #include "support/exception.h"
+#include "support/filtered.h"
+#include "support/own.h"
 
 #include <algorithm>
 #include <string>
@@ -340,13 +342,54 @@ QON_METHOD(Qon_Filter, doSanitize) {
         .ret(return_value);
 }
 
+namespace {
+
+qon::OwnMethod own_get_value, own_sanitize, own_do_sanitize_method;
+
+// What a string parameter accepts in PHP's default typing mode: scalars,
+// null, and objects with a string form.
+bool has_text_form(const zval* z) {
+    if (Z_TYPE_P(z) == IS_REFERENCE) z = Z_REFVAL_P(z);
+    if (Z_TYPE_P(z) <= IS_STRING) return true;
+    if (Z_TYPE_P(z) != IS_OBJECT) return false;
+    return Z_OBJCE_P(z)->__tostring != nullptr || Z_OBJ_HT_P(z)->cast_object != zend_std_cast_object_tostring;
+}
+
+}  // namespace
+
 namespace qon {
+
+bool keeps_get_value(const zval* object) { return own_get_value.kept_by(object); }
+
+Value filtered_read(zval* container, const Value& key, const zval* filters, const Value& fallback, bool allow_empty) {
+    Value value = call(container, "get", key, fallback);
+    if (filters && zend_is_true(const_cast<zval*>(filters))) {
+        Value di = call_static(ce::Di, "fetch");
+        Value filter = call(di, "get", Value("filter"));
+        const zval* names = filters;
+        if (Z_TYPE_P(names) == IS_REFERENCE) names = Z_REFVAL_P(names);
+        // A non-empty chain (truthy text or array) reaches doSanitize, whose
+        // string parameter would refuse the value.
+        bool chain = Z_TYPE_P(names) == IS_STRING || Z_TYPE_P(names) == IS_ARRAY;
+        if (chain && !has_text_form(value.z()) && filter.instance_of(ce::Filter) &&
+            own_sanitize.kept_by(filter.z()) && own_do_sanitize_method.kept_by(filter.z())) {
+            return fallback;
+        }
+        value = call(filter, "sanitize", value, filters);
+    }
+    bool empty = value.is_null() || (value.is_string() && value.sv().empty());
+    if (empty && !allow_empty) return fallback;
+    return value;
+}
 
 zend_class_entry* ce::Filter = nullptr;
 
 bool register_Filter() {
     ce::Filter = register_class_Qon_Filter();
     if (!registered(ce::Filter, "Qon\\Filter")) return false;
+    own_sanitize.init(ce::Filter, "sanitize");
+    own_do_sanitize_method.init(ce::Filter, "dosanitize");
+    own_get_value.init(ce::Arr, "getvalue");
     return true;
 }
 

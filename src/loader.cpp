@@ -5,6 +5,7 @@
 // class name is tried against its own namespace first and then against each
 // enclosing namespace in turn, so the longest mapped prefix wins.
 #include "support/qon.h"
+#include "support/own.h"
 #include "support/require.h"
 #include "loader_arginfo.h"
 
@@ -16,6 +17,46 @@ std::string_view trim_chars(std::string_view s, char c, bool left) {
     while (left && !s.empty() && s.front() == c) s.remove_prefix(1);
     while (!s.empty() && s.back() == c) s.remove_suffix(1);
     return s;
+}
+
+OwnMethod own_load_mapped_file;
+
+// loadClass's walk when the loader keeps its own loadMappedFile, which finds
+// nothing under a prefix that `prefixes` does not hold.  The walk would try
+// the class name up to the last backslash of each run of backslashes, from
+// the longest such prefix to the shortest; only the mapped ones among them
+// are tried here, so the work grows with the length of the name, not with
+// its square.  `prefixes` is read again after each try, as the file run by
+// it may add namespaces.
+void mapped_walk(zval* self, zend_string* class_name, size_t last, zval* return_value) {
+    std::string_view name(ZSTR_VAL(class_name), ZSTR_LEN(class_name));
+    // tried[n]: the prefix of n bytes is one that the walk tries.
+    std::vector<bool> tried(name.size() + 1, false);
+    for (size_t pos = last;;) {
+        tried[pos + 1] = true;
+        std::string_view outer = trim_chars(name.substr(0, pos + 1), '\\', false);
+        pos = outer.rfind('\\');
+        if (pos == std::string_view::npos) break;
+    }
+    size_t bound = name.size() + 1;
+    for (;;) {
+        Value prefixes = prop(self, "prefixes");
+        if (!prefixes.is_array()) RETURN_FALSE;
+        size_t best = 0;
+        zend_string* key;
+        ZEND_HASH_FOREACH_STR_KEY(prefixes.arr(), key) {
+            size_t n = key ? ZSTR_LEN(key) : 0;
+            if (n > best && n < bound && tried[n] && name.compare(0, n, ZSTR_VAL(key), n) == 0) best = n;
+        }
+        ZEND_HASH_FOREACH_END();
+        if (best == 0) RETURN_FALSE;
+        Value found = call(self, "loadMappedFile", Value(name.substr(0, best)), Value(name.substr(best)));
+        if (found.truthy()) {
+            std::move(found).ret(return_value);
+            return;
+        }
+        bound = best;
+    }
 }
 
 }  // namespace
@@ -113,6 +154,10 @@ QON_METHOD(Qon_Loader, loadClass) {
         }
         RETURN_FALSE;
     }
+    if (own_load_mapped_file.kept_by(ZEND_THIS)) {
+        mapped_walk(ZEND_THIS, class_name, pos, return_value);
+        return;
+    }
     for (;;) {
         std::string_view prefix = name.substr(0, pos + 1);
         Value found = call(ZEND_THIS, "loadMappedFile", Value(prefix), Value(name.substr(pos + 1)));
@@ -183,6 +228,7 @@ bool register_Loader() {
     ce::Loader = register_class_Qon_Loader();
     if (!registered(ce::Loader, "Qon\\Loader")) return false;
     array_initialiser(ce::Loader, {"prefixes"});
+    own_load_mapped_file.init(ce::Loader, "loadmappedfile");
     return true;
 }
 

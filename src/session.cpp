@@ -6,6 +6,8 @@
 // every write.  All other Qon\Arr operations go through those five by name.
 // start() checks that the storage really keeps what is written, with the
 // probe key "__valid__".
+#include <climits>
+
 #include "support/qon.h"
 #include "session_arginfo.h"
 
@@ -19,6 +21,66 @@ qon::Value started(zval* self) { return qon::prop(Z_OBJ_P(self), "started"); }
 void set_started(zval* self, const qon::Value& value) { qon::set_prop(Z_OBJ_P(self), "started", value); }
 
 qon::Value start(zval* self) { return qon::call(self, "start"); }
+
+// A key that PHP's session module accepts as a session id: 1 to 256 of the
+// characters a-z, A-Z, 0-9, "," and "-" (read up to a NUL byte, as the
+// module reads it).  The files handler stores it in a file named "sess_"
+// and the id, so there the length of a file name is the limit.
+bool valid_session_id(std::string_view id, bool files) {
+    id = id.substr(0, id.find('\0'));
+    size_t longest = files ? NAME_MAX - (sizeof("sess_") - 1) : 256;
+    if (id.empty() || id.size() > longest) return false;
+    for (char c : id) {
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ',' || c == '-')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ini_on(const char* name) {
+    const char* v = zend_ini_string_ex(name, strlen(name), 0, nullptr);
+    return v && (atoi(v) != 0 || !strcasecmp(v, "on") || !strcasecmp(v, "yes") || !strcasecmp(v, "true"));
+}
+
+// The session id that session_start() is about to take from the client:
+// the first string under the session name in $_COOKIE, then (when the
+// settings allow ids outside cookies) $_GET and $_POST, as PHP looks.
+qon::Value client_session_id() {
+    const char* name = INI_STR("session.name");
+    if (!name) return qon::Value();
+    std::vector<const char*> sources;
+    if (ini_on("session.use_cookies")) sources.push_back("_COOKIE");
+    if (!ini_on("session.use_only_cookies")) {
+        sources.push_back("_GET");
+        sources.push_back("_POST");
+    }
+    for (const char* source : sources) {
+        zval* table = zend_hash_str_find_deref(&EG(symbol_table), source, strlen(source));
+        if (!table || Z_TYPE_P(table) != IS_ARRAY) continue;
+        zval* id = zend_hash_str_find_deref(Z_ARRVAL_P(table), name, strlen(name));
+        if (id && Z_TYPE_P(id) == IS_STRING) return qon::Value(id);
+    }
+    return qon::Value();
+}
+
+// A client that sends a session id PHP refuses (illegal characters, too
+// long) gets a fresh session: otherwise the save handler warns and
+// session_start() fails, and under the framework's error handler every
+// page that uses the session fails with it.  Such an id was never issued by
+// PHP.  An id the application set itself, and applications with a save
+// handler of their own (which decides what its ids look like), are left
+// alone.
+void replace_refused_id() {
+    const char* handler = INI_STR("session.save_handler");
+    if (!handler || !strcmp(handler, "user")) return;
+    qon::Value current = qon::call_function("session_id");
+    if (!current.is_string() || !current.sv().empty()) return;
+    qon::Value id = client_session_id();
+    if (!id.is_string() || id.sv().empty() || valid_session_id(id.sv(), !strcmp(handler, "files"))) return;
+    qon::Value fresh = qon::call_function("session_create_id");
+    if (fresh.is_string() && !fresh.sv().empty()) qon::call_function("session_id", fresh);
+}
 
 }  // namespace
 
@@ -34,6 +96,7 @@ QON_METHOD(Qon_Session, start) {
         started(self).ret(return_value);
         return;
     }
+    replace_refused_id();
     qon::Value result = qon::call_function("session_start");
     set_started(self, result);
     if (!result.truthy()) {
@@ -127,7 +190,7 @@ QON_METHOD(Qon_Session, set) {
         Z_PARAM_ZVAL(value)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value held(value);  // held before $_SESSION is separated: the value may be $_SESSION itself
-    qon::store(qon::Superglobal("_SESSION").write(), key_of(key), held);
+    qon::assign(qon::Superglobal("_SESSION").write(), key_of(key), held);
     RETURN_OBJ_COPY(Z_OBJ_P(ZEND_THIS));
 }
 

@@ -26,23 +26,32 @@ std::string_view pool(zend_long type) {
     }
 }
 
+// A float length cut toward zero; false when it lies beyond the integer
+// range, where the engine's conversion would wrap it around.
+bool cut(double d, zend_long& length) {
+    if (!ZEND_DOUBLE_FITS_LONG(d)) return false;
+    length = zend_dval_to_lval(d);
+    return true;
+}
+
 // The length argument as an integer: floats and wholly numeric strings cut
-// toward zero, true is 1, everything else 0.
-zend_long length_of(const zval* length) {
+// toward zero, true is 1, everything else 0.  False for a number beyond the
+// integer range.
+bool length_of(const zval* length, zend_long& out) {
     switch (Z_TYPE_P(length)) {
-        case IS_LONG: return Z_LVAL_P(length);
-        case IS_DOUBLE: return zend_dval_to_lval(Z_DVAL_P(length));
-        case IS_TRUE: return 1;
+        case IS_LONG: out = Z_LVAL_P(length); return true;
+        case IS_DOUBLE: return cut(Z_DVAL_P(length), out);
+        case IS_TRUE: out = 1; return true;
         case IS_STRING: {
             zend_long l;
             double d;
             switch (is_numeric_string(Z_STRVAL_P(length), Z_STRLEN_P(length), &l, &d, false)) {
-                case IS_LONG: return l;
-                case IS_DOUBLE: return zend_dval_to_lval(d);
-                default: return 0;
+                case IS_LONG: out = l; return true;
+                case IS_DOUBLE: return cut(d, out);
+                default: out = 0; return true;
             }
         }
-        default: return 0;
+        default: out = 0; return true;
     }
 }
 
@@ -56,7 +65,11 @@ QON_METHOD(Qon_Text, random) {
         Z_PARAM_LONG(type)
         Z_PARAM_ZVAL(length_arg)
     ZEND_PARSE_PARAMETERS_END();
-    zend_long length = length_arg ? length_of(length_arg) : 8;
+    zend_long length = 8;
+    if (length_arg && !length_of(length_arg, length)) {
+        zend_argument_value_error(2, "must be within the integer range");
+        return;
+    }
     if (length <= 0) RETURN_EMPTY_STRING();
 
     std::string_view chars = pool(type);

@@ -16,18 +16,21 @@ namespace {
 
 zend_string* key_of(zend_string* key) { return key ? key : ZSTR_EMPTY_ALLOC(); }
 
-// $_ENV[key] = value: an existing element (or the variable it refers to) is
-// overwritten first and its old value handed back, to be released after the
-// table is no longer used.
-void assign(HashTable* env, zend_string* key, const zval* value, std::vector<qon::Value>& old) {
+// $_ENV[key] = value: an existing element (or the variable it refers to,
+// whose type holds when it is a typed property) is overwritten first and its
+// old value handed back, to be released after the table is no longer used.
+void assign(HashTable* env, zend_string* skey, zend_ulong ikey, const zval* value, std::vector<qon::Value>& old) {
+    if (zval* found = skey ? zend_symtable_find(env, skey) : zend_hash_index_find(env, ikey)) {
+        old.emplace_back();
+        qon::assign_to(found, value, old.back());
+        return;
+    }
     zval copy;
     ZVAL_COPY_DEREF(&copy, const_cast<zval*>(value));
-    if (zval* found = zend_symtable_find(env, key)) {
-        ZVAL_DEREF(found);
-        old.push_back(qon::Value::adopt(found));
-        ZVAL_COPY_VALUE(found, &copy);
+    if (skey) {
+        zend_symtable_update(env, skey, &copy);
     } else {
-        zend_symtable_update(env, key, &copy);
+        zend_hash_index_update(env, ikey, &copy);
     }
 }
 
@@ -51,19 +54,7 @@ QON_METHOD(Qon_Config_Env, __construct) {
     zend_ulong ikey;
     zval* value;
     ZEND_HASH_FOREACH_KEY_VAL(data.arr(), ikey, skey, value) {
-        if (skey) {
-            assign(env, skey, value, old);
-        } else {
-            zval copy;
-            ZVAL_COPY_DEREF(&copy, value);
-            if (zval* found = zend_hash_index_find(env, ikey)) {
-                ZVAL_DEREF(found);
-                old.push_back(qon::Value::adopt(found));
-                ZVAL_COPY_VALUE(found, &copy);
-            } else {
-                zend_hash_index_update(env, ikey, &copy);
-            }
-        }
+        assign(env, skey, ikey, value, old);
     }
     ZEND_HASH_FOREACH_END();
 }
@@ -101,7 +92,7 @@ QON_METHOD(Qon_Config_Env, set) {
     ZEND_PARSE_PARAMETERS_END();
     std::vector<qon::Value> old;
     qon::Superglobal env("_ENV");
-    assign(env.write(), key_of(key), value, old);
+    assign(env.write(), key_of(key), 0, value, old);
     RETVAL_OBJ_COPY(Z_OBJ_P(ZEND_THIS));
 }
 

@@ -38,8 +38,9 @@ zval* container(zval* self) {
 
 // Keeps a service as the object's property of that name.  An undeclared
 // name becomes a public property.  A declared property is filled only
-// while it is unset, so that reading an inaccessible property from outside
-// never overwrites the object's own state; its type, if any, is enforced.
+// while it is unset or holds null, so that reading an inaccessible property
+// from outside never overwrites the object's own state; its type, if any,
+// is enforced.
 void keep(zend_object* obj, zend_string* name, const qon::Value& service) {
     // Names the engine reserves for mangled private and protected
     // properties cannot be stored safely.
@@ -68,7 +69,9 @@ void keep(zend_object* obj, zend_string* name, const qon::Value& service) {
     if (info->flags & ZEND_ACC_READONLY) return;
 #endif
     zval* slot = OBJ_PROP(obj, info->offset);
-    if (Z_TYPE_P(slot) != IS_UNDEF) return;
+    zval* held = slot;
+    ZVAL_DEREF(held);
+    if (Z_TYPE_P(held) != IS_UNDEF && Z_TYPE_P(held) != IS_NULL) return;
     qon::Value value = service;
     if (ZEND_TYPE_IS_SET(info->type) && !zend_verify_property_type(info, value.z(), ZEND_ARG_USES_STRICT_TYPES())) {
         throw qon::Thrown{};

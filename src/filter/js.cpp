@@ -40,13 +40,18 @@ void set_prop_char(zend_object* o, std::string_view name, int c) { qon::set_prop
 // Appends one character to `output` in place.
 void append(zend_object* o, int c) {
     if (c == kEnd) return;
+    const char ch = static_cast<char>(c);
     zval* slot = qon::prop_slot(o, "output");
     if (!slot || Z_TYPE_P(slot) != IS_STRING) {
+        // Not a string (unset, or a typed reference an application bound to
+        // it): concatenate and assign as `.=` would; the checked assignment
+        // may coerce the result or throw, so the slot is not written here.
         qon::Value old = slot ? qon::Value(slot) : qon::Value();
-        qon::set_prop(o, "output", old.to_string());
-        slot = qon::prop_slot(o, "output");
+        std::string text(old.to_string().sv());
+        text += ch;
+        qon::set_prop(o, "output", qon::Value(std::string_view(text)));
+        return;
     }
-    const char ch = static_cast<char>(c);
     zend_string* cur = Z_STR_P(slot);
     const size_t len = ZSTR_LEN(cur);
     zend_string* grown;

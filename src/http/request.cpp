@@ -6,6 +6,7 @@
 // the object that the bag property holds at the time of the call, so a
 // subclass (or a replaced bag) changes every operation built on it.
 #include "support/qon.h"
+#include "support/filtered.h"
 #include "request_arginfo.h"
 
 namespace {
@@ -72,6 +73,10 @@ void filtered(INTERNAL_FUNCTION_PARAMETERS, const char* bag_name, bool drop_url)
     if (!key || ZSTR_LEN(key) == 0) {
         if (drop_url) qon::call(target, "remove", qon::Value("_url"));
         std::move(target).ret(return_value);
+        return;
+    }
+    if (target.is_object() && qon::keeps_get_value(target.z())) {
+        qon::filtered_read(target.z(), qon::Value(key), filters, qon::Value(default_value), allow_empty).ret(return_value);
         return;
     }
     qon::call(target, "getValue", qon::Value(key), qon::Value(filters), qon::Value(default_value), qon::Value(allow_empty))

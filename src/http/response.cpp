@@ -481,11 +481,6 @@ bool range_header(Value* out) {
     return true;
 }
 
-void missing_index_1() {
-    zend_error(E_NOTICE, "Undefined index: %lu", 1UL);
-    qon::check();
-}
-
 // Sends the protocol form of the status line for the current status.
 void send_protocol_status(zval* self) {
     qon::call_function("header", status_line(self, false));
@@ -524,29 +519,35 @@ QON_METHOD(Qon_Http_Response, getByteRange) {
     if (range_header(&header)) {
         std::string_view h = header.sv();
         size_t eq = h.find('=');
-        // Ranges in another unit are not understood: the whole file is sent.
-        if (iequals(h.substr(0, eq), "bytes")) {
-            std::string_view ranges;
-            if (eq == std::string_view::npos) missing_index_1(); else ranges = h.substr(eq + 1);
+        // Ranges in another unit are not understood, and a range that does
+        // not parse (no "=", no "-", a position that is not a number) is
+        // ignored as RFC 7233 allows: the whole file is sent either way.
+        if (eq != std::string_view::npos && iequals(h.substr(0, eq), "bytes")) {
+            std::string_view ranges = h.substr(eq + 1);
             // Only the first range is served.
             std::string_view first = ranges.substr(0, ranges.find(','));
+            bool parsed = false;
             if (!first.empty() && first[0] == '-') {
                 // The last N bytes; more than the file holds is the whole file.
-                zend_long n = absolute(int_value(first));
-                start = n > size ? 0 : size - n;
-            } else {
-                size_t dash = first.find('-');
-                start = absolute(int_value(first.substr(0, dash)));
-                if (dash == std::string_view::npos) {
-                    missing_index_1();
-                } else {
-                    std::string_view last = first.substr(dash + 1);
-                    last = last.substr(0, last.find('-'));
-                    if (numeric(last)) end = int_value(last);
+                if (numeric(first)) {
+                    zend_long n = absolute(int_value(first));
+                    start = n > size ? 0 : size - n;
+                    parsed = true;
+                }
+            } else if (size_t dash = first.find('-'); dash != std::string_view::npos) {
+                std::string_view head = first.substr(0, dash);
+                std::string_view last = first.substr(dash + 1);
+                last = last.substr(0, last.find('-'));
+                if (numeric(head) && (last.empty() || numeric(last))) {
+                    start = absolute(int_value(head));
+                    if (!last.empty()) end = int_value(last);
+                    parsed = true;
                 }
             }
-            if (end >= size) end = minus_one(size);
-            if (start > end || start > minus_one(size)) qon::set_prop(Z_OBJ_P(ZEND_THIS), "status", Value(zend_long(416)));
+            if (parsed) {
+                if (end >= size) end = minus_one(size);
+                if (start > end || start > minus_one(size)) qon::set_prop(Z_OBJ_P(ZEND_THIS), "status", Value(zend_long(416)));
+            }
         }
     }
     array_init_size(return_value, 2);
@@ -604,6 +605,18 @@ QON_METHOD(Qon_Http_Response, sendFile) {
         if (range.is_array()) {
             start = int_value(qon::must_get(range.arr(), Value(zend_long(0)).z()).z());
             end = int_value(qon::must_get(range.arr(), Value(zend_long(1)).z()).z());
+        }
+        // An overriding getByteRange may return any two integers: the range
+        // is kept inside the file, so that Content-Length and Content-Range
+        // describe exactly the bytes sent.  One that lies wholly outside it
+        // cannot be satisfied.
+        if (start < 0) start = 0;
+        if (end > minus_one(size)) end = minus_one(size);
+        if (size == 0) {
+            start = 0;
+            end = -1;
+        } else if (start > end) {
+            qon::set_prop(Z_OBJ_P(ZEND_THIS), "status", Value(zend_long(416)));
         }
         Value refused(zend_long(416));
         if (qon::loose_equals(qon::prop(ZEND_THIS, "status"), refused)) {

@@ -28,7 +28,8 @@ class Url
      * @return mixed
      */
     public function setStaticUri($staticUri) {}
-    public function href(?string $uri = null): string {}
+    /** @return mixed */
+    public function href(?string $uri = null) {}
     /** @return mixed */
     public function getStatic(?string $uri = null) {}
     /**

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: c7f563a3a7e5e13c0515e6ce902b20f7967639fa */
+ * Stub hash: 265bd1c27d5a799ba54ffda876b67383e3f109d0 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_Url_getBaseUri, 0, 0, 0)
 ZEND_END_ARG_INFO()
@@ -14,13 +14,11 @@ ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_Url_setStaticUri, 0, 0, 1)
 	ZEND_ARG_INFO(0, staticUri)
 ZEND_END_ARG_INFO()
 
-ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Mvc_Url_href, 0, 0, IS_STRING, 0)
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_Url_href, 0, 0, 0)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, uri, IS_STRING, 1, "null")
 ZEND_END_ARG_INFO()
 
-ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_Url_getStatic, 0, 0, 0)
-	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, uri, IS_STRING, 1, "null")
-ZEND_END_ARG_INFO()
+#define arginfo_class_Qon_Mvc_Url_getStatic arginfo_class_Qon_Mvc_Url_href
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_Url_rel, 0, 0, 0)
 	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, uri, "null")

@@ -5,6 +5,7 @@
 
 #include "support/globals.h"
 #include "support/exception.h"
+#include "support/pending.h"
 #include "classes.h"
 
 namespace qon {
@@ -32,12 +33,14 @@ void request_start() {
     delete QON_G(cache);
     QON_G(cache) = new LookupCache();
     QON_G(request_ready) = 1;
+    pending_reset();
 }
 
 void request_end() {
     delete QON_G(cache);
     QON_G(cache) = nullptr;
     QON_G(request_ready) = 0;
+    pending_reset();
 }
 
 namespace {

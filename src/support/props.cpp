@@ -63,13 +63,12 @@ bool set_checked(zend_object* obj, zend_property_info* info, zval* slot, const z
         throw Thrown{};
     }
 #endif
-    zval copy;
-    ZVAL_COPY_DEREF(&copy, const_cast<zval*>(value));
     if (typed_ref) {
-        // Checks against every typed source of the reference, then assigns.
-        if (zend_try_assign_typed_ref(Z_REF_P(slot), &copy) != SUCCESS) throw Thrown{};
+        assign_to(slot, value);
         return true;
     }
+    zval copy;
+    ZVAL_COPY_DEREF(&copy, const_cast<zval*>(value));
     if (!zend_verify_property_type(info, &copy, 0)) {
         zval_ptr_dtor(&copy);
         throw Thrown{};
@@ -82,6 +81,39 @@ bool set_checked(zend_object* obj, zend_property_info* info, zval* slot, const z
 }
 
 }  // namespace
+
+void assign_to(zval* slot, const zval* value, Value& old) {
+    zval copy;
+    ZVAL_COPY_DEREF(&copy, const_cast<zval*>(value));
+    if (Z_ISREF_P(slot) && ZEND_REF_HAS_TYPE_SOURCES(Z_REF_P(slot))) {
+        // Checked (and coerced) against every typed source of the reference;
+        // on failure the reference keeps its value.  A coercion may run PHP
+        // code (__toString), which may move the slot: the reference is held
+        // and written instead.
+        zend_reference* ref = Z_REF_P(slot);
+        GC_ADDREF(ref);
+        bool ok = zend_verify_ref_assignable_zval(ref, &copy, ZEND_ARG_USES_STRICT_TYPES());
+        if (ok) {
+            old = Value::adopt(&ref->val);
+            ZVAL_COPY_VALUE(&ref->val, &copy);
+        } else {
+            zval_ptr_dtor(&copy);
+        }
+        zval held;
+        ZVAL_REF(&held, ref);
+        zval_ptr_dtor(&held);
+        if (!ok) throw Thrown{};
+        return;
+    }
+    ZVAL_DEREF(slot);
+    old = Value::adopt(slot);
+    ZVAL_COPY_VALUE(slot, &copy);
+}
+
+void assign_to(zval* slot, const zval* value) {
+    Value old;
+    assign_to(slot, value, old);
+}
 
 void set_prop(zend_object* obj, std::string_view name, const zval* value) {
     if (zend_property_info* info = declared(obj->ce, name)) {

@@ -28,6 +28,17 @@ void set_prop(zend_object* obj, std::string_view name, const zval* value);
 inline void set_prop(zend_object* obj, std::string_view name, const Value& value) { set_prop(obj, name, value.z()); }
 inline void set_prop(const zval* obj, std::string_view name, const Value& value) { set_prop(Z_OBJ_P(obj), name, value.z()); }
 
+// Stores a value into a slot (a property, an array element, a
+// superglobal) as an assignment in PHP code would: a reference is written
+// through, and a reference bound to typed properties first checks and
+// coerces the value against them, raising TypeError with nothing stored
+// (qon::Thrown then stops the caller).
+void assign_to(zval* slot, const zval* value);
+// The same, handing the old value to `old` instead of releasing it, for a
+// caller that still uses the table holding the slot: releasing a value may
+// run PHP code.
+void assign_to(zval* slot, const zval* value, Value& old);
+
 // Static properties of a class (inherited ones included).
 Value static_prop(zend_class_entry* ce, std::string_view name);
 void set_static_prop(zend_class_entry* ce, std::string_view name, const Value& value);

@@ -1,5 +1,7 @@
 #include "support/superglobal.h"
 
+#include "support/props.h"
+
 namespace qon {
 
 Superglobal::Superglobal(std::string_view name) {
@@ -14,12 +16,16 @@ Superglobal::Superglobal(std::string_view name) {
         array_init(&empty);
         slot = zend_hash_str_update(&EG(symbol_table), name.data(), name.size(), &empty);
     }
-    ZVAL_DEREF(slot);
-    if (Z_TYPE_P(slot) != IS_ARRAY) {
-        replaced_ = Value::adopt(slot);
-        array_init(slot);
+    zval* held = slot;
+    ZVAL_DEREF(held);
+    if (Z_TYPE_P(held) != IS_ARRAY) {
+        // Written as PHP code would write it: a reference to a typed
+        // property keeps its type (TypeError, and nothing changes).
+        assign_to(slot, Value::array().z(), replaced_);
+        held = slot;
+        ZVAL_DEREF(held);
     }
-    slot_ = slot;
+    slot_ = held;
 }
 
 }  // namespace qon

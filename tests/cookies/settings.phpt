@@ -16,6 +16,10 @@ try { $orphan->set('k', 'v'); } catch (RuntimeException $e) { echo $e->getMessag
 $di = new Qon\Di;
 $di->set('request', new class { function getUserAgent() { return ''; } });
 $_COOKIE = [];
+// Encryption on with the default "crypt" service, which has no key: fails
+// clearly instead of writing a payload anyone could forge.
+try { (new Spy('salt'))->set('k', 'v'); } catch (Qon\Exception $e) { echo $e->getMessage(), "\n"; }
+$di->set('crypt', new Qon\Crypt('crypt key'));
 
 // Defaults, and setters storing their argument unchanged.
 $c = new Spy;
@@ -64,6 +68,7 @@ $_COOKIE['z'] = $e->sent[0][1];
 var_dump($e->get('z', 'default'));
 --EXPECT--
 Trying to call method get on a non-object
+The encryption key must not be empty
 ["",0,"\/",null,false,false,true]
 bool(true)
 set NULL: A valid cookie salt is required.

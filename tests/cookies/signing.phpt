@@ -94,10 +94,6 @@ salt              'DEFAULT' has=false sent=[["k",null,-86400,"\/",null,false,fal
 user agent        'DEFAULT' has=false sent=[["k",null,-86400,"\/",null,false,false]]
 no tilde          'DEFAULT' has=true sent=[]
 absent            'DEFAULT' has=false sent=[]
-
-Warning: Invalid arguments supplied for strpos() in %s on line %d
-
-Warning: Invalid arguments supplied for explode() in %s on line %d
 array cookie      'DEFAULT' has=false sent=[["arr",null,-86400,"\/",null,false,false]]
 Qon\Exception: Invalid data passed to encrypter.
 bool(true)

@@ -67,7 +67,7 @@ PY;
 $script = tempnam(sys_get_temp_dir(), 'qon-crypt') . '.py';
 file_put_contents($script, $py);
 
-$keys = [random_bytes(32), "short key", ""];
+$keys = [random_bytes(32), "short key", "0"];
 $texts = ["", "hello", "9 bytes!!", str_repeat("\xe2\x82\xac", 40), "\0\x10\x10~\xff", str_repeat("b", 1000)];
 $requests = [];
 foreach ($keys as $k) {

@@ -39,11 +39,9 @@ foreach ($texts as $t) {
 echo "round trips done\n";
 
 // Another instance with the same key and cipher reads the payload, whatever
-// its block; the empty key equals no key and a null key.
+// its block.
 $eight = (new Qon\Crypt($key))->setBlock(8);
 var_dump((new Qon\Crypt($key))->decrypt($eight->encrypt("eight")));
-$none = (new Qon\Crypt())->encrypt("nokey");
-var_dump((new Qon\Crypt(""))->decrypt($none), (new Qon\Crypt("x"))->setKey(null)->decrypt($none));
 
 // Setters store unchanged and return the object; the default settings.
 $r = new ReflectionObject($c);
@@ -72,8 +70,6 @@ bool(true)
 100 -> 128 ok
 round trips done
 string(5) "eight"
-string(5) "nokey"
-string(5) "nokey"
 key='' cipher='aes-256' mode='cbc' block=16 
 bool(true)
 bool(true)

@@ -37,7 +37,6 @@ $cases = [
     'json empty list'    => base64_encode('[]'),
     'json empty object'  => base64_encode('{}'),
     'other key'          => (new Qon\Crypt("Secret"))->encrypt("payload text"),
-    'no key'             => (new Qon\Crypt)->encrypt("payload text"),
     // The engine's argument checks for values of the wrong type.
     'json true'          => base64_encode('true'),
     'json string'        => base64_encode('"abc"'),
@@ -82,7 +81,6 @@ json "0": Qon\Exception Invalid data passed to encrypter.
 json empty list: Qon\Exception Invalid data passed to encrypter.
 json empty object: Qon\Exception Invalid data passed to encrypter.
 other key: Qon\Exception MAC for payload is invalid.
-no key: Qon\Exception MAC for payload is invalid.
 json true: TypeError Qon\Crypt::invalidPayload(): Argument #1 ($data) must be of type array, bool given
 json string: TypeError Qon\Crypt::invalidPayload(): Argument #1 ($data) must be of type array, string given
 array value: TypeError Qon\Crypt::hash(): Argument #1 ($value) must be of type string, array given

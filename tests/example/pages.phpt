@@ -21,6 +21,9 @@ echo $status("?page=remember&name=Ada"), "\n";
 preg_match('{<h1>(.*)</h1>}', $get(""), $m);
 echo $m[1], "\n";
 
+// A new visitor whose browser sends a session id PHP refuses gets a fresh session.
+echo shell_exec("curl -s -H 'Cookie: PHPSESSID=bad!id' " . escapeshellarg("$url/?page=visit")), "\n";
+
 qon_server_stop($server);
 unlink($jar);
 ?>
@@ -33,3 +36,4 @@ Visits in this session: 1
 Visits in this session: 2
 302
 Hello, Ada
+Visits in this session: 1

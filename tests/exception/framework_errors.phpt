@@ -21,7 +21,7 @@ $di->set("i18n", new Translator());
 attempt(fn() => new Qon\Config("/nonexistent/app.php"));
 attempt(fn() => (new Qon\Filter())->sanitize("x", "nosuchfilter"));
 attempt(fn() => new Qon\Config\Json("{broken"));
-attempt(fn() => (new Qon\Crypt())->decrypt("bm90IGEgcGF5bG9hZA=="));
+attempt(fn() => (new Qon\Crypt("k"))->decrypt("bm90IGEgcGF5bG9hZA=="));
 ?>
 --EXPECT--
 Qon\Exception: Config file '/nonexistent/app.php' doesn't exist

@@ -1,5 +1,5 @@
 --TEST--
-Qon\Http\Response::getByteRange: a table of Range headers, malformed and extreme ones included
+Qon\Http\Response::getByteRange: a table of Range headers, malformed ones ignored without notices, extreme ones included
 --FILE--
 <?php
 class R extends Qon\Http\Response {
@@ -11,7 +11,7 @@ $cases = [
     ["bytes=-", 1000], ["bytes=0-", 0], [null, 0], ["BYTES=1-2", 1000], [" bytes=1-2", 1000], ["items=1-2", 1000],
     ["bytes", 1000], ["bytes=500", 1000], ["bytes=abc-def", 1000], ["bytes=12abc-20", 1000],
     ["bytes= 5-10 ", 1000], ["bytes=1.9-3.7", 1000], ["bytes=1e2-", 1000], ["bytes=5--3", 1000],
-    ["bytes=-1-5", 1000], ["bytes=0-99999999999999999999", 1000], ["bytes=-9223372036854775808", 1000],
+    ["bytes=-1-5", 1000], ["bytes=500-abc", 1000], ["bytes=", 1000], ["bytes=abc-def", 0], ["bytes=0-99999999999999999999", 1000], ["bytes=-9223372036854775808", 1000],
     ["bytes=9223372036854775807-", PHP_INT_MAX], [5, 1000],
 ];
 foreach ($cases as [$header, $size]) {
@@ -29,24 +29,24 @@ NULL                             size 1000: [0,999] status 200
 'bytes=-300'                     size 1000: [700,999] status 200
 'bytes=-1500'                    size 1000: [0,999] status 200
 'bytes=-0'                       size 1000: [1000,999] status 416
-'bytes=-'                        size 1000: [1000,999] status 416
+'bytes=-'                        size 1000: [0,999] status 200
 'bytes=0-'                       size 0: [0,-1] status 416
 NULL                             size 0: [0,-1] status 200
 'BYTES=1-2'                      size 1000: [1,2] status 200
 ' bytes=1-2'                     size 1000: [0,999] status 200
 'items=1-2'                      size 1000: [0,999] status 200
-'bytes'                          size 1000:   [Undefined index: 1]
-  [Undefined index: 1]
-[0,999] status 200
-'bytes=500'                      size 1000:   [Undefined index: 1]
-[500,999] status 200
+'bytes'                          size 1000: [0,999] status 200
+'bytes=500'                      size 1000: [0,999] status 200
 'bytes=abc-def'                  size 1000: [0,999] status 200
-'bytes=12abc-20'                 size 1000: [0,20] status 200
+'bytes=12abc-20'                 size 1000: [0,999] status 200
 'bytes= 5-10 '                   size 1000: [5,10] status 200
 'bytes=1.9-3.7'                  size 1000: [1,3] status 200
 'bytes=1e2-'                     size 1000: [100,999] status 200
 'bytes=5--3'                     size 1000: [5,999] status 200
-'bytes=-1-5'                     size 1000: [1000,999] status 416
+'bytes=-1-5'                     size 1000: [0,999] status 200
+'bytes=500-abc'                  size 1000: [0,999] status 200
+'bytes='                         size 1000: [0,999] status 200
+'bytes=abc-def'                  size 0: [0,-1] status 200
 'bytes=0-99999999999999999999'   size 1000: [0,999] status 200
 'bytes=-9223372036854775808'     size 1000: [0,999] status 200
 'bytes=9223372036854775807-'     size 9223372036854775807: [9223372036854775807,9223372036854775806] status 416

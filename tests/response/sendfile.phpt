@@ -47,7 +47,7 @@ set_error_handler(function ($no, $msg) { throw new ErrorException($msg); });
 try { $r->sendFile("s.txt", "text/plain", []); } catch (ErrorException $e) { echo $e->getMessage(), "\n"; }
 var_dump(array_keys($r->getHeaders()));
 PHP,
-'a range without "-" reads to the end' => <<<'PHP'
+'a range without "-" is ignored: the whole file' => <<<'PHP'
 $_SERVER['HTTP_RANGE'] = "bytes=6";
 $r->sendFile("s.txt", "text/plain", ["file" => DIR . "/small.txt", "resumable" => 1] + $all);
 PHP,
@@ -143,10 +143,9 @@ array(1) {
 
 [ended: status false, ob level 0, time limit 0]
 [exit status 0]
-== a range without "-" reads to the end
-6789
-[error: Undefined index: 1]
-[ended: status 206, ob level 0, time limit 0]
+== a range without "-" is ignored: the whole file
+0123456789
+[ended: status false, ob level 0, time limit 0]
 [exit status 0]
 == output buffers are flushed and closed first
 [buffered] [UPPER] 0123456789

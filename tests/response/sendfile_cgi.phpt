@@ -6,7 +6,8 @@ Qon\Http\Response::sendFile under the CGI interface: byte ranges of a 1000-byte 
 <?php
 require __DIR__ . '/helpers.inc';
 $file = sys_get_temp_dir() . '/qon-resp-1000-' . getmypid();
-$data = random_bytes(1000);
+// No carriage returns: qon_cgi turns CRLF into LF in the whole output.
+$data = str_replace("\r", "x", random_bytes(1000));
 file_put_contents($file, $data);
 
 function show(string $out, string $data, array|string|null $expect): void {

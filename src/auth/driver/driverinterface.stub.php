@@ -18,7 +18,7 @@ interface DriverInterface
      * @param mixed $user
      * @return mixed
      */
-    public function hasRole($user, string $role);
+    public function hasRole($user, string $role = "login");
     /**
      * @param mixed $username
      * @return mixed

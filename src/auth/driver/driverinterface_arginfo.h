@@ -1,13 +1,13 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 6adc8cfaeaba762fcdcc0292c837ef01e2e86763 */
+ * Stub hash: 08c80787338378ddbc310da861ad4f5fe7c8b4f8 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Auth_Driver_DriverInterface_getUser, 0, 0, 0)
 	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, defaultValue, "null")
 ZEND_END_ARG_INFO()
 
-ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Auth_Driver_DriverInterface_hasRole, 0, 0, 2)
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Auth_Driver_DriverInterface_hasRole, 0, 0, 1)
 	ZEND_ARG_INFO(0, user)
-	ZEND_ARG_TYPE_INFO(0, role, IS_STRING, 0)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, role, IS_STRING, 0, "\"login\"")
 ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Auth_Driver_DriverInterface_login, 0, 0, 2)
