@@ -86,10 +86,9 @@ QON_METHOD(Qon_Arr, __construct) {
     if (data) {
         data_replace(ZEND_THIS, data);
     } else {
-        zval empty;
-        array_init(&empty);
-        data_replace(ZEND_THIS, &empty);
-        zval_ptr_dtor(&empty);
+        // Held by a Value: a typed reference that refuses it throws past here.
+        qon::Value empty = qon::Value::array();
+        data_replace(ZEND_THIS, empty.z());
     }
 }
 
@@ -227,10 +226,8 @@ QON_METHOD(Qon_Arr, remove) {
 
 QON_METHOD(Qon_Arr, clear) {
     ZEND_PARSE_PARAMETERS_NONE();
-    zval empty;
-    array_init(&empty);
-    data_replace(ZEND_THIS, &empty);
-    zval_ptr_dtor(&empty);
+    qon::Value empty = qon::Value::array();
+    data_replace(ZEND_THIS, empty.z());
     qon::return_this(ZEND_THIS, return_value);
 }
 
