@@ -226,7 +226,7 @@ function make_case(int $seed, int $i, array $targets): array {
     // Then the object's state is used: more calls, or the engine's own
     // handlers (cast, clone, serialize, property and element access).
     if ($kind === 'ops' || mt_rand(0, 1)) {
-        $v = fz_values();
+        $v = array_values(array_filter(fz_values(), fn($x) => !preg_match('/repeat|deep|big/', $x)));
         $val = $v[mt_rand(0, count($v) - 1)];
         $ops = [
             'fz_poke($o);', 'fz_poke($o);', '$c = clone $o; fz_poke($c);', '(array)$o;', 'foreach ($o as $k => $x) {}',
@@ -360,20 +360,34 @@ function outcome(string $dir, array $status, bool $hang): array {
 }
 
 // The kind of a sanitizer report and the first frame of the framework in it.
-function classify(string $report): array {
+function classify(string $report): ?array {
     $kind = 'sanitizer';
     if (preg_match('/ERROR: AddressSanitizer: ([\w-]+)/', $report, $m)) $kind = $m[1];
     elseif (str_contains($report, 'ERROR: LeakSanitizer')) $kind = 'leak';
     elseif (preg_match('/runtime error: ([^\n]{0,60})/', $report, $m)) $kind = 'undefined behaviour: ' . $m[1];
+    // Frames of the module name its sources under build-asan/src/.
+    preg_match_all('/^\s+#\d+ [^\n]*/m', $report, $frames);
+    $ours = preg_grep('#build-asan/src/#', $frames[0]);
     // A stack overflow that recurses in PHP alone is PHP's own (it has no
     // stack limit before 8.3), not a finding.
-    if ($kind === 'stack-overflow') {
-        preg_match_all('/^\s+#\d+ [^\n]*/m', $report, $frames);
-        if (!preg_grep('#/src/#', array_slice($frames[0], 0, 60))) return null;
+    if ($kind === 'stack-overflow' && !preg_grep('#build-asan/src/#', array_slice($frames[0], 0, 60))) return null;
+    // A leak counts when the module allocated the block: one of its frames
+    // comes before the first frame of PHP code running (execute_ex). Blocks
+    // that PHP code made are the cycles the cases build on purpose, which
+    // PHP itself keeps past the end (in the session, autoloaders, handlers);
+    // the test suite, which builds none, checks every leak.
+    if ($kind === 'leak') {
+        $ours = [];
+        foreach (preg_split('/\n(?=(?:Direct|Indirect) leak)/', $report) as $block) {
+            foreach (explode("\n", $block) as $line) {
+                if (str_contains($line, ' in execute_ex ')) break;
+                if (str_contains($line, 'build-asan/src/')) { $ours[] = $line; break; }
+            }
+        }
+        if (!$ours) return null;
     }
     $where = '';
-    if (preg_match('#^\s+\#\d+ 0x[0-9a-f]+ in (\S+)[^\n]*?(src/[\w/.-]+:\d+)#m', $report, $m)) $where = "$m[1] $m[2]";
-    elseif (preg_match('#(src/[\w/.-]+:\d+)#', $report, $m)) $where = $m[1];
+    if ($ours && preg_match('#in (\S+) .*build-asan/(src/[\w/.-]+:\d+)#', reset($ours), $m)) $where = "$m[1] $m[2]";
     return ['kind' => $kind, 'where' => $where, 'report' => $report];
 }
 
@@ -386,6 +400,12 @@ function record_finding(array $opt, array $batch, array $result, array &$finding
     $cases = $batch['cases'];
     $at = $result['at'];
     $repro = null;
+    // Known already (same kind, same place): counted, not replayed.
+    if ($f['where'] !== '' && isset($findings[$f['kind'] . ' ' . $f['where']])) {
+        $findings[$f['kind'] . ' ' . $f['where']]['count']++;
+        exec('rm -rf ' . escapeshellarg($batch['dir']));
+        return;
+    }
     if (!$replays) {
         // Out of time: the cases as they ran.
     } elseif ($f['kind'] === 'hang' && $at !== null) {
