@@ -29,6 +29,13 @@ function fz_case(int $n, int $seed, Closure $body): void {
     } catch (Throwable $e) {
         // Any exception or Error thrown to PHP is a proper answer.
     }
+    // The session module holds the session's values until after the leak
+    // check's last collection of cycles: they are written and let go here.
+    try {
+        if (session_status() === PHP_SESSION_ACTIVE) session_write_close();
+        $_SESSION = [];
+    } catch (Throwable $e) {
+    }
     if ($GLOBALS['fz_marks']) { fwrite($GLOBALS['fz_marks'], "done $n\n"); fflush($GLOBALS['fz_marks']); }
 }
 

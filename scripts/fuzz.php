@@ -309,7 +309,7 @@ function poll_batch(array &$batch): ?array {
     if ($status['running']) {
         if (microtime(true) - $batch['since'] < CASE_TIMEOUT) return null;
         $hang = true;
-        kill_tree($status['pid']);
+        proc_terminate($batch['proc'], SIGKILL);
         proc_close($batch['proc']);
     } else {
         proc_close($batch['proc']);
@@ -328,11 +328,6 @@ function poll_batch(array &$batch): ?array {
     $result['resume'] = $result['at'] === null ? count($batch['cases']) : $result['at'] + 1;
     if (!$result['finding']) exec('rm -rf ' . escapeshellarg($batch['dir']));
     return $result;
-}
-
-function kill_tree(int $pid): void {
-    exec("pkill -KILL -P $pid 2>/dev/null");
-    posix_kill($pid, SIGKILL);
 }
 
 // What a finished child did: the cases it finished, the case it stopped in,
