@@ -21,6 +21,9 @@ $GLOBALS['fz_depth'] = 0;
 function fz_case(int $n, int $seed, Closure $body): void {
     if ($GLOBALS['fz_marks']) { fwrite($GLOBALS['fz_marks'], "start $n\n"); fflush($GLOBALS['fz_marks']); }
     mt_srand($seed);
+    static $saved = null;
+    $saved ??= fz_save_globals();
+    $GLOBALS['fz_args'] = [];
     $GLOBALS['fz_plan'] = [];
     $GLOBALS['fz_step'] = 0;
     $GLOBALS['fz_depth'] = 0;
@@ -36,6 +39,8 @@ function fz_case(int $n, int $seed, Closure $body): void {
         $_SESSION = [];
     } catch (Throwable $e) {
     }
+    fz_restore_globals($saved);
+    $GLOBALS['fz_args'] = [];
     if ($GLOBALS['fz_marks']) { fwrite($GLOBALS['fz_marks'], "done $n\n"); fflush($GLOBALS['fz_marks']); }
 }
 
@@ -59,8 +64,18 @@ function fz_values(): array {
         'new stdClass', 'fz_self_object()', 'new ArrayObject([1, 2])', 'new ArrayIterator(["k" => "v"])',
         'fz_tostring_throws()', 'fz_tostring("Qon\\\\Di")', 'fz_tostring("")', 'fz_closure()', 'fz_closure_throws()',
         'fz_closure_reenter()', 'fz_generator()', 'STDIN', 'new Exception("e")', 'new DateTime("@0")',
-        'fz_fake_iterator()',
+        'fz_fake_iterator()', 'fz_file()', 'fz_other()', 'fz_other()', 'new Qon\\Arr(["k" => new Qon\\Arr(["v" => 1])])',
+        '[-1, PHP_INT_MAX]', '[PHP_INT_MAX, 0]', '[0, -5]', '["start" => -1, "end" => PHP_INT_MAX]',
+        'str_repeat("*.", 100000) . "v"', 'str_repeat("a.", 100000)', 'str_repeat("A\\\\", 50000) . "B"',
+        'fz_deep(100000, true)', '"var a = 1; /* c */ b = \\"s\\" + /re[/]g; // e"', '"a { b: c; } /* d */ @media x { e { } }"',
     ];
+}
+
+// The plain values most code treats specially; arguments come from these
+// often, so that each meets every method many times.
+function fz_core_values(): array {
+    return ['null', '""', '0', '-1', '1', '"a"', '[]', 'true', 'false', 'PHP_INT_MAX', '"0"', 'new stdClass',
+            '[1, 2, 3]', '"a.b.c"', '["a" => 1]'];
 }
 
 // A value by its source text.
@@ -68,20 +83,87 @@ function fz_value(string $source): mixed {
     return eval("return $source;");
 }
 
-// A random hostile value, drawn from the case's seed; the large ones are
-// left out, as overrides may run once for every element of an array.
+// A random hostile value, drawn from the case's seed, or one of the case's
+// own arguments; the large ones are left out, as overrides may run once for
+// every element of an array.
 function fz_any(): mixed {
     static $values = null;
     $values ??= array_values(array_filter(fz_values(), fn($v) => !preg_match('/repeat|deep|big/', $v)));
+    $args = $GLOBALS['fz_args'] ?? [];
+    if ($args && mt_rand(0, 3)) return $args[mt_rand(0, count($args) - 1)];
     return fz_value($values[mt_rand(0, count($values) - 1)]);
+}
+
+// The case's arguments, which re-entering code passes again.
+function fz_args(mixed ...$args): void {
+    $GLOBALS['fz_args'] = $args;
+}
+
+// A small file in the case's working directory.
+function fz_file(): string {
+    $name = getcwd() . '/fz-file-' . mt_rand();
+    file_put_contents($name, str_repeat('0123456789', 100));
+    return $name;
+}
+
+// An object of another framework class.
+function fz_other(): object {
+    static $classes = null;
+    $classes ??= array_values(array_filter(get_declared_classes(),
+        fn($c) => str_starts_with($c, 'Qon\\') && !(new ReflectionClass($c))->isAbstract()));
+    return fz_make($classes[mt_rand(0, count($classes) - 1)]);
+}
+
+// Framework containers holding the object (it then meets itself inside).
+function fz_holding(object $o): object {
+    $arr = new Qon\Arr(['o' => $o]);
+    try {
+        $di = new Qon\Di();
+        $di->set('o', $o);
+        $arr->set('di', $di);
+    } catch (Throwable $e) {
+    }
+    return $arr;
+}
+
+// Hostile request data: superglobal entries (the ones the framework reads)
+// set to hostile values or bound by reference to typed properties, or a
+// whole superglobal replaced. fz_case() puts them back afterwards.
+function fz_globals(): void {
+    static $typed = null;
+    $typed ??= new class { public int $n = 0; public string $s = ''; };
+    $keys = ['REQUEST_METHOD', 'REQUEST_URI', 'HTTP_HOST', 'HTTP_RANGE', 'HTTP_X_REQUESTED_WITH', 'HTTP_ACCEPT',
+             'HTTP_ACCEPT_LANGUAGE', 'HTTP_AUTHORIZATION', 'PHP_AUTH_USER', 'CONTENT_TYPE', 'HTTPS', 'SERVER_PORT',
+             'REMOTE_ADDR', 'HTTP_X_FORWARDED_FOR', 'HTTP_CLIENT_IP', 'QUERY_STRING', '_url', 'k', 'a'];
+    $all = [&$_SERVER, &$_GET, &$_POST, &$_REQUEST, &$_COOKIE, &$_FILES, &$_ENV];
+    if (!isset($_SESSION)) $_SESSION = [];
+    $all[] = &$_SESSION;
+    foreach ($all as $i => &$table) {
+        if (mt_rand(0, 2)) continue;
+        $key = $keys[mt_rand(0, count($keys) - 1)];
+        switch (mt_rand(0, 4)) {
+            case 0: case 1: if (is_array($table)) $table[$key] = fz_any(); break;
+            case 2: if (is_array($table)) $table[$key] = &$typed->n; break;
+            case 3: if (is_array($table)) $table[$key] = &$typed->s; break;
+            case 4: $table = fz_any(); break;
+        }
+    }
+}
+
+function fz_save_globals(): array {
+    return [$_SERVER, $_GET, $_POST, $_REQUEST, $_COOKIE, $_FILES, $_ENV];
+}
+
+function fz_restore_globals(array $saved): void {
+    [$_SERVER, $_GET, $_POST, $_REQUEST, $_COOKIE, $_FILES, $_ENV] = $saved;
 }
 
 // Nested arrays: 3000 levels are within what PHP's own recursive functions
 // (serialize, comparison) take; 100000 levels only the framework's should
 // meet (PHP frees them without recursion).
-function fz_deep(int $n): array {
-    $a = [];
-    for ($i = 0; $i < $n; $i++) $a = ['k' => $a];
+function fz_deep(int $n, bool $list = false): array {
+    $a = ['v' => 'leaf'];
+    for ($i = 0; $i < $n; $i++) $a = $list ? [$a] : ['k' => $a];
     return $a;
 }
 
@@ -136,7 +218,7 @@ function fz_closure_reenter(): Closure {
         $o = $GLOBALS['fz_last'] ?? null;
         if ($o && $GLOBALS['fz_depth'] < 2) {
             $GLOBALS['fz_depth']++;
-            try { fz_poke($o); } finally { $GLOBALS['fz_depth']--; }
+            try { fz_seq($o, 3); } finally { $GLOBALS['fz_depth']--; }
         }
         return $args[0] ?? null;
     };
@@ -178,12 +260,12 @@ function fz_bare(string $class): object {
     return $GLOBALS['fz_last'] = $r->newInstanceWithoutConstructor();
 }
 
-// Calls a random public method of the object with hostile arguments.
-function fz_poke(object $o): void {
-    $methods = array_values(array_filter((new ReflectionObject($o))->getMethods(ReflectionMethod::IS_PUBLIC),
+function fz_public_methods(object $o): array {
+    return array_values(array_filter((new ReflectionObject($o))->getMethods(ReflectionMethod::IS_PUBLIC),
         fn($m) => !$m->isAbstract() && $m->getName() !== '__destruct'));
-    if (!$methods) return;
-    $m = $methods[mt_rand(0, count($methods) - 1)];
+}
+
+function fz_invoke(object $o, ReflectionMethod $m): void {
     $args = [];
     for ($i = mt_rand(0, $m->getNumberOfParameters()); $i > 0; $i--) $args[] = fz_any();
     try {
@@ -192,12 +274,33 @@ function fz_poke(object $o): void {
     }
 }
 
+// Calls a random public method of the object with hostile arguments.
+function fz_poke(object $o): void {
+    $methods = fz_public_methods($o);
+    if ($methods) fz_invoke($o, $methods[mt_rand(0, count($methods) - 1)]);
+}
+
+// Calls random public methods of the object, one after the other, with the
+// case's values: state left by one call meets the next.
+function fz_seq(object $o, int $calls): void {
+    $methods = fz_public_methods($o);
+    for (; $methods && $calls > 0; $calls--) fz_invoke($o, $methods[mt_rand(0, count($methods) - 1)]);
+}
+
+// Calls every public method of the object once, in a random order.
+function fz_sweep(object $o): void {
+    $methods = fz_public_methods($o);
+    shuffle($methods);
+    foreach ($methods as $m) fz_invoke($o, $m);
+}
+
 // The behaviour the overrides of hostile subclasses follow, one entry per
 // call, in turn: "parent" (pass the call on), "wrong" (return a hostile
 // value instead), "throw", "reenter" (call another method first), "mutate"
 // (overwrite the object's properties around the call), "bind" (bind the
-// framework's properties by reference to typed properties first), "late"
-// (pass the call on, then return a hostile value).
+// framework's properties by reference to typed properties first), "unset"
+// (unset some of them first), "late" (pass the call on, then return a
+// hostile value).
 function fz_plan(string ...$modes): void {
     $GLOBALS['fz_plan'] = $modes;
     $GLOBALS['fz_step'] = 0;
@@ -229,6 +332,9 @@ function fz_hook(?object $self, string $method, Closure $parent): mixed {
         case 'bind':
             if ($self) fz_bind($self);
             return $parent();
+        case 'unset':
+            if ($self) fz_unset($self);
+            return $parent();
         case 'late':
             $parent();
             return fz_any();
@@ -256,6 +362,18 @@ function fz_mutate(object $o): void {
     foreach (fz_framework_props($o) as $p) {
         if (mt_rand(0, 2) || $p->isReadOnly()) continue;
         try { $p->setValue($o, fz_any()); } catch (Throwable $e) {}
+    }
+}
+
+// Unsets some framework properties of the object (in the scope that
+// declares each, so private ones too).
+function fz_unset(object $o): void {
+    foreach (fz_framework_props($o) as $p) {
+        if (mt_rand(0, 2) || $p->isReadOnly()) continue;
+        $name = $p->getName();
+        try {
+            Closure::bind(function () use ($o, $name) { unset($o->$name); }, null, $p->getDeclaringClass()->getName())();
+        } catch (Throwable $e) {}
     }
 }
 

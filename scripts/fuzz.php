@@ -194,33 +194,44 @@ function make_case(int $seed, int $i, array $targets): array {
     $n = count($targets);
     $round = intdiv($i, $n);
     $t = $round < 3 ? $targets[$i % $n] : $targets[mt_rand(0, $n - 1)];
-    $kind = $round < 3 ? ['make', 'bare', 'sub'][$round] : ['make', 'make', 'bare', 'sub', 'sub', 'subbare', 'ops'][mt_rand(0, 6)];
+    $kinds = ['make', 'make', 'bare', 'sub', 'sub', 'subbare', 'ops', 'seq', 'seq', 'subseq'];
+    $kind = $round < 3 ? ['make', 'bare', 'sub'][$round] : $kinds[mt_rand(0, count($kinds) - 1)];
     $class = $t['class'];
     $q = var_export($class, true);
     $lines = [];
-    if ($t['abstract_class'] && in_array($kind, ['make', 'bare'], true)) $kind = $kind === 'make' ? 'sub' : 'subbare';
-    $sub = in_array($kind, ['sub', 'subbare'], true);
+    if ($t['abstract_class'] && in_array($kind, ['make', 'bare', 'seq'], true)) $kind = ['make' => 'sub', 'bare' => 'subbare', 'seq' => 'subseq'][$kind];
+    $sub = in_array($kind, ['sub', 'subbare', 'subseq'], true);
     if ($sub) {
-        $modes = ['parent', 'wrong', 'throw', 'reenter', 'mutate', 'bind', 'late'];
+        $modes = ['parent', 'wrong', 'throw', 'reenter', 'mutate', 'bind', 'unset', 'late'];
         $plan = [];
-        for ($k = mt_rand(1, 4); $k > 0; $k--) $plan[] = var_export($modes[mt_rand(0, 6)], true);
+        for ($k = mt_rand(1, 4); $k > 0; $k--) $plan[] = var_export($modes[mt_rand(0, count($modes) - 1)], true);
         $lines[] = "fz_plan(" . implode(', ', $plan) . ");";
         $lines[] = "\$class = fz_sub($q) ?? $q;";
     } else {
         $lines[] = "\$class = $q;";
     }
+    // The receiver first, so that the arguments may hold it.
+    if (mt_rand(0, 4) === 0) $lines[] = 'fz_globals();';
+    $lines[] = '$o = ' . (in_array($kind, ['bare', 'subbare'], true) ? 'fz_bare' : 'fz_make') . '($class);';
+    if ($kind === 'seq' || $kind === 'subseq') {
+        // A few values (closures that call back among them) that a run of
+        // calls shares.
+        $pool = ['fz_closure_reenter()', 'fz_closure_reenter()', 'fz_closure()', 'fz_closure_throws()', '"a"', '"a.b"', '"*"', '$o'];
+        $core = fz_core_values();
+        $picked = [];
+        for ($k = 0; $k < 4; $k++) $picked[] = mt_rand(0, 1) ? $pool[mt_rand(0, count($pool) - 1)] : $core[mt_rand(0, count($core) - 1)];
+        $lines[] = 'fz_args(' . implode(', ', $picked) . ');';
+        $lines[] = 'fz_seq($o, ' . mt_rand(3, 8) . ');';
+        return finish_case($i, $caseSeed, "$class::{$t['method']}", $lines);
+    }
     $args = args_source($t, $lines);
     if ($t['ctor']) {
-        $lines[] = match ($kind) {
-            'bare', 'subbare' => "\$o = fz_bare(\$class); \$o->__construct($args);",
-            'ops' => "\$o = fz_make(\$class); \$o->__construct($args);",
-            default => "\$o = \$GLOBALS['fz_last'] = new \$class($args);",
-        };
+        $lines[] = in_array($kind, ['bare', 'subbare', 'ops'], true)
+            ? "\$o->__construct($args);"
+            : "\$o = \$GLOBALS['fz_last'] = new \$class($args);";
     } elseif ($t['static']) {
         $lines[] = "\$class::{$t['method']}($args);";
-        $lines[] = "\$o = fz_make(\$class);";
     } else {
-        $lines[] = '$o = ' . (in_array($kind, ['bare', 'subbare'], true) ? 'fz_bare' : 'fz_make') . '($class);';
         $lines[] = "\$o->{$t['method']}($args);";
     }
     // Then the object's state is used: more calls, or the engine's own
@@ -232,7 +243,7 @@ function make_case(int $seed, int $i, array $targets): array {
             'fz_poke($o);', 'fz_poke($o);', '$c = clone $o; fz_poke($c);', '(array)$o;', 'foreach ($o as $k => $x) {}',
             "\$o->fz = $val;", '$x = $o->fz;', 'isset($o->fz);', 'unset($o->fz);',
             "\$o['k'] = $val;", '$x = $o["k"];', 'isset($o["k"]);', 'unset($o["k"]);', 'count($o);', '(string)$o;',
-            'fz_poke($o);',
+            'fz_poke($o);', 'fz_sweep($o);', 'fz_sweep($o);',
         ];
         // PHP's own recursive functions crash on the deepest arrays and take
         // minutes over the others under the sanitizer: deep arrays only meet
@@ -243,17 +254,19 @@ function make_case(int $seed, int $i, array $targets): array {
         }
         for ($k = mt_rand(1, 3); $k > 0; $k--) $lines[] = 'try { ' . $ops[mt_rand(0, count($ops) - 1)] . ' } catch (Throwable $e) {}';
     }
+    return finish_case($i, $caseSeed, "$class::{$t['method']}", $lines);
+}
+
+function finish_case(int $i, int $caseSeed, string $target, array $lines): array {
     $body = '    ' . implode("\n    ", $lines);
-    return [
-        'target' => "$class::{$t['method']}",
-        'code' => "fz_case($i, $caseSeed, function () {\n$body\n});\n",
-    ];
+    return ['target' => $target, 'code' => "fz_case($i, $caseSeed, function () {\n$body\n});\n"];
 }
 
 // Variables with hostile values for the call's arguments, sometimes bound
 // by reference to one another; returns the argument list.
 function args_source(array $t, array &$lines): string {
-    $v = fz_values();
+    $v = array_merge(fz_values(), ['$o', '[$o]', 'new Qon\\Arr(["self" => $o])', 'fz_holding($o)']);
+    $core = fz_core_values();
     $count = mt_rand($t['required'], $t['total']);
     $r = mt_rand(0, 19);
     if ($r === 0) $count = $t['total'] + 1;
@@ -261,10 +274,12 @@ function args_source(array $t, array &$lines): string {
     if ($t['variadic']) $count += mt_rand(0, 2);
     $names = [];
     for ($k = 0; $k < $count; $k++) {
-        $lines[] = "\$a$k = " . $v[mt_rand(0, count($v) - 1)] . ';';
+        $value = mt_rand(0, 4) < 2 ? $core[mt_rand(0, count($core) - 1)] : $v[mt_rand(0, count($v) - 1)];
+        $lines[] = "\$a$k = $value;";
         $names[] = "\$a$k";
     }
     if ($count > 1 && mt_rand(0, 3) === 0) $lines[] = '$a1 = &$a0;';
+    if ($count) $lines[] = 'fz_args(' . implode(', ', $names) . ');';
     return implode(', ', $names);
 }
 
@@ -365,7 +380,8 @@ function classify(string $report): ?array {
     $ours = preg_grep('#build-asan/src/#', $frames[0]);
     // A stack overflow that recurses in PHP alone is PHP's own (it has no
     // stack limit before 8.3), not a finding.
-    if ($kind === 'stack-overflow' && !preg_grep('#build-asan/src/#', array_slice($frames[0], 0, 60))) return null;
+    // (With no frames at all the overflow cannot be placed: it counts.)
+    if ($kind === 'stack-overflow' && $frames[0] && !preg_grep('#build-asan/src/#', array_slice($frames[0], 0, 60))) return null;
     // A leak counts when the module allocated the block: one of its frames
     // comes before the first frame of PHP code running (execute_ex). Blocks
     // that PHP code made are the cycles the cases build on purpose, which
@@ -423,7 +439,9 @@ function record_finding(array $opt, array $batch, array $result, array &$finding
     }
     $repro ??= $at === null ? $cases : array_slice($cases, 0, $at + 1);
     $target = $at !== null ? $cases[$at]['target'] : $repro[0]['target'];
-    $sig = $f['kind'] . ' ' . ($f['where'] ?: $target);
+    // A report without a place (a stack overflow the unwinder could not
+    // walk) is one finding for all methods.
+    $sig = $f['kind'] . ' ' . ($f['where'] ?: ($f['report'] !== '' && str_contains($f['report'], 'AddressSanitizer') ? '' : $target));
     exec('rm -rf ' . escapeshellarg($batch['dir']));
     if (isset($findings[$sig])) { $findings[$sig]['count']++; return; }
     $id = count($findings) + 1;

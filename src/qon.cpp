@@ -1,6 +1,7 @@
 // The qon module: its entry, start-up, request start-up and shutdown, the
 // phpinfo() block and the one ini setting.
 #include "support/globals.h"
+#include "support/array.h"
 #include "support/call.h"
 #include "support/props.h"
 #include "support/errors.h"
@@ -88,6 +89,29 @@ static void drop_static_members() {
         }
     } ZEND_HASH_FOREACH_END();
 }
+
+// Lets go of the autoloaders and the error and exception handlers, which
+// the engine would release only after its final collection.
+static void drop_handlers() {
+    try {
+        qon::Value loaders = qon::call_function("spl_autoload_functions");
+        if (loaders.is_array()) {
+            qon::each(loaders.z(), [](const qon::Value&, const qon::Value& loader) {
+                qon::call_function("spl_autoload_unregister", loader);
+                return true;
+            });
+        }
+    } catch (const qon::Thrown&) {
+    }
+    if (EG(exception)) zend_clear_exception();
+    zval_ptr_dtor(&EG(user_error_handler));
+    ZVAL_UNDEF(&EG(user_error_handler));
+    zval_ptr_dtor(&EG(user_exception_handler));
+    ZVAL_UNDEF(&EG(user_exception_handler));
+    zend_stack_clean(&EG(user_error_handlers_error_reporting), nullptr, 1);
+    zend_stack_clean(&EG(user_error_handlers), reinterpret_cast<void (*)(void*)>(ZVAL_PTR_DTOR), 1);
+    zend_stack_clean(&EG(user_exception_handlers), reinterpret_cast<void (*)(void*)>(ZVAL_PTR_DTOR), 1);
+}
 #endif
 
 static PHP_RSHUTDOWN_FUNCTION(qon) {
@@ -97,10 +121,12 @@ static PHP_RSHUTDOWN_FUNCTION(qon) {
     // request's memory in bulk and never collects the reference cycles still
     // alive at the end, which the leak check would then report as leaks.
     // Destructors have run by now, and the module has let go of its default
-    // container and caches; drop the globals and static properties and collect cycles, as a
-    // debug PHP does before it frees the object store, so that what the leak
-    // check finds is memory nothing would ever free.
+    // container and caches; drop the globals, static properties, autoloaders
+    // and error and exception handlers and collect cycles, as a debug PHP
+    // does before it frees the object store, so that what the leak check
+    // finds is memory nothing would ever free.
     if (!CG(unclean_shutdown)) {
+        drop_handlers();
         drop_static_members();
         zend_hash_graceful_reverse_destroy(&EG(symbol_table));
         zend_hash_init(&EG(symbol_table), 8, nullptr, ZVAL_PTR_DTOR, 0);
