@@ -10,8 +10,8 @@ class PhpDi
     public function has($key): bool { return array_key_exists($key, $this->data); }
     public function get($key, $parameters = null)
     {
-        if ($this->has($key)) return $this->data[$key];
-        return $parameters === null ? null : $this->set($key, $parameters);
+        // Only objects are stored, so a plain lookup answers "is it there".
+        return $this->data[$key] ?? ($parameters === null ? null : $this->set($key, $parameters));
     }
     public function set($key, $value)
     {

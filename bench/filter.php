@@ -24,7 +24,7 @@ function php_sanitize($value, string $chain)
                 $value = ucfirst(trim(str_replace("_", " ", strtolower(preg_replace("/(?<=\w)(?=[A-Z])/", " $1", $value)))));
                 break;
             case "repeats":
-                $value = preg_replace(["/[ ]{2,}/", "/((\r\n|\n\r|\n|\r){3,})/", "~(.?)\\1{3,}~"], [" ", PHP_EOL . PHP_EOL, "$1$1$1"], $value);
+                $value = preg_replace(["/[ ]{2,}/", "/((\r\n|\n\r|\n|\r){3,})/", "~(.)\\1{3,}~"], [" ", PHP_EOL . PHP_EOL, "$1$1$1"], $value);
                 break;
             case "e":
                 $value = htmlspecialchars($value, ENT_QUOTES | ENT_HTML5);

@@ -1,31 +1,40 @@
 <?php
-// Qon\Filter\Css and Qon\Filter\Js against a plain PHP white-space
-// collapser, in bytes per second on about 100 KB of text.
+// Qon\Filter\Css and Qon\Filter\Js against the PHP minifier Debian packages
+// (php-matthiasmullie-minify), on the unminified jQuery and Bootstrap files
+// that bench/run fetches into bench/.cache.
 require __DIR__ . "/harness.php";
 
-function php_collapse(string $s): string
-{
-    $s = preg_replace('~/\*.*?\*/~s', '', $s);
-    $s = preg_replace('~\s+~', ' ', $s);
-    return trim(preg_replace('~\s*([{}();:,=+])\s*~', '$1', $s));
+$cache = __DIR__ . "/.cache";
+$peer = "/usr/share/php/MatthiasMullie/Minify/autoload.php";
+foreach (["$cache/jquery.js", "$cache/bootstrap.js", "$cache/bootstrap.css", $peer] as $needed) {
+    if (!is_file($needed)) {
+        echo "$needed is missing: run bench/run, which fetches and installs it\n";
+        exit(1);
+    }
+}
+require $peer;
+
+// The packaged library still uses callables PHP 8.2 deprecates; that is
+// its own matter, so its calls run without deprecation notices.
+function peer(callable $minify) {
+    $level = error_reporting(E_ALL & ~E_DEPRECATED);
+    try { return $minify(); } finally { error_reporting($level); }
 }
 
-$cssUnit = "/* box */\n.box > a:hover,\n.card .title {\n  color: #333;\n  margin: 0 auto ;\n  background: url(img/a.png) no-repeat;\n}\n@media print {\n  .box { display: none }\n}\n";
-$jsUnit = "// helper\nfunction add(a, b) {\n  /* sum */\n  var total = a + b;\n  if (total > 10) { return /x+y/.test(s) ? total : -1; }\n  return 'sum: ' + total;\n}\n";
-$css = str_repeat($cssUnit, intdiv(100000, strlen($cssUnit)));
-$js = str_repeat($jsUnit, intdiv(100000, strlen($jsUnit)));
-$c = new Qon\Filter\Css;
-$j = new Qon\Filter\Js;
-
-foreach ([["css", $css, fn() => $c->sanitize($css)], ["js", $js, fn() => $j->sanitize($js)]] as [$label, $text, $native]) {
-    $php = fn() => php_collapse($text);
-    qon_bench("$label sanitize " . strlen($text) . " bytes", $native, $php, 50, 7);
-    // The harness reports time per call; as throughput:
-    $start = hrtime(true);
-    for ($i = 0; $i < 50; $i++) $native();
-    $q = strlen($text) * 50 / ((hrtime(true) - $start) / 1e9);
-    $start = hrtime(true);
-    for ($i = 0; $i < 50; $i++) $php();
-    $p = strlen($text) * 50 / ((hrtime(true) - $start) / 1e9);
-    printf("%-34s qon %8.1f MB/s   php %8.1f MB/s\n", "$label throughput", $q / 1e6, $p / 1e6);
+$css = new Qon\Filter\Css;
+$js = new Qon\Filter\Js;
+$cases = [
+    "bootstrap.css" => [fn($text) => $css->sanitize($text), fn($text) => peer(fn() => (new MatthiasMullie\Minify\CSS($text))->minify())],
+    "jquery.js" => [fn($text) => $js->sanitize($text), fn($text) => peer(fn() => (new MatthiasMullie\Minify\JS($text))->minify())],
+    "bootstrap.js" => [fn($text) => $js->sanitize($text), fn($text) => peer(fn() => (new MatthiasMullie\Minify\JS($text))->minify())],
+];
+foreach ($cases as $file => [$qon, $php]) {
+    $text = file_get_contents("$cache/$file");
+    try {
+        $label = sprintf("%s (%d kB to %d kB)", $file, strlen($text) / 1000, strlen($qon($text)) / 1000);
+    } catch (Qon\Exception $e) {
+        echo "$file: not measured, qon refuses it: ", $e->getMessage(), "\n";
+        continue;
+    }
+    qon_bench($label, fn() => $qon($text), fn() => $php($text), 5, 5);
 }

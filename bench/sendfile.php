@@ -4,6 +4,7 @@
 // below the file's size.  Compared with PHP's fpassthru and with reading the
 // whole file into memory.  Each download runs in a child process whose
 // output goes to /dev/null.
+require __DIR__ . "/harness.php";
 $size = 400 * 1024 * 1024;
 $file = sys_get_temp_dir() . "/qon-bench-sendfile-" . getmypid() . ".bin";
 $block = random_bytes(1024 * 1024);
@@ -30,7 +31,7 @@ register_shutdown_function(function () use ($t0) {
     fwrite(STDERR, json_encode([memory_get_peak_usage(true), (hrtime(true) - $t0) / 1e9]));
 });
 ' . $code);
-    $cmd = [PHP_BINARY, "-n", "-d", "extension=" . dirname(__DIR__) . "/modules/qon.so", "-d", "memory_limit=-1", $script];
+    $cmd = array_merge(qon_bench_php(), ["-d", "memory_limit=-1", $script]);
     $p = proc_open($cmd, [["file", "/dev/null", "r"], ["file", "/dev/null", "w"], ["pipe", "w"]], $pipes);
     $report = stream_get_contents($pipes[2]);
     fclose($pipes[2]);

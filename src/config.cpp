@@ -51,7 +51,7 @@ qon::Value build_tree(const qon::Value& source) {
         zval* value = zend_hash_get_current_data_ex(src, &level.pos);
         if (!value) {
             if (level.target.is_object()) {
-                qon::set_prop(level.target.obj(), "data", level.out);
+                qon::set_prop(level.target.obj(), qon::names::data, level.out);
             } else {
                 result = level.out;
             }
@@ -68,7 +68,7 @@ qon::Value build_tree(const qon::Value& source) {
         qon::Value stored;
         if (nested) {
             if (open.count(Z_ARRVAL_P(value))) {
-                qon::raise(qon::ce::Exception, "The configuration must not contain itself");
+                qon::fail("The configuration must not contain itself");
             }
             object_init_ex(stored.z(), qon::ce::Config);
         } else {
@@ -106,35 +106,28 @@ QON_METHOD(Qon_Config, __construct) {
     if (data.is_string() && !data.sv().empty()) {
         qon::Value path = data;
         if (!qon::call_function("file_exists", path).truthy()) {
-            qon::throw_message({qon::Value("Config file '%s' doesn't exist"), path});
+            qon::fail("Config file '%s' doesn't exist", path);
         }
         // Run as require would, in a scope of its own, with this object as $this.
         if (!qon::require_isolated(path.str(), Z_OBJ_P(ZEND_THIS), qon::ce::Config, data)) {
-            qon::throw_message({qon::Value("Config file '%s' cannot be read"), path});
+            qon::fail("Config file '%s' cannot be read", path);
         }
         qon::check();  // a parse error or an exception from the file
     }
     if (data.is_null()) return;
-    if (!data.is_array()) qon::raise(qon::ce::Exception, "The configuration must be an Array");
+    if (!data.is_array()) qon::fail("The configuration must be an Array");
     zend_string* skey;
     zend_ulong ikey;
     ZEND_HASH_FOREACH_KEY(data.arr(), ikey, skey) {
         (void)ikey;
-        if (!skey) qon::raise(qon::ce::Exception, "Only string keys are allowed");
+        if (!skey) qon::fail("Only string keys are allowed");
     }
     ZEND_HASH_FOREACH_END();
-    qon::set_prop(Z_OBJ_P(ZEND_THIS), "data", build_tree(data));
+    qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::names::data, build_tree(data));
 }
 
 namespace qon {
 
-zend_class_entry* ce::Config = nullptr;
-
-bool register_Config() {
-    if (!parent_ok(qon::ce::Arr, "Qon\\Config")) return false;
-    ce::Config = register_class_Qon_Config(qon::ce::Arr);
-    if (!subclass_registered(ce::Config, qon::ce::Arr, "Qon\\Config")) return false;
-    return true;
-}
+QON_CLASS(Config, extends(ce::Arr)) {}
 
 }  // namespace qon

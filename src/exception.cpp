@@ -40,38 +40,6 @@ zend_long code_of(const zval* code) {
     }
 }
 
-// Every element of the message array after the first, string keys kept and
-// integer keys numbered anew from 0 (what array_slice($message, 1) gives).
-qon::Value arguments_of(HashTable* message, bool* named) {
-    qon::Value args = qon::Value::array();
-    bool first = true;
-    zend_string* skey;
-    zval* val;
-    ZEND_HASH_FOREACH_STR_KEY_VAL(message, skey, val) {
-        if (first) { first = false; continue; }
-        qon::Value v(val);
-        if (skey) {
-            *named = true;
-            qon::store(args.arr_for_write(), qon::Value(skey).z(), v);
-        } else {
-            qon::append(args.arr_for_write(), v);
-        }
-    }
-    ZEND_HASH_FOREACH_END();
-    return args;
-}
-
-// sprintf over every element of the array, in order; the first is the format.
-qon::Value sprintf_all(HashTable* message) {
-    std::vector<qon::Value> values;
-    zval* val;
-    ZEND_HASH_FOREACH_VAL(message, val) { values.emplace_back(val); }
-    ZEND_HASH_FOREACH_END();
-    std::vector<zval> argv(values.size() + 1);
-    for (size_t i = 0; i < values.size(); ++i) ZVAL_COPY_VALUE(&argv[i], values[i].z());
-    return qon::call_function_argv("sprintf", static_cast<uint32_t>(values.size()), argv.data());
-}
-
 // The text of an argument in a full trace.
 void render_argument(smart_str* out, const qon::Value& value) {
     switch (value.type()) {
@@ -132,21 +100,18 @@ QON_METHOD(Qon_Exception, __construct) {
     qon::Value di = qon::call_static(qon::ce::Di, "fetch");
     // A message array splits into its format (element 0) and arguments; a
     // plain message has no arguments (null).
-    bool named = false;
-    qon::Value args = message.is_array() ? arguments_of(message.arr(), &named) : qon::Value();
-    qon::Value format = message.is_array() ? qon::must_get(message.arr(), qon::Value(zend_long{0}).z()) : message;
+    qon::Message parts;
+    if (message.is_array()) {
+        parts = qon::split_message(message.arr());
+    } else {
+        parts.format = message;
+    }
 
     if (qon::call(di, "has", qon::Value("i18n")).truthy()) {
         qon::Value i18n = qon::call(di, "get", qon::Value("i18n"));
-        message = qon::call(i18n, "translate", format, args);
-    } else if (args.is_array()) {
-        if (named) {
-            // A missing format counts as the empty text.
-            qon::Value subject = format.is_null() ? qon::Value(std::string_view()) : format;
-            message = qon::call_function("strtr", subject, args);
-        } else {
-            message = sprintf_all(message.arr());
-        }
+        message = qon::call(i18n, "translate", parts.format, parts.args);
+    } else if (message.is_array()) {
+        message = qon::format_message(parts, message.arr());
     }
     qon::Value text = message.to_string();
     qon::check();
@@ -289,13 +254,6 @@ QON_METHOD(Qon_Exception, shutdownHandler) {
 
 namespace qon {
 
-zend_class_entry* ce::Exception = nullptr;
-
-bool register_Exception() {
-    if (!parent_ok(zend_ce_exception, "Qon\\Exception")) return false;
-    ce::Exception = register_class_Qon_Exception(zend_ce_exception);
-    if (!subclass_registered(ce::Exception, zend_ce_exception, "Qon\\Exception")) return false;
-    return true;
-}
+QON_CLASS(Exception, extends(zend_ce_exception)) {}
 
 }  // namespace qon

@@ -9,7 +9,6 @@
 #include "support/qon.h"
 #include "support/exception.h"
 #include "support/filtered.h"
-#include "support/own.h"
 
 #include <algorithm>
 #include <string>
@@ -21,6 +20,8 @@ extern "C" {
 #include "filter_arginfo.h"
 
 namespace {
+
+qon::OwnMethod own_do_sanitize;
 
 enum class Builtin {
     none, cssmin, jsmin, camelize, uncamelize, human, lower, upper, alnum, alpha,
@@ -191,20 +192,18 @@ bool function_exists(std::string_view lcname) {
 
 // Creates a minifier by class name, stores it under `name` among the
 // custom filters (so it answers that name from now on) and returns it.
-qon::Value minifier(zval* self, const char* lcclass, std::string_view name) {
-    zend_class_entry* ce = qon::find_class_lc(lcclass);
-    if (!ce) qon::raise(qon::base_exception(), "Class '%s' not found", lcclass);
+qon::Value minifier(zval* self, zend_class_entry* ce, std::string_view name) {
     qon::Value object;
     if (object_init_ex(object.z(), ce) != SUCCESS) qon::check();
     if (ce->constructor) qon::call(object, "__construct");
-    qon::store(qon::prop_array_for_write(Z_OBJ_P(self), "filters"), name, object);
+    qon::store(qon::prop_array_for_write(Z_OBJ_P(self), qon::names::filters), name, object);
     return object;
 }
 
 // One sanitiser applied to the string form of a value.
 qon::Value do_sanitize(zval* self, zend_string* text, std::string_view name) {
     qon::Value value(text);
-    qon::Value filters = qon::prop(Z_OBJ_P(self), "filters");
+    qon::Value filters = qon::prop(Z_OBJ_P(self), qon::names::filters);
     if (filters.is_array()) {
         if (zval* found = qon::find(filters.arr(), name)) {
             qon::Value custom(found);
@@ -215,9 +214,9 @@ qon::Value do_sanitize(zval* self, zend_string* text, std::string_view name) {
     std::string_view s = qon::sv(text);
     switch (builtin(name)) {
         case Builtin::cssmin:
-            return qon::call(minifier(self, "qon\\filter\\css", "cssmin"), "sanitize", value);
+            return qon::call(minifier(self, qon::ce::Filter_Css, "cssmin"), "sanitize", value);
         case Builtin::jsmin:
-            return qon::call(minifier(self, "qon\\filter\\js", "jsmin"), "sanitize", value);
+            return qon::call(minifier(self, qon::ce::Filter_Js, "jsmin"), "sanitize", value);
         case Builtin::camelize:
             return qon::Value(std::string_view(qon::camelize(s)));
         case Builtin::uncamelize:
@@ -263,28 +262,23 @@ qon::Value do_sanitize(zval* self, zend_string* text, std::string_view name) {
         case Builtin::none:
             break;
     }
-    qon::throw_message({qon::Value("Filter '%s' is not supported"), qon::Value(name)});
-}
-
-// True when the object's doSanitize is this class's own method.
-bool own_do_sanitize(zval* self) {
-    auto* fn = static_cast<zend_function*>(
-        zend_hash_str_find_ptr(&Z_OBJCE_P(self)->function_table, "dosanitize", sizeof("dosanitize") - 1));
-    return fn && fn->type == ZEND_INTERNAL_FUNCTION && fn->internal_function.handler == ZEND_MN(Qon_Filter_doSanitize);
+    qon::fail("Filter '%s' is not supported", qon::Value(name));
 }
 
 bool scalar_or_null(const zval* z) {
     return Z_TYPE_P(z) <= IS_STRING;  // undef, null, false, true, long, double, string
 }
 
-// One step of a chain: doSanitize(value, name) on the object.
-qon::Value step(zval* self, bool direct, const qon::Value& value, const zval* name) {
-    if (direct && scalar_or_null(value.z()) && scalar_or_null(name)) {
+// One step of a chain: doSanitize(value, name) on the object.  The
+// method's own body is run directly only for arguments its ?string
+// parameters take without errors of their own.
+qon::Value step(zval* self, const qon::Value& value, const zval* name) {
+    if (!scalar_or_null(value.z()) || !scalar_or_null(name)) return qon::call(self, "doSanitize", value, name);
+    return qon::call_own(self, own_do_sanitize, [&] {
         qon::Value text = value.is_string() ? value : value.to_string();
         qon::Value filter = Z_TYPE_P(name) == IS_STRING ? qon::Value(name) : qon::Value(name).to_string();
         return do_sanitize(self, text.str(), filter.sv());
-    }
-    return qon::call(self, "doSanitize", value, name);
+    }, value, name);
 }
 
 }  // namespace
@@ -297,8 +291,8 @@ QON_METHOD(Qon_Filter, add) {
         Z_PARAM_ZVAL(body)
     ZEND_PARSE_PARAMETERS_END();
     ZVAL_DEREF(body);
-    if (Z_TYPE_P(body) != IS_OBJECT) qon::raise(qon::ce::Exception, "Filter must be an object");
-    qon::store(qon::prop_array_for_write(Z_OBJ_P(ZEND_THIS), "filters"), qon::sv(name), qon::Value(body));
+    if (Z_TYPE_P(body) != IS_OBJECT) qon::fail("Filter must be an object");
+    qon::store(qon::prop_array_for_write(Z_OBJ_P(ZEND_THIS), qon::names::filters), qon::sv(name), qon::Value(body));
     RETURN_OBJ_COPY(Z_OBJ_P(ZEND_THIS));
 }
 
@@ -311,20 +305,19 @@ QON_METHOD(Qon_Filter, sanitize) {
     ZEND_PARSE_PARAMETERS_END();
     ZVAL_DEREF(filters);
     zval* self = ZEND_THIS;
-    bool direct = own_do_sanitize(self);
     qon::Value current(value);
     if (Z_TYPE_P(filters) == IS_STRING) {
         std::string_view rest(Z_STRVAL_P(filters), Z_STRLEN_P(filters));
         for (;;) {
             size_t bar = rest.find('|');
             qon::Value name(rest.substr(0, bar));
-            current = step(self, direct, current, name.z());
+            current = step(self, current, name.z());
             if (bar == std::string_view::npos) break;
             rest.remove_prefix(bar + 1);
         }
     } else if (Z_TYPE_P(filters) == IS_ARRAY) {
         qon::each(filters, [&](const qon::Value&, const qon::Value& name) {
-            current = step(self, direct, current, name.z());
+            current = step(self, current, name.z());
             return true;
         });
     }
@@ -344,7 +337,7 @@ QON_METHOD(Qon_Filter, doSanitize) {
 
 namespace {
 
-qon::OwnMethod own_get_value, own_sanitize, own_do_sanitize_method;
+qon::OwnMethod own_get_value, own_sanitize;
 
 // What a string parameter accepts in PHP's default typing mode: scalars,
 // null, and objects with a string form.
@@ -372,7 +365,7 @@ Value filtered_read(zval* container, const Value& key, const zval* filters, cons
         // string parameter would refuse the value.
         bool chain = Z_TYPE_P(names) == IS_STRING || Z_TYPE_P(names) == IS_ARRAY;
         if (chain && !has_text_form(value.z()) && filter.instance_of(ce::Filter) &&
-            own_sanitize.kept_by(filter.z()) && own_do_sanitize_method.kept_by(filter.z())) {
+            own_sanitize.kept_by(filter.z()) && own_do_sanitize.kept_by(filter.z())) {
             return fallback;
         }
         value = call(filter, "sanitize", value, filters);
@@ -382,15 +375,10 @@ Value filtered_read(zval* container, const Value& key, const zval* filters, cons
     return value;
 }
 
-zend_class_entry* ce::Filter = nullptr;
-
-bool register_Filter() {
-    ce::Filter = register_class_Qon_Filter();
-    if (!registered(ce::Filter, "Qon\\Filter")) return false;
+QON_CLASS(Filter) {
+    own_do_sanitize.init(ce::Filter, "doSanitize");
     own_sanitize.init(ce::Filter, "sanitize");
-    own_do_sanitize_method.init(ce::Filter, "dosanitize");
-    own_get_value.init(ce::Arr, "getvalue");
-    return true;
+    own_get_value.init(ce::Arr, "getValue");
 }
 
 }  // namespace qon

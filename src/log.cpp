@@ -4,12 +4,6 @@
 
 namespace qon {
 
-zend_class_entry* ce::Log = nullptr;
-
-bool register_Log() {
-    ce::Log = register_class_Qon_Log();
-    if (!registered(ce::Log, "Qon\\Log")) return false;
-    return true;
-}
+QON_CLASS(Log) {}
 
 }  // namespace qon

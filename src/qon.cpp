@@ -3,7 +3,8 @@
 #include "support/globals.h"
 #include "support/array.h"
 #include "support/call.h"
-#include "support/props.h"
+#include "support/names.h"
+#include "support/register.h"
 #include "support/errors.h"
 #include "classes.h"
 #include "php_qon.h"
@@ -15,32 +16,13 @@ PHP_INI_BEGIN()
     STD_PHP_INI_BOOLEAN("qon.cli_colors", "1", PHP_INI_ALL, OnUpdateBool, cli_colors, zend_qon_globals, qon_globals)
 PHP_INI_END()
 
-// _t(str, values, context, lang): translation through the last translator.
-QON_FUNCTION(_t) {
-    zend_string* str;
-    zval* values = nullptr;
-    zval* context = nullptr;
-    zend_string* lang = nullptr;
-    ZEND_PARSE_PARAMETERS_START(1, 4)
-        Z_PARAM_STR(str)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ARRAY_OR_NULL(values)
-        Z_PARAM_ZVAL(context)
-        Z_PARAM_STR_OR_NULL(lang)
-    ZEND_PARSE_PARAMETERS_END();
-    qon::Value translator = qon::call_static(qon::ce::I18n, "fetch");
-    qon::Value vals = values ? qon::Value(values) : qon::Value::array();
-    qon::Value ctx(context);
-    qon::Value lng = lang ? qon::Value(lang) : qon::Value();
-    qon::call(translator, "translate", qon::Value(str), vals, ctx, lng).ret(return_value);
-}
+// _t, the global translation function, is defined with Qon\I18n (i18n.cpp).
 
 static PHP_GINIT_FUNCTION(qon) {
 #if defined(COMPILE_DL_QON) && defined(ZTS)
     ZEND_TSRMLS_CACHE_UPDATE();
 #endif
     qon_globals->cli_colors = 1;
-    qon_globals->cache = nullptr;
     qon_globals->request_ready = 0;
 }
 
@@ -48,6 +30,7 @@ static PHP_GSHUTDOWN_FUNCTION(qon) {}
 
 static PHP_MINIT_FUNCTION(qon) {
     REGISTER_INI_ENTRIES();
+    qon::intern_names();
 #define QON_REGISTER(name) if (!qon::register_##name()) return FAILURE;
     QON_CLASSES(QON_REGISTER)
 #undef QON_REGISTER
@@ -59,13 +42,7 @@ static PHP_RINIT_FUNCTION(qon) {
     ZEND_TSRMLS_CACHE_UPDATE();
 #endif
     qon::request_start();
-    // The WebSocket frame opcodes by name, rebuilt at every request.
-    qon::Value opcodes = qon::Value::array(6);
-    static const struct { const char* name; zend_long code; } table[] = {
-        {"continuation", 0}, {"text", 1}, {"binary", 2}, {"close", 8}, {"ping", 9}, {"pong", 10},
-    };
-    for (const auto& op : table) add_assoc_long_ex(opcodes.z(), op.name, strlen(op.name), op.code);
-    qon::set_static_prop(qon::ce::Cli_Websocket_Websocket, "opcodes", opcodes);
+    qon::run_request_start_hooks();
     return SUCCESS;
 }
 
@@ -115,6 +92,7 @@ static void drop_handlers() {
 #endif
 
 static PHP_RSHUTDOWN_FUNCTION(qon) {
+    qon::run_request_end_hooks();
     qon::request_end();
 #ifdef QON_SANITIZE
     // Sanitizer build only (scripts/build --sanitize): a release PHP frees the
@@ -145,7 +123,7 @@ static PHP_MINFO_FUNCTION(qon) {
     php_info_print_table_header(2, "qon", "enabled");
     php_info_print_table_row(2, "Author", "The qon developers");
     php_info_print_table_row(2, "Version", PHP_QON_VERSION);
-    php_info_print_table_row(2, "Build Date", __DATE__ " " __TIME__);
+    php_info_print_table_row(2, "Build Date", PHP_QON_BUILD_DATE);
     php_info_print_table_end();
 
     php_info_print_table_start();
@@ -160,8 +138,34 @@ static PHP_MINFO_FUNCTION(qon) {
     DISPLAY_INI_ENTRIES();
 }
 
+// The extensions whose functions and classes the framework uses.  Those that
+// PHP always compiles in are required; the others may be built as shared
+// modules that a php.ini does not load (the framework then reports what is
+// missing when it is used), so they only order start-up when present.
+static const zend_module_dep qon_deps[] = {
+    ZEND_MOD_REQUIRED("standard")
+    ZEND_MOD_REQUIRED("date")
+    ZEND_MOD_REQUIRED("pcre")
+    ZEND_MOD_REQUIRED("spl")
+    ZEND_MOD_REQUIRED("reflection")
+    ZEND_MOD_REQUIRED("json")
+    ZEND_MOD_REQUIRED("hash")
+#if PHP_VERSION_ID >= 80200
+    ZEND_MOD_REQUIRED("random")
+#endif
+    ZEND_MOD_OPTIONAL("session")
+    ZEND_MOD_OPTIONAL("openssl")
+    ZEND_MOD_OPTIONAL("mbstring")
+    ZEND_MOD_OPTIONAL("filter")
+    ZEND_MOD_OPTIONAL("libxml")
+    ZEND_MOD_OPTIONAL("dom")
+    ZEND_MOD_END
+};
+
 zend_module_entry qon_module_entry = {
-    STANDARD_MODULE_HEADER,
+    STANDARD_MODULE_HEADER_EX,
+    nullptr,
+    qon_deps,
     PHP_QON_EXTNAME,
     ext_functions,
     PHP_MINIT(qon),

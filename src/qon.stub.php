@@ -10,4 +10,4 @@
  * @param mixed $context
  * @return mixed
  */
-function _t(string $str, ?array $values = null, $context = null, ?string $lang = null) {}
+function _t(string $str, ?array $values = UNKNOWN, $context = UNKNOWN, ?string $lang = UNKNOWN) {}

@@ -1,11 +1,11 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: ebd60da1f4d8dbe9c94bd9550fa9f2428c33885e */
+ * Stub hash: dd9e405017e66f1d9e53e7d15eec0f0b7ad04845 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo__t, 0, 0, 1)
 	ZEND_ARG_TYPE_INFO(0, str, IS_STRING, 0)
-	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, values, IS_ARRAY, 1, "null")
-	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, context, "null")
-	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, lang, IS_STRING, 1, "null")
+	ZEND_ARG_TYPE_INFO(0, values, IS_ARRAY, 1)
+	ZEND_ARG_INFO(0, context)
+	ZEND_ARG_TYPE_INFO(0, lang, IS_STRING, 1)
 ZEND_END_ARG_INFO()
 
 

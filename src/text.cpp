@@ -98,11 +98,6 @@ QON_METHOD(Qon_Text, random) {
 
 namespace qon {
 
-zend_class_entry* ce::Text = nullptr;
-
-bool register_Text() {
-    ce::Text = register_class_Qon_Text();
-    return registered(ce::Text, "Qon\\Text");
-}
+QON_CLASS(Text) {}
 
 }  // namespace qon

@@ -4,12 +4,6 @@
 
 namespace qon {
 
-zend_class_entry* ce::Validation = nullptr;
-
-bool register_Validation() {
-    ce::Validation = register_class_Qon_Validation();
-    if (!registered(ce::Validation, "Qon\\Validation")) return false;
-    return true;
-}
+QON_CLASS(Validation) {}
 
 }  // namespace qon

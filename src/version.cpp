@@ -41,11 +41,6 @@ QON_METHOD(Qon_Version, id) {
 
 namespace qon {
 
-zend_class_entry* ce::Version = nullptr;
-
-bool register_Version() {
-    ce::Version = register_class_Qon_Version();
-    return registered(ce::Version, "Qon\\Version");
-}
+QON_CLASS(Version) {}
 
 }  // namespace qon

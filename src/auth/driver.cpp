@@ -14,13 +14,8 @@ QON_METHOD(Qon_Auth_Driver, logout) { qon::not_built_yet(execute_data); }
 
 namespace qon {
 
-zend_class_entry* ce::Auth_Driver = nullptr;
-
-bool register_Auth_Driver() {
-    ce::Auth_Driver = register_class_Qon_Auth_Driver();
-    if (!registered(ce::Auth_Driver, "Qon\\Auth\\Driver")) return false;
+QON_CLASS(Auth_Driver) {
     array_initialiser(ce::Auth_Driver, {"options"});
-    return true;
 }
 
 }  // namespace qon

@@ -4,13 +4,6 @@
 
 namespace qon {
 
-zend_class_entry* ce::Cli_Console = nullptr;
-
-bool register_Cli_Console() {
-    if (!parent_ok(qon::ce::Di_Access, "Qon\\Cli\\Console")) return false;
-    ce::Cli_Console = register_class_Qon_Cli_Console(qon::ce::Di_Access);
-    if (!subclass_registered(ce::Cli_Console, qon::ce::Di_Access, "Qon\\Cli\\Console")) return false;
-    return true;
-}
+QON_CLASS(Cli_Console, extends(ce::Di_Access)) {}
 
 }  // namespace qon

@@ -32,7 +32,7 @@ QON_METHOD(Qon_Config_Ini, __construct) {
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(arg)
     ZEND_PARSE_PARAMETERS_END();
-    if (!arg || Z_TYPE_P(arg) != IS_STRING) qon::raise(qon::ce::Exception, "The file path must be a string");
+    if (!arg || Z_TYPE_P(arg) != IS_STRING) qon::fail("The file path must be a string");
     qon::Value path(arg);
     zval args[3];
     ZVAL_COPY_VALUE(&args[0], path.z());
@@ -42,7 +42,7 @@ QON_METHOD(Qon_Config_Ini, __construct) {
     // A file that is there but cannot be read or parsed is an error of its
     // own, not an empty configuration.
     if (!normal.is_array() && qon::call_function("file_exists", path).truthy()) {
-        qon::throw_message({qon::Value("Config file '%s' cannot be read or parsed"), path});
+        qon::fail("Config file '%s' cannot be read or parsed", path);
     }
     qon::Value raw = qon::call_function_argv("parse_ini_file", 3, args);
     qon::Value typed = qon::call(ZEND_THIS, "map", normal, raw);
@@ -94,13 +94,6 @@ QON_METHOD(Qon_Config_Ini, map) {
 
 namespace qon {
 
-zend_class_entry* ce::Config_Ini = nullptr;
-
-bool register_Config_Ini() {
-    if (!parent_ok(qon::ce::Config, "Qon\\Config\\Ini")) return false;
-    ce::Config_Ini = register_class_Qon_Config_Ini(qon::ce::Config);
-    if (!subclass_registered(ce::Config_Ini, qon::ce::Config, "Qon\\Config\\Ini")) return false;
-    return true;
-}
+QON_CLASS(Config_Ini, extends(ce::Config)) {}
 
 }  // namespace qon

@@ -33,7 +33,7 @@ QON_METHOD(Qon_Config_Json, __construct) {
         Z_PARAM_ZVAL(arg)
     ZEND_PARSE_PARAMETERS_END();
     if (!arg || Z_TYPE_P(arg) != IS_STRING) {
-        qon::raise(qon::ce::Exception, "Data must be a json string or path to the file");
+        qon::fail("Data must be a json string or path to the file");
     }
     qon::Value text(arg);
     qon::Value path;
@@ -41,7 +41,7 @@ QON_METHOD(Qon_Config_Json, __construct) {
     if (!memchr(Z_STRVAL_P(arg), '\0', Z_STRLEN_P(arg)) && qon::call_function("file_exists", text).truthy()) {
         path = text;
         if (!read_file(path, text)) {
-            qon::throw_message({qon::Value("Config file '%s' cannot be read"), path});
+            qon::fail("Config file '%s' cannot be read", path);
         }
     }
     zval args[3];
@@ -52,25 +52,18 @@ QON_METHOD(Qon_Config_Json, __construct) {
     if (qon::call_function("json_last_error").to_long() != 0) {
         qon::Value reason = qon::call_function("json_last_error_msg");
         if (path.is_string()) {
-            qon::throw_message({qon::Value("Config file '%s' is not valid JSON: %s"), path, reason});
+            qon::fail("Config file '%s' is not valid JSON: %s", path, reason);
         }
-        qon::throw_message({qon::Value("The configuration is not valid JSON: %s"), reason});
+        qon::fail("The configuration is not valid JSON: %s", reason);
     }
     // A decoded string would be taken as the path of a PHP file to run.
-    if (decoded.is_string()) qon::raise(qon::ce::Exception, "The configuration must be an Array");
+    if (decoded.is_string()) qon::fail("The configuration must be an Array");
     // parent::__construct($decoded): the tree rules of Qon\Config apply.
     qon::call_constructor(qon::ce::Config, ZEND_THIS, decoded);
 }
 
 namespace qon {
 
-zend_class_entry* ce::Config_Json = nullptr;
-
-bool register_Config_Json() {
-    if (!parent_ok(qon::ce::Config, "Qon\\Config\\Json")) return false;
-    ce::Config_Json = register_class_Qon_Config_Json(qon::ce::Config);
-    if (!subclass_registered(ce::Config_Json, qon::ce::Config, "Qon\\Config\\Json")) return false;
-    return true;
-}
+QON_CLASS(Config_Json, extends(ce::Config)) {}
 
 }  // namespace qon

@@ -4,12 +4,6 @@
 
 namespace qon {
 
-zend_class_entry* ce::Db_DbInterface = nullptr;
-
-bool register_Db_DbInterface() {
-    ce::Db_DbInterface = register_class_Qon_Db_DbInterface();
-    if (!registered(ce::Db_DbInterface, "Qon\\Db\\DbInterface")) return false;
-    return true;
-}
+QON_CLASS(Db_DbInterface) {}
 
 }  // namespace qon

@@ -2,8 +2,6 @@
 //
 // The work is done by qon::minify::css (minify_css.cpp), which keeps all of
 // its state on the stack, so one object serves any number of calls.
-#include <new>
-
 #include "support/qon.h"
 #include "css_arginfo.h"
 #include "minify.h"
@@ -14,24 +12,12 @@ QON_METHOD(Qon_Filter_Css, sanitize) {
         Z_PARAM_STR(css)
     ZEND_PARSE_PARAMETERS_END();
     if (ZSTR_LEN(css) == 0) RETURN_EMPTY_STRING();
-    std::string out;
-    try {
-        out = qon::minify::css(std::string_view(ZSTR_VAL(css), ZSTR_LEN(css)));
-    } catch (const std::bad_alloc&) {
-        zend_throw_error(nullptr, "Out of memory");
-        return;
-    }
+    std::string out = qon::minify::css(std::string_view(ZSTR_VAL(css), ZSTR_LEN(css)));
     RETURN_STRINGL(out.data(), out.size());
 }
 
 namespace qon {
 
-zend_class_entry* ce::Filter_Css = nullptr;
-
-bool register_Filter_Css() {
-    ce::Filter_Css = register_class_Qon_Filter_Css();
-    if (!registered(ce::Filter_Css, "Qon\\Filter\\Css")) return false;
-    return true;
-}
+QON_CLASS(Filter_Css) {}
 
 }  // namespace qon

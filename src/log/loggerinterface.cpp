@@ -4,12 +4,6 @@
 
 namespace qon {
 
-zend_class_entry* ce::Log_LoggerInterface = nullptr;
-
-bool register_Log_LoggerInterface() {
-    ce::Log_LoggerInterface = register_class_Qon_Log_LoggerInterface();
-    if (!registered(ce::Log_LoggerInterface, "Qon\\Log\\LoggerInterface")) return false;
-    return true;
-}
+QON_CLASS(Log_LoggerInterface) {}
 
 }  // namespace qon

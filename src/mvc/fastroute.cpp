@@ -4,12 +4,6 @@
 
 namespace qon {
 
-zend_class_entry* ce::Mvc_FastRoute = nullptr;
-
-bool register_Mvc_FastRoute() {
-    ce::Mvc_FastRoute = register_class_Qon_Mvc_FastRoute();
-    if (!registered(ce::Mvc_FastRoute, "Qon\\Mvc\\FastRoute")) return false;
-    return true;
-}
+QON_CLASS(Mvc_FastRoute) {}
 
 }  // namespace qon

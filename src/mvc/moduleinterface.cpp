@@ -4,12 +4,6 @@
 
 namespace qon {
 
-zend_class_entry* ce::Mvc_ModuleInterface = nullptr;
-
-bool register_Mvc_ModuleInterface() {
-    ce::Mvc_ModuleInterface = register_class_Qon_Mvc_ModuleInterface();
-    if (!registered(ce::Mvc_ModuleInterface, "Qon\\Mvc\\ModuleInterface")) return false;
-    return true;
-}
+QON_CLASS(Mvc_ModuleInterface) {}
 
 }  // namespace qon

@@ -2,8 +2,18 @@
 //
 // Every call between the framework's classes goes through the engine by
 // name, so that an application subclass overriding a method changes every
-// operation that uses it.  Look-ups are cached per request (see globals.h),
-// which makes a call by name cost close to a direct call.
+// operation that uses it (the one shortcut, for methods the class keeps, is
+// qon::call_own in support/own.h).  A public method is found with one look-up
+// in its class's method table, without making a string.
+//
+// Engine functions: call_function is for a function the user may replace or
+// observe where the framework's behaviour says so (header, setcookie,
+// session_start, headers_sent, ...: tests and applications watch them, and
+// extensions may override them).  Everything else uses the engine's C API
+// directly: streams (php_stream_*), JSON (php_json_*), string formatting
+// (strpprintf, smart_str), trimming (php_trim), constant-time comparison
+// (php_safe_bcmp), hashing (PHP_SHA1*, php_hash_*).  Never mix the two on
+// one resource: a stream opened by name is read and written by name.
 #pragma once
 
 #include <string_view>
@@ -32,12 +42,6 @@ void call_constructor_argv(zend_class_entry* parent, const zval* self, uint32_t 
 
 // True when the object's class (or an ancestor) has a method of that name.
 bool has_method(const zval* object, std::string_view name);
-
-// True when the object's class still uses `owner`'s own method `lcname`
-// (lower case), so a call by name may be skipped without changing behaviour.
-// Hot paths keep a qon::OwnMethod (support/own.h) instead, which interns
-// the name once.
-bool uses_own(const zval* object, zend_class_entry* owner, std::string_view lcname);
 
 namespace detail {
 inline void put_arg(zval* slot, const zval* value) { ZVAL_COPY_VALUE(slot, value); }

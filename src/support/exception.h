@@ -6,6 +6,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string_view>
 
 #include "support/value.h"
 
@@ -23,6 +24,31 @@ Value make_exception(const Value& message, zend_long code = 0, zend_class_entry*
 // Throws Qon\Exception with the message array made of `parts`: the format
 // first, then its positional arguments.
 [[noreturn]] void throw_message(std::initializer_list<Value> parts, zend_long code = 0);
+
+namespace detail {
+inline Value message_part(const Value& v) { return v; }
+inline Value message_part(const zval* z) { return Value(z); }
+inline Value message_part(zval* z) { return Value(z); }
+template <class T>
+Value message_part(const T& v) { return Value(v); }
+}  // namespace detail
+
+// The framework's own error, the one way to raise it:
+//   qon::fail("Filter must be an object");
+//   qon::fail("Config file '%s' doesn't exist", path);
+// Throws Qon\Exception through its constructor.  With arguments the message
+// is the array [format, args...] (sprintf placeholders), so the format, not
+// the formatted text, is what the translator looks up; without, the format is
+// the message itself (and may hold a bare "%").  Arguments are Values, zval
+// pointers or anything a Value is made from.
+template <class... A>
+[[noreturn]] void fail(std::string_view format, const A&... args) {
+    if constexpr (sizeof...(A) == 0) {
+        throw_exception(Value(format));
+    } else {
+        throw_message({Value(format), detail::message_part(args)...});
+    }
+}
 
 // A new ErrorException(message, code, severity 0, file, line).
 Value make_error_exception(const Value& message, zend_long code, const Value& file, zend_long line);

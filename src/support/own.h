@@ -1,17 +1,32 @@
-// Whether an object's class still uses one of the framework's own methods.
+// Overridable methods: the framework's one rule for calls between its own
+// methods.
 //
-// Where the framework calls one of its methods by name, it may do that
-// method's work directly when the object's class has not replaced it.  A
-// class that inherits an internal method holds it under the same C handler
-// (inheritance may copy the function entry), while an override is a user
-// function or an internal method with another handler.  The method's name
-// is interned once at start-up, so the test is one hash look-up with a
-// precomputed hash, or none for the owner class itself.
+// The rule: where one method of the framework uses another method of the
+// same object (or of an object the framework made), it calls that method by
+// name, so an application subclass that overrides it changes every
+// operation built on it.  When the object's class still has the framework's
+// own method, the call may be skipped and the method's C++ body run
+// directly: that is the only shortcut, and qon::call_own is the only place
+// that takes it.
+//
+//   namespace { qon::OwnMethod arr_get; }            // one per method used
+//   QON_CLASS(Arr, ...) { arr_get.init(ce::Arr, "get"); }   // at start-up
+//   qon::Value v = qon::call_own(self, arr_get, [&] { return own_get(self, key); }, key);
+//
+// The body must do what the framework's method does for these arguments;
+// the arguments are what the call by name passes.  A class keeps a method
+// when it holds it under the same C handler (inheritance may copy the
+// function entry); an override is a user function or an internal method
+// with another handler.  The method's owner and name are resolved once at
+// start-up, so the test is one hash look-up with a precomputed hash, or
+// none for the owner class itself.
 #pragma once
 
 #include <cstring>
+#include <initializer_list>
+#include <type_traits>
 
-#include "support/engine.h"
+#include "support/call.h"
 
 namespace qon {
 
@@ -19,24 +34,70 @@ struct OwnMethod {
     zend_class_entry* owner = nullptr;
     zend_string* lcname = nullptr;
     zif_handler handler = nullptr;
+    // The owner's own function entry.
+    zend_function* fn = nullptr;
+    mutable const zend_class_entry* last_internal = nullptr;
+    mutable bool last_kept = false;
 
-    // Looks the method up in its owner class; called at module start-up,
-    // once the owner is registered.
-    void init(zend_class_entry* ce, const char* lc) {
+    // Looks the method up in its owner class; called from the start-up step
+    // of a class registered after the owner.  `name` in any case.
+    void init(zend_class_entry* ce, const char* name) {
         owner = ce;
-        lcname = zend_string_init_interned(lc, std::strlen(lc), 1);
-        auto* fn = static_cast<zend_function*>(zend_hash_find_ptr(&ce->function_table, lcname));
+        size_t len = std::strlen(name);
+        zend_string* lc = zend_string_alloc(len, 1);
+        zend_str_tolower_copy(ZSTR_VAL(lc), name, len);
+        lcname = zend_new_interned_string(lc);
+        fn = static_cast<zend_function*>(zend_hash_find_ptr(&ce->function_table, lcname));
         handler = (fn && fn->type == ZEND_INTERNAL_FUNCTION) ? fn->internal_function.handler : nullptr;
     }
 
-    // True when objects of class ce run the owner's own method.
+    // True when objects of class ce run the owner's own method.  The answer
+    // for the last internal class asked is kept (internal classes live as
+    // long as the process; a user class may end with the request).
     bool kept_by(const zend_class_entry* ce) const {
         if (ce == owner) return handler != nullptr;
         if (!handler) return false;
-        auto* fn = static_cast<zend_function*>(zend_hash_find_ptr(&ce->function_table, lcname));
-        return fn && fn->type == ZEND_INTERNAL_FUNCTION && fn->internal_function.handler == handler;
+#ifndef ZTS
+        if (ce == last_internal) return last_kept;
+#endif
+        auto* found = static_cast<zend_function*>(zend_hash_find_ptr(&ce->function_table, lcname));
+        bool kept = found && found->type == ZEND_INTERNAL_FUNCTION && found->internal_function.handler == handler;
+#ifndef ZTS
+        if (ce->type == ZEND_INTERNAL_CLASS) {
+            last_internal = ce;
+            last_kept = kept;
+        }
+#endif
+        return kept;
     }
     bool kept_by(const zval* object) const { return kept_by(Z_OBJCE_P(object)); }
+
+    std::string_view name() const { return {ZSTR_VAL(lcname), ZSTR_LEN(lcname)}; }
 };
+
+// True when the object's class keeps every one of these methods (for work
+// that stands for several calls at once).
+inline bool keeps_all(const zval* object, std::initializer_list<const OwnMethod*> methods) {
+    for (const OwnMethod* m : methods) {
+        if (!m->kept_by(object)) return false;
+    }
+    return true;
+}
+
+// $object->method(args...): `body` when the object's class keeps the
+// framework's own method, a call by name otherwise.  `body` returns a Value
+// (or nothing, read as null) and may stop with qon::Thrown like the method.
+template <class Body, class... A>
+Value call_own(const zval* object, const OwnMethod& method, Body&& body, const A&... args) {
+    if (method.kept_by(object)) {
+        if constexpr (std::is_void_v<decltype(body())>) {
+            body();
+            return Value();
+        } else {
+            return Value(body());
+        }
+    }
+    return call(object, method.name(), args...);
+}
 
 }  // namespace qon

@@ -6,8 +6,22 @@ namespace qon {
 
 namespace {
 
-zend_property_info* declared(zend_class_entry* ce, std::string_view name) {
-    auto* info = static_cast<zend_property_info*>(zend_hash_str_find_ptr(&ce->properties_info, name.data(), name.size()));
+// A property name as the caller has it: an engine string (interned names
+// carry their hash) or a view of a literal.
+struct Name {
+    zend_string* z = nullptr;
+    std::string_view s;
+    Name(zend_string* name) : z(name), s(ZSTR_VAL(name), ZSTR_LEN(name)) {}
+    Name(std::string_view name) : s(name) {}
+};
+
+zval* find_in(HashTable* ht, const Name& name) {
+    return name.z ? zend_hash_find(ht, name.z) : zend_hash_str_find(ht, name.s.data(), name.s.size());
+}
+
+zend_property_info* declared(zend_class_entry* ce, const Name& name) {
+    zval* found = find_in(&ce->properties_info, name);
+    auto* info = found ? static_cast<zend_property_info*>(Z_PTR_P(found)) : nullptr;
     if (info && (info->flags & ZEND_ACC_STATIC)) return nullptr;
     return info;
 }
@@ -20,9 +34,8 @@ void assign(zval* slot, const zval* value) {
     zval_ptr_dtor(&old);
 }
 
-}  // namespace
 
-zval* prop_slot(zend_object* obj, std::string_view name) {
+zval* slot_of(zend_object* obj, const Name& name) {
     if (zend_property_info* info = declared(obj->ce, name)) {
         zval* slot = OBJ_PROP(obj, info->offset);
         if (Z_TYPE_P(slot) == IS_UNDEF) return nullptr;
@@ -30,7 +43,7 @@ zval* prop_slot(zend_object* obj, std::string_view name) {
         return slot;
     }
     if (obj->properties) {
-        zval* slot = zend_hash_str_find(obj->properties, name.data(), name.size());
+        zval* slot = find_in(obj->properties, name);
         if (slot && Z_TYPE_P(slot) == IS_INDIRECT) slot = Z_INDIRECT_P(slot);
         if (slot && Z_TYPE_P(slot) != IS_UNDEF) {
             ZVAL_DEREF(slot);
@@ -40,15 +53,6 @@ zval* prop_slot(zend_object* obj, std::string_view name) {
     return nullptr;
 }
 
-bool has_prop(zend_object* obj, std::string_view name) {
-    return declared(obj->ce, name) != nullptr || prop_slot(obj, name) != nullptr;
-}
-
-Value prop(zend_object* obj, std::string_view name) {
-    return Value(prop_slot(obj, name));
-}
-
-namespace {
 
 // A declared property that an application subclass gave a type (or made
 // readonly), or a slot holding a typed reference: the value is checked and
@@ -115,7 +119,9 @@ void assign_to(zval* slot, const zval* value) {
     assign_to(slot, value, old);
 }
 
-void set_prop(zend_object* obj, std::string_view name, const zval* value) {
+namespace {
+
+void write(zend_object* obj, const Name& name, const zval* value) {
     if (zend_property_info* info = declared(obj->ce, name)) {
         zval* slot = OBJ_PROP(obj, info->offset);
         if (set_checked(obj, info, slot, value)) return;
@@ -127,7 +133,7 @@ void set_prop(zend_object* obj, std::string_view name, const zval* value) {
         return;
     }
     if (!obj->properties) rebuild_object_properties(obj);
-    zval* slot = zend_hash_str_find(obj->properties, name.data(), name.size());
+    zval* slot = find_in(obj->properties, name);
     if (slot && Z_TYPE_P(slot) == IS_INDIRECT) slot = Z_INDIRECT_P(slot);
     if (slot && Z_TYPE_P(slot) != IS_UNDEF) {
         assign(slot, value);
@@ -135,39 +141,68 @@ void set_prop(zend_object* obj, std::string_view name, const zval* value) {
     }
     zval copy;
     ZVAL_COPY_DEREF(&copy, const_cast<zval*>(value));
-    zend_hash_str_update(obj->properties, name.data(), name.size(), &copy);
+    if (name.z) {
+        zend_hash_update(obj->properties, name.z, &copy);
+    } else {
+        zend_hash_str_update(obj->properties, name.s.data(), name.s.size(), &copy);
+    }
 }
 
-Value static_prop(zend_class_entry* ce, std::string_view name) {
-    zend_string* zname = zend_string_init(name.data(), name.size(), 0);
+zval* static_slot(zend_class_entry* ce, zend_string* name, int type) {
     zend_class_entry* old_scope = EG(fake_scope);
     EG(fake_scope) = ce;
-    zval* slot = zend_std_get_static_property(ce, zname, BP_VAR_IS);
+    zval* slot = zend_std_get_static_property(ce, name, type);
     EG(fake_scope) = old_scope;
-    zend_string_release(zname);
-    return Value(slot);
+    return slot;
 }
 
-void set_static_prop(zend_class_entry* ce, std::string_view name, const Value& value) {
-    zend_string* zname = zend_string_init(name.data(), name.size(), 0);
-    zend_class_entry* old_scope = EG(fake_scope);
-    EG(fake_scope) = ce;
-    zval* slot = zend_std_get_static_property(ce, zname, BP_VAR_W);
-    EG(fake_scope) = old_scope;
-    zend_string_release(zname);
-    if (!slot) { check(); return; }
-    assign(slot, value.z());
-}
-
-HashTable* prop_array_for_write(zend_object* obj, std::string_view name) {
-    zval* slot = prop_slot(obj, name);
+HashTable* array_for_write(zend_object* obj, const Name& name) {
+    zval* slot = slot_of(obj, name);
     if (!slot || Z_TYPE_P(slot) != IS_ARRAY) {
         Value empty = Value::array();
-        set_prop(obj, name, empty);
-        slot = prop_slot(obj, name);
+        write(obj, name, empty.z());
+        slot = slot_of(obj, name);
     }
     SEPARATE_ARRAY(slot);
     return Z_ARRVAL_P(slot);
 }
+
+}  // namespace
+
+void DeclaredProp::init(zend_class_entry* ce, zend_string* prop) {
+    auto* info = static_cast<zend_property_info*>(zend_hash_find_ptr(&ce->properties_info, prop));
+    ZEND_ASSERT(info && !(info->flags & ZEND_ACC_STATIC));
+    name = prop;
+    offset = info->offset;
+}
+
+HashTable* DeclaredProp::array_for_write(zend_object* obj) const {
+    zval* z = slot(obj);
+    if (!z || Z_TYPE_P(z) != IS_ARRAY) return prop_array_for_write(obj, name);
+    SEPARATE_ARRAY(z);
+    return Z_ARRVAL_P(z);
+}
+
+void DeclaredProp::set(zend_object* obj, const zval* value) const { write(obj, name, value); }
+
+zval* prop_slot(zend_object* obj, zend_string* name) { return slot_of(obj, name); }
+
+bool has_prop(zend_object* obj, zend_string* name) {
+    return declared(obj->ce, name) != nullptr || slot_of(obj, name) != nullptr;
+}
+
+Value prop(zend_object* obj, zend_string* name) { return Value(slot_of(obj, name)); }
+
+void set_prop(zend_object* obj, zend_string* name, const zval* value) { write(obj, name, value); }
+
+Value static_prop(zend_class_entry* ce, zend_string* name) { return Value(static_slot(ce, name, BP_VAR_IS)); }
+
+void set_static_prop(zend_class_entry* ce, zend_string* name, const Value& value) {
+    zval* slot = static_slot(ce, name, BP_VAR_W);
+    if (!slot) { check(); return; }
+    assign(slot, value.z());
+}
+
+HashTable* prop_array_for_write(zend_object* obj, zend_string* name) { return array_for_write(obj, name); }
 
 }  // namespace qon

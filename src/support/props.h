@@ -1,32 +1,69 @@
-// Properties at any visibility, static ones too.
+// Properties at any visibility, static ones too: the one way the framework
+// reaches the properties of its own objects.
 //
 // Reads and writes go to the property slots directly, so they never trip
-// __get/__set, visibility checks or the dynamic-property deprecation.
+// __get/__set, visibility checks or the dynamic-property deprecation.  A
+// write replaces the slot's value before releasing the old one (whose
+// destructor may run PHP code that reads the property), and honours a type
+// that an application subclass gave the property.
+//
+// Names: a fixed name is a qon::names entry (support/names.h), interned with
+// its hash; a name that comes from the caller is the zend_string it came in.
 #pragma once
 
-#include <string_view>
-
+#include "support/names.h"
 #include "support/value.h"
 
 namespace qon {
 
+// A property that a framework class declares (not static), its slot found
+// once in the class's start-up step:
+//
+//   namespace { qon::DeclaredProp data; }
+//   QON_CLASS(Arr, ...) { data.init(ce::Arr, names::data); }
+//   zval* slot = data.slot(Z_OBJ_P(ZEND_THIS));
+//
+// Only for objects of that class and its subclasses: a subclass that
+// redeclares the property keeps its slot.  Reads take the slot directly;
+// writes that replace the value go through set_prop (types and readonly
+// flags a subclass declares hold there).
+struct DeclaredProp {
+    zend_string* name = nullptr;
+    uint32_t offset = 0;
+
+    void init(zend_class_entry* ce, zend_string* prop);
+    // The value, references read through; nullptr while the slot is unset.
+    zval* slot(zend_object* obj) const {
+        zval* z = OBJ_PROP(obj, offset);
+        if (Z_TYPE_P(z) == IS_UNDEF) return nullptr;
+        ZVAL_DEREF(z);
+        return z;
+    }
+    zval* slot(const zval* obj) const { return slot(Z_OBJ_P(obj)); }
+    // The array held, separated for writing; a slot that holds no array is
+    // first given an empty one.
+    HashTable* array_for_write(zend_object* obj) const;
+    // Replaces the value, as set_prop.
+    void set(zend_object* obj, const zval* value) const;
+};
+
 // The slot of a declared or dynamic property, or nullptr when the object has
 // none of that name.  References are read through.
-zval* prop_slot(zend_object* obj, std::string_view name);
+zval* prop_slot(zend_object* obj, zend_string* name);
 
 // True when the object's class (or an ancestor) declares a non-static
 // property of that name, or the object has such a dynamic property.
-bool has_prop(zend_object* obj, std::string_view name);
+bool has_prop(zend_object* obj, zend_string* name);
 
 // Reads a property (null when missing or unset).
-Value prop(zend_object* obj, std::string_view name);
-inline Value prop(const zval* obj, std::string_view name) { return prop(Z_OBJ_P(obj), name); }
+Value prop(zend_object* obj, zend_string* name);
+inline Value prop(const zval* obj, zend_string* name) { return prop(Z_OBJ_P(obj), name); }
 
 // Writes a property: the declared slot when there is one, otherwise a
 // dynamic property added to the object's property table.
-void set_prop(zend_object* obj, std::string_view name, const zval* value);
-inline void set_prop(zend_object* obj, std::string_view name, const Value& value) { set_prop(obj, name, value.z()); }
-inline void set_prop(const zval* obj, std::string_view name, const Value& value) { set_prop(Z_OBJ_P(obj), name, value.z()); }
+void set_prop(zend_object* obj, zend_string* name, const zval* value);
+inline void set_prop(zend_object* obj, zend_string* name, const Value& value) { set_prop(obj, name, value.z()); }
+inline void set_prop(const zval* obj, zend_string* name, const Value& value) { set_prop(Z_OBJ_P(obj), name, value.z()); }
 
 // Stores a value into a slot (a property, an array element, a
 // superglobal) as an assignment in PHP code would: a reference is written
@@ -40,11 +77,12 @@ void assign_to(zval* slot, const zval* value);
 void assign_to(zval* slot, const zval* value, Value& old);
 
 // Static properties of a class (inherited ones included).
-Value static_prop(zend_class_entry* ce, std::string_view name);
-void set_static_prop(zend_class_entry* ce, std::string_view name, const Value& value);
+Value static_prop(zend_class_entry* ce, zend_string* name);
+void set_static_prop(zend_class_entry* ce, zend_string* name, const Value& value);
 
 // The array held by a property, separated for writing in place; a property
 // that holds no array is first given an empty one.
-HashTable* prop_array_for_write(zend_object* obj, std::string_view name);
+HashTable* prop_array_for_write(zend_object* obj, zend_string* name);
+
 
 }  // namespace qon

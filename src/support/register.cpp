@@ -17,9 +17,21 @@ std::unordered_map<const zend_class_entry*, std::vector<uint32_t>>& initialisers
     return table;
 }
 
+std::unordered_map<const zend_class_entry*, const zend_object_handlers*>& handler_table() {
+    static std::unordered_map<const zend_class_entry*, const zend_object_handlers*> table;
+    return table;
+}
+
 zend_object* create_with_arrays(zend_class_entry* ce) {
     zend_object* obj = zend_objects_new(ce);
     object_properties_init(obj, ce);
+    auto& handlers = handler_table();
+    for (const zend_class_entry* c = ce; c && !handlers.empty(); c = c->parent) {
+        auto it = handlers.find(c);
+        if (it == handlers.end()) continue;
+        obj->handlers = it->second;
+        break;
+    }
     auto& table = initialisers();
     for (const zend_class_entry* c = ce; c; c = c->parent) {
         auto it = table.find(c);
@@ -33,45 +45,83 @@ zend_object* create_with_arrays(zend_class_entry* ce) {
     return obj;
 }
 
-void split(const char* full_name, std::string& ns, std::string& name) {
-    const char* last = strrchr(full_name, '\\');
-    if (last) {
-        ns.assign(full_name, last - full_name);
-        name.assign(last + 1);
-    } else {
-        ns.clear();
-        name.assign(full_name);
-    }
-}
-
 }  // namespace
 
 zend_class_entry* find_class_lc(const char* lcname) {
     return static_cast<zend_class_entry*>(zend_hash_str_find_ptr(CG(class_table), lcname, strlen(lcname)));
 }
 
-bool registered(zend_class_entry* ce, const char* full_name) {
-    if (ce) return true;
+namespace {
+
+// The class id "Http_Response_Headers" as its namespace Qon\Http\Response
+// and its short name Headers.
+void split(const char* id, std::string& ns, std::string& name) {
+    std::string full = std::string("Qon\\") + id;
+    for (char& c : full) {
+        if (c == '_') c = '\\';
+    }
+    size_t last = full.rfind('\\');
+    ns = full.substr(0, last);
+    name = full.substr(last + 1);
+}
+
+std::vector<void (*)()>& start_hooks() {
+    static std::vector<void (*)()> hooks;
+    return hooks;
+}
+
+std::vector<void (*)()>& end_hooks() {
+    static std::vector<void (*)()> hooks;
+    return hooks;
+}
+
+}  // namespace
+
+namespace detail {
+
+bool refused(const char* id) {
     std::string ns, name;
-    split(full_name, ns, name);
+    split(id, ns, name);
     zend_error(E_CORE_ERROR, "%s\\%s: class registration has failed.", ns.c_str(), name.c_str());
     return false;
 }
 
-bool parent_ok(zend_class_entry* parent, const char* full_name) {
-    if (parent) return true;
+bool null_parent(const char* id) {
     std::string ns, name;
-    split(full_name, ns, name);
+    split(id, ns, name);
     fprintf(stderr, "Can't register class %s::%s with null parent\n", ns.c_str(), name.c_str());
     return false;
 }
 
-bool subclass_registered(zend_class_entry* ce, zend_class_entry* parent, const char* full_name) {
-    if (ce) return true;
-    fprintf(stderr, "Error: Class to extend '%s' was not found when registering class '%s'\n",
-            parent ? ZSTR_VAL(parent->name) : "(null)", full_name);
+bool subclass_refused(const char* id, zend_class_entry* parent) {
+    std::string ns, name;
+    split(id, ns, name);
+    fprintf(stderr, "Error: Class to extend '%s' was not found when registering class '%s\\%s'\n",
+            parent ? ZSTR_VAL(parent->name) : "(null)", ns.c_str(), name.c_str());
     return false;
 }
+
+bool any_null(std::initializer_list<zend_class_entry*> interfaces) {
+    for (zend_class_entry* ce : interfaces) {
+        if (!ce) return true;
+    }
+    return false;
+}
+
+}  // namespace detail
+
+void on_request_start(void (*hook)()) { start_hooks().push_back(hook); }
+void on_request_end(void (*hook)()) { end_hooks().push_back(hook); }
+
+void run_request_start_hooks() {
+    for (auto hook : start_hooks()) hook();
+}
+
+void run_request_end_hooks() {
+    for (auto hook : end_hooks()) hook();
+}
+
+void object_handlers(zend_class_entry* ce, const zend_object_handlers* handlers) { handler_table()[ce] = handlers; }
 
 void array_initialiser(zend_class_entry* ce, std::initializer_list<const char*> props) {
     std::vector<uint32_t> offsets;

@@ -1,4 +1,22 @@
-// Class registration at module start-up.
+// Class registration at module start-up, and the per-class start-up and
+// request hooks.
+//
+// Each class file ends with one registration line naming the class (as in
+// classes.h), its parent (qon::extends(...)) and its interfaces, followed by
+// the class's start-up step, which runs right after the engine accepted the
+// class (often empty):
+//
+//   namespace qon {
+//   QON_CLASS(Http_Response_Headers, extends(ce::Arr), ce::Http_Response_HeadersInterface) {}
+//   QON_CLASS(Arr, zend_ce_arrayaccess, zend_ce_countable, zend_ce_aggregate) {
+//       data.init(ce::Arr, names::data);
+//   }
+//   }  // namespace qon
+//
+// The line defines qon::ce::<Name> and qon::register_<Name>(), which module
+// start-up calls in the order of classes.h.  A failed registration is
+// reported as the framework always reported it (see define_class below) and
+// makes start-up fail.
 #pragma once
 
 #include <initializer_list>
@@ -7,20 +25,63 @@
 
 namespace qon {
 
-// The engine's class entry for a lower-case class name, or nullptr.
+// The engine's class entry for a lower-case class name, or nullptr.  For a
+// class of an extension that may be missing (dom, ...); classes that are
+// always compiled in are used through their engine symbols (zend_ce_*,
+// spl_ce_*, reflection_*_ptr).
 zend_class_entry* find_class_lc(const char* lcname);
 
-// Reports a class that the engine refused ("%s\%s: class registration has
-// failed.", as a fatal error) and returns false; returns true otherwise.
-bool registered(zend_class_entry* ce, const char* full_name);
+// The parent of a class being registered.
+struct Parent {
+    zend_class_entry* ce;
+};
+inline Parent extends(zend_class_entry* ce) { return Parent{ce}; }
 
-// Checks the parent of a class about to be registered: a missing parent
-// writes "Can't register class %s::%s with null parent" to standard error.
-bool parent_ok(zend_class_entry* parent, const char* full_name);
+namespace detail {
 
-// After registering a subclass: reports a refused class with "Error: Class
-// to extend '%s' was not found when registering class '%s'".
-bool subclass_registered(zend_class_entry* ce, zend_class_entry* parent, const char* full_name);
+// Reports a failed registration of the class `id` (its classes.h name, such
+// as "Http_Response_Headers"), always returning false:
+//   - a class without parent that the engine refused: the fatal error
+//     "%s\%s: class registration has failed." (namespace, short name);
+//   - a subclass whose parent is missing: "Can't register class %s::%s with
+//     null parent" on standard error;
+//   - a subclass that the engine refused: "Error: Class to extend '%s' was
+//     not found when registering class '%s'" on standard error.
+bool refused(const char* id);
+bool null_parent(const char* id);
+bool subclass_refused(const char* id, zend_class_entry* parent);
+// An interface entry that does not exist (yet): reported as a refusal.
+bool any_null(std::initializer_list<zend_class_entry*> interfaces);
+
+template <class Make>
+struct Definition {
+    zend_class_entry*& out;
+    const char* id;
+    Make make;
+
+    template <class... I>
+    bool operator()(I... interfaces) const {
+        if (any_null({interfaces...})) return refused(id);
+        out = make(interfaces...);
+        return out ? true : refused(id);
+    }
+    template <class... I>
+    bool operator()(Parent parent, I... interfaces) const {
+        if (!parent.ce) return null_parent(id);
+        if (any_null({interfaces...})) return subclass_refused(id, parent.ce);
+        out = make(parent.ce, interfaces...);
+        return out ? true : subclass_refused(id, parent.ce);
+    }
+};
+
+}  // namespace detail
+
+// Registers a class through its generated register_class_Qon_* function;
+// QON_CLASS is the form class files use.
+template <class Make>
+detail::Definition<Make> define_class(zend_class_entry*& out, const char* id, Make make) {
+    return detail::Definition<Make>{out, id, make};
+}
 
 // Gives the class an object initialiser: when an object of the class (or of
 // a subclass without an initialiser of its own) is created, each named
@@ -28,4 +89,31 @@ bool subclass_registered(zend_class_entry* ce, zend_class_entry* parent, const c
 // constructor runs.  The names must be declared properties of the class.
 void array_initialiser(zend_class_entry* ce, std::initializer_list<const char*> props);
 
+// Gives objects of the class (and of its subclasses) these object handlers,
+// from the initialiser above (which the class or an ancestor must have).
+void object_handlers(zend_class_entry* ce, const zend_object_handlers* handlers);
+
+// Hooks a class adds from its start-up step: run at every request start-up
+// (after the support layer's own per-request state is reset) and at every
+// request shutdown (before that state is freed), in registration order.
+// Hooks cannot fail.
+void on_request_start(void (*hook)());
+void on_request_end(void (*hook)());
+
+// Called by the module entry.
+void run_request_start_hooks();
+void run_request_end_hooks();
+
 }  // namespace qon
+
+// QON_CLASS(Name, [extends(parent),] interfaces...) { start-up step }
+// Used inside namespace qon, in the class's own source file.
+#define QON_CLASS(name, ...)                                                                    \
+    zend_class_entry* ce::name = nullptr;                                                       \
+    static void startup_##name();                                                               \
+    bool register_##name() {                                                                    \
+        if (!define_class(ce::name, #name, register_class_Qon_##name)(__VA_ARGS__)) return false; \
+        startup_##name();                                                                       \
+        return true;                                                                            \
+    }                                                                                           \
+    static void startup_##name()

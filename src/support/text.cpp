@@ -3,6 +3,8 @@
 #include "support/array.h"
 #include "support/call.h"
 
+#include <vector>
+
 namespace qon {
 
 std::string camelize(std::string_view text) {
@@ -50,53 +52,47 @@ Value uncamelize(const zval* text) {
     return Value(uncamelize(std::string_view(Z_STRVAL_P(text), Z_STRLEN_P(text))));
 }
 
-Value format_message(const zval* message) {
-    if (Z_TYPE_P(message) != IS_ARRAY) return Value(message).to_string();
-    HashTable* ht = Z_ARRVAL_P(message);
-    bool named = false;
-    Value format;
-    Value rest = Value::array();
+Message split_message(HashTable* message) {
+    Message m;
+    m.args = Value::array();
     bool first = true;
     zend_string* skey;
-    zend_ulong ikey;
     zval* val;
-    ZEND_HASH_FOREACH_KEY_VAL(ht, ikey, skey, val) {
+    ZEND_HASH_FOREACH_STR_KEY_VAL(message, skey, val) {
         if (first) {
-            format = Value(val);
             first = false;
             continue;
         }
         if (skey) {
-            named = true;
-            store(rest.arr_for_write(), Value(skey).z(), Value(val));
+            m.named = true;
+            store(m.args.arr_for_write(), Value(skey).z(), Value(val));
         } else {
-            store(rest.arr_for_write(), Value(static_cast<zend_long>(ikey)).z(), Value(val));
+            append(m.args.arr_for_write(), Value(val));
         }
     }
     ZEND_HASH_FOREACH_END();
-    if (named) return call_function("strtr", format.to_string(), rest);
-    // sprintf over the whole array, element 0 being the format.
-    Value list = Value::array();
-    ZEND_HASH_FOREACH_VAL(ht, val) { append(list.arr_for_write(), Value(val)); }
-    ZEND_HASH_FOREACH_END();
-    zval fn;
-    ZVAL_STRING(&fn, "sprintf");
-    zval rv;
-    ZVAL_UNDEF(&rv);
-    zend_fcall_info fci;
-    zend_fcall_info_cache fcc;
-    if (zend_fcall_info_init(&fn, 0, &fci, &fcc, nullptr, nullptr) == FAILURE) {
-        zval_ptr_dtor(&fn);
-        raise(runtime_exception(), "Call to undefined function sprintf()");
+    m.format = must_get(message, Value(zend_long{0}).z());
+    return m;
+}
+
+Value format_message(const Message& m, HashTable* message) {
+    if (m.named) {
+        // A missing format counts as the empty text.
+        Value subject = m.format.is_null() ? Value(std::string_view()) : m.format;
+        return call_function("strtr", subject, m.args);
     }
-    fci.retval = &rv;
-    zend_fcall_info_args(&fci, list.z());
-    zend_call_function(&fci, &fcc);
-    zend_fcall_info_args_clear(&fci, 1);
-    zval_ptr_dtor(&fn);
-    Value result = Value::adopt(&rv);
-    check();
-    return result;
+    std::vector<Value> values;
+    zval* val;
+    ZEND_HASH_FOREACH_VAL(message, val) { values.emplace_back(val); }
+    ZEND_HASH_FOREACH_END();
+    std::vector<zval> argv(values.size() + 1);
+    for (size_t i = 0; i < values.size(); ++i) ZVAL_COPY_VALUE(&argv[i], values[i].z());
+    return call_function_argv("sprintf", static_cast<uint32_t>(values.size()), argv.data());
+}
+
+Value format_message(const zval* message) {
+    if (Z_TYPE_P(message) != IS_ARRAY) return Value(message).to_string();
+    return format_message(split_message(Z_ARRVAL_P(message)), Z_ARRVAL_P(message));
 }
 
 bool loose_equals(const zval* a, const zval* b) {

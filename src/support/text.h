@@ -17,9 +17,21 @@ std::string camelize(std::string_view text);
 Value uncamelize(const zval* text);
 std::string uncamelize(std::string_view text);
 
-// Formats a message array: element 0 is the format, the other elements its
-// arguments.  When any argument has a string key the arguments are strtr
-// replacement pairs, otherwise sprintf formats the whole array.
+// A message array: its format (the element under 0, read with the notice
+// "Undefined index: 0" when missing) and its arguments, every element after
+// the first with string keys kept and integer keys numbered anew from 0 (what
+// array_slice($message, 1) gives); `named` when any has a string key.
+struct Message {
+    Value format;
+    Value args;
+    bool named = false;
+};
+Message split_message(HashTable* message);
+
+// Formats a message array without translation: with named arguments, strtr
+// over the format (a missing format counts as ""); otherwise sprintf over the
+// whole array, element 0 being the format.  A plain message is its text.
+Value format_message(const Message& parts, HashTable* message);
 Value format_message(const zval* message);
 
 // PHP's == and ===.

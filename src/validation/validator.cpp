@@ -10,13 +10,8 @@ QON_METHOD(Qon_Validation_Validator, getOptions) { qon::not_built_yet(execute_da
 
 namespace qon {
 
-zend_class_entry* ce::Validation_Validator = nullptr;
-
-bool register_Validation_Validator() {
-    ce::Validation_Validator = register_class_Qon_Validation_Validator();
-    if (!registered(ce::Validation_Validator, "Qon\\Validation\\Validator")) return false;
+QON_CLASS(Validation_Validator) {
     array_initialiser(ce::Validation_Validator, {"options"});
-    return true;
 }
 
 }  // namespace qon

@@ -4,7 +4,7 @@ The example application through the built-in web server: pages, JSON, XML, 404, 
 <?php if (!shell_exec("command -v curl")) echo "skip curl is missing"; ?>
 --FILE--
 <?php
-require __DIR__ . "/../response/helpers.inc";
+require __DIR__ . "/../include/servers.inc";
 $server = qon_server_start(__DIR__ . "/../../example/public");
 $url = $server[1];
 $jar = tempnam(sys_get_temp_dir(), "qon-jar");

@@ -6,7 +6,7 @@ try { (new Qon\Http\Response())->setBody(""); } catch (Throwable $e) { echo "ski
 ?>
 --FILE--
 <?php
-require __DIR__ . "/child.inc";
+require __DIR__ . "/../include/child.inc";
 $script = '
 $di = new Qon\Di();
 $di->errors();

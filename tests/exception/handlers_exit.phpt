@@ -2,7 +2,7 @@
 Qon\Exception handlers in a script of their own: error pages, exit status, fatal errors at shutdown
 --FILE--
 <?php
-require __DIR__ . "/child.inc";
+require __DIR__ . "/../include/child.inc";
 
 show_child("uncaught, a hook renders the page", CHILD_PRELUDE . '
 error_page();

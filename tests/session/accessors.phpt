@@ -3,7 +3,7 @@ Qon\Session: the Qon\Arr operations read and write $_SESSION in place
 --FILE--
 <?php
 ob_start();  // no output reaches the client before the session starts
-$dir = sys_get_temp_dir() . "/qon-session-accessors";
+$dir = sys_get_temp_dir() . "/qon-session-accessors-" . md5(__DIR__);
 @mkdir($dir);
 ini_set("session.save_path", $dir);
 $s = (new ReflectionClass(Qon\Session::class))->newInstanceWithoutConstructor();
@@ -50,7 +50,7 @@ session_write_close();
 ?>
 --CLEAN--
 <?php
-$dir = sys_get_temp_dir() . "/qon-session-accessors";
+$dir = sys_get_temp_dir() . "/qon-session-accessors-" . md5(__DIR__);
 array_map("unlink", glob("$dir/*") ?: []);
 @rmdir($dir);
 ?>

@@ -4,7 +4,7 @@ Qon\Session: a session cookie whose id PHP refuses starts a fresh session under 
 <?php if (!shell_exec("command -v curl")) echo "skip curl is missing"; ?>
 --FILE--
 <?php
-require __DIR__ . "/../response/helpers.inc";
+require __DIR__ . "/../include/servers.inc";
 $dir = sys_get_temp_dir() . "/qon-session-refused-" . getmypid();
 @mkdir("$dir/store", 0777, true);
 file_put_contents("$dir/page.php", '<?php

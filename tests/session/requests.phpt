@@ -4,7 +4,7 @@ Qon\Session: values persist across requests of one client (php-cgi with the sess
 <?php if (!getenv("TEST_PHP_CGI_EXECUTABLE")) die("skip php-cgi not available"); ?>
 --FILE--
 <?php
-$dir = sys_get_temp_dir() . "/qon-session-requests";
+$dir = sys_get_temp_dir() . "/qon-session-requests-" . md5(__DIR__);
 @mkdir($dir);
 $script = "$dir/page.php";
 file_put_contents($script, '<?php
@@ -37,7 +37,7 @@ echo $body, "\n";
 ?>
 --CLEAN--
 <?php
-$dir = sys_get_temp_dir() . "/qon-session-requests";
+$dir = sys_get_temp_dir() . "/qon-session-requests-" . md5(__DIR__);
 array_map("unlink", glob("$dir/*") ?: []);
 @rmdir($dir);
 ?>

@@ -4,13 +4,6 @@
 
 namespace qon {
 
-zend_class_entry* ce::Auth_Driver_Db = nullptr;
-
-bool register_Auth_Driver_Db() {
-    if (!parent_ok(qon::ce::Auth_Driver, "Qon\\Auth\\Driver\\Db")) return false;
-    ce::Auth_Driver_Db = register_class_Qon_Auth_Driver_Db(qon::ce::Auth_Driver, qon::ce::Auth_Driver_DriverInterface);
-    if (!subclass_registered(ce::Auth_Driver_Db, qon::ce::Auth_Driver, "Qon\\Auth\\Driver\\Db")) return false;
-    return true;
-}
+QON_CLASS(Auth_Driver_Db, extends(ce::Auth_Driver), ce::Auth_Driver_DriverInterface) {}
 
 }  // namespace qon

@@ -16,13 +16,8 @@ QON_METHOD(Qon_Auth_Social_Adapter, call) { qon::not_built_yet(execute_data); }
 
 namespace qon {
 
-zend_class_entry* ce::Auth_Social_Adapter = nullptr;
-
-bool register_Auth_Social_Adapter() {
-    ce::Auth_Social_Adapter = register_class_Qon_Auth_Social_Adapter(qon::ce::Auth_Social_SocialInterface);
-    if (!registered(ce::Auth_Social_Adapter, "Qon\\Auth\\Social\\Adapter")) return false;
+QON_CLASS(Auth_Social_Adapter, ce::Auth_Social_SocialInterface) {
     array_initialiser(ce::Auth_Social_Adapter, {"socialFieldsMap"});
-    return true;
 }
 
 }  // namespace qon

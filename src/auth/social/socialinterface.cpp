@@ -4,12 +4,6 @@
 
 namespace qon {
 
-zend_class_entry* ce::Auth_Social_SocialInterface = nullptr;
-
-bool register_Auth_Social_SocialInterface() {
-    ce::Auth_Social_SocialInterface = register_class_Qon_Auth_Social_SocialInterface();
-    if (!registered(ce::Auth_Social_SocialInterface, "Qon\\Auth\\Social\\SocialInterface")) return false;
-    return true;
-}
+QON_CLASS(Auth_Social_SocialInterface) {}
 
 }  // namespace qon

@@ -4,13 +4,6 @@
 
 namespace qon {
 
-zend_class_entry* ce::Cli_Websocket_Server = nullptr;
-
-bool register_Cli_Websocket_Server() {
-    if (!parent_ok(qon::ce::Cli_Websocket_Websocket, "Qon\\Cli\\Websocket\\Server")) return false;
-    ce::Cli_Websocket_Server = register_class_Qon_Cli_Websocket_Server(qon::ce::Cli_Websocket_Websocket);
-    if (!subclass_registered(ce::Cli_Websocket_Server, qon::ce::Cli_Websocket_Websocket, "Qon\\Cli\\Websocket\\Server")) return false;
-    return true;
-}
+QON_CLASS(Cli_Websocket_Server, extends(ce::Cli_Websocket_Websocket)) {}
 
 }  // namespace qon

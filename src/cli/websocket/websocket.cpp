@@ -18,14 +18,26 @@ QON_METHOD(Qon_Cli_Websocket_Websocket, error) { qon::not_built_yet(execute_data
 QON_METHOD(Qon_Cli_Websocket_Websocket, getUptime) { qon::not_built_yet(execute_data); }
 QON_METHOD(Qon_Cli_Websocket_Websocket, getMemoryUsage) { qon::not_built_yet(execute_data); }
 
+namespace {
+
+// The frame opcodes by name, stored in the static `opcodes` at every request
+// start-up, so a change made by one script does not reach the next.
+void fill_opcodes() {
+    static const struct {
+        std::string_view name;
+        zend_long code;
+    } table[] = {
+        {"continuation", 0}, {"text", 1}, {"binary", 2}, {"close", 8}, {"ping", 9}, {"pong", 10},
+    };
+    qon::Value opcodes = qon::Value::array(6);
+    for (const auto& op : table) qon::store(opcodes.arr_for_write(), op.name, qon::Value(op.code));
+    qon::set_static_prop(qon::ce::Cli_Websocket_Websocket, qon::names::opcodes, opcodes);
+}
+
+}  // namespace
+
 namespace qon {
 
-zend_class_entry* ce::Cli_Websocket_Websocket = nullptr;
-
-bool register_Cli_Websocket_Websocket() {
-    ce::Cli_Websocket_Websocket = register_class_Qon_Cli_Websocket_Websocket();
-    if (!registered(ce::Cli_Websocket_Websocket, "Qon\\Cli\\Websocket\\Websocket")) return false;
-    return true;
-}
+QON_CLASS(Cli_Websocket_Websocket) { on_request_start(fill_opcodes); }
 
 }  // namespace qon

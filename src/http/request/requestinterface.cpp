@@ -4,12 +4,6 @@
 
 namespace qon {
 
-zend_class_entry* ce::Http_Request_RequestInterface = nullptr;
-
-bool register_Http_Request_RequestInterface() {
-    ce::Http_Request_RequestInterface = register_class_Qon_Http_Request_RequestInterface();
-    if (!registered(ce::Http_Request_RequestInterface, "Qon\\Http\\Request\\RequestInterface")) return false;
-    return true;
-}
+QON_CLASS(Http_Request_RequestInterface) {}
 
 }  // namespace qon

@@ -5,6 +5,8 @@
 
 namespace {
 
+qon::OwnMethod arr_get_iterator, arr_get_data;
+
 // A value that stands for "no value": the entry is then a complete header
 // line of its own and is sent as the bare name.  Numeric zeros are real
 // values ("Content-Length: 0").
@@ -45,29 +47,22 @@ QON_METHOD(Qon_Http_Response_Headers, send) {
         send_entry(name, value);
         return true;
     };
-    if (qon::uses_own(ZEND_THIS, qon::ce::Arr, "getiterator") && qon::uses_own(ZEND_THIS, qon::ce::Arr, "getdata")) {
-        // The bag's own iterator over its own getData() walks `data`: walk
-        // it directly.
-        qon::Value data = qon::prop(ZEND_THIS, "data");
-        if (data.is_array()) qon::each(data.z(), emit);
-    } else {
-        // A subclass's iterator, or the inherited one over a subclass's
-        // getData().
-        qon::Value it = qon::call(ZEND_THIS, "getIterator");
-        qon::each(it.z(), emit);
-    }
+    zval* self = ZEND_THIS;
+    // Qon\Arr's own iterator walks what its own getData() gives: `data`.
+    qon::Value entries = qon::call_own(self, arr_get_iterator, [&] {
+        qon::Value data = qon::prop(self, qon::names::data);
+        if (arr_get_data.kept_by(self) && data.is_array()) return data;
+        return qon::call(self, "getIterator");
+    });
+    qon::each(entries.z(), emit);
     RETURN_TRUE;
 }
 
 namespace qon {
 
-zend_class_entry* ce::Http_Response_Headers = nullptr;
-
-bool register_Http_Response_Headers() {
-    if (!parent_ok(qon::ce::Arr, "Qon\\Http\\Response\\Headers")) return false;
-    ce::Http_Response_Headers = register_class_Qon_Http_Response_Headers(qon::ce::Arr, qon::ce::Http_Response_HeadersInterface);
-    if (!subclass_registered(ce::Http_Response_Headers, qon::ce::Arr, "Qon\\Http\\Response\\Headers")) return false;
-    return true;
+QON_CLASS(Http_Response_Headers, extends(ce::Arr), ce::Http_Response_HeadersInterface) {
+    arr_get_iterator.init(ce::Arr, "getIterator");
+    arr_get_data.init(ce::Arr, "getData");
 }
 
 }  // namespace qon

@@ -4,12 +4,6 @@
 
 namespace qon {
 
-zend_class_entry* ce::Http_Response_ResponseInterface = nullptr;
-
-bool register_Http_Response_ResponseInterface() {
-    ce::Http_Response_ResponseInterface = register_class_Qon_Http_Response_ResponseInterface();
-    if (!registered(ce::Http_Response_ResponseInterface, "Qon\\Http\\Response\\ResponseInterface")) return false;
-    return true;
-}
+QON_CLASS(Http_Response_ResponseInterface) {}
 
 }  // namespace qon

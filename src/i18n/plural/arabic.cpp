@@ -1,15 +1,15 @@
-// Qon\I18n\Plural\Arabic
+// Qon\I18n\Plural\Arabic: the plural rule of its languages (see rules.cpp).
 #include "support/qon.h"
+#include "i18n/plural/rules.h"
 #include "arabic_arginfo.h"
+
+QON_PLURAL_GET_CATEGORY(Qon_I18n_Plural_Arabic, qon::plural::Rule::Arabic)
+QON_PLURAL_IS_INT(Qon_I18n_Plural_Arabic)
 
 namespace qon {
 
-zend_class_entry* ce::I18n_Plural_Arabic = nullptr;
-
-bool register_I18n_Plural_Arabic() {
-    ce::I18n_Plural_Arabic = register_class_Qon_I18n_Plural_Arabic(qon::ce::I18n_Plural_PluralInterface);
-    if (!registered(ce::I18n_Plural_Arabic, "Qon\\I18n\\Plural\\Arabic")) return false;
-    return true;
+QON_CLASS(I18n_Plural_Arabic, ce::I18n_Plural_PluralInterface) {
+    plural::record(plural::Rule::Arabic, ce::I18n_Plural_Arabic);
 }
 
 }  // namespace qon

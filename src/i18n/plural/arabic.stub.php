@@ -9,4 +9,10 @@ namespace Qon\I18n\Plural;
 
 class Arabic implements \Qon\I18n\Plural\PluralInterface
 {
+    public function getCategory(int $count): string {}
+    /**
+     * @param mixed $value
+     * @return mixed
+     */
+    protected function isInt($value) {}
 }

@@ -1,10 +1,22 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: eced5757a1ceadd8a7c8ea26322fd0dbe5127397 */
+ * Stub hash: 88598f8878b79ecd564450d821d88c2af9bf0811 */
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_I18n_Plural_Arabic_getCategory, 0, 1, IS_STRING, 0)
+	ZEND_ARG_TYPE_INFO(0, count, IS_LONG, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_I18n_Plural_Arabic_isInt, 0, 0, 1)
+	ZEND_ARG_INFO(0, value)
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_I18n_Plural_Arabic, getCategory);
+ZEND_METHOD(Qon_I18n_Plural_Arabic, isInt);
 
 
 static const zend_function_entry class_Qon_I18n_Plural_Arabic_methods[] = {
+	ZEND_ME(Qon_I18n_Plural_Arabic, getCategory, arginfo_class_Qon_I18n_Plural_Arabic_getCategory, ZEND_ACC_PUBLIC)
+	ZEND_ME(Qon_I18n_Plural_Arabic, isInt, arginfo_class_Qon_I18n_Plural_Arabic_isInt, ZEND_ACC_PROTECTED)
 	ZEND_FE_END
 };
 

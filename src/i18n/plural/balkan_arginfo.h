@@ -1,10 +1,22 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 900dcd2ecf71ec6b351197575eb874876965ab70 */
+ * Stub hash: 2b74032ee7ff7bd455af039c42d275d4b3e4d290 */
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_I18n_Plural_Balkan_getCategory, 0, 1, IS_STRING, 0)
+	ZEND_ARG_TYPE_INFO(0, count, IS_LONG, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_I18n_Plural_Balkan_isInt, 0, 0, 1)
+	ZEND_ARG_INFO(0, value)
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_I18n_Plural_Balkan, getCategory);
+ZEND_METHOD(Qon_I18n_Plural_Balkan, isInt);
 
 
 static const zend_function_entry class_Qon_I18n_Plural_Balkan_methods[] = {
+	ZEND_ME(Qon_I18n_Plural_Balkan, getCategory, arginfo_class_Qon_I18n_Plural_Balkan_getCategory, ZEND_ACC_PUBLIC)
+	ZEND_ME(Qon_I18n_Plural_Balkan, isInt, arginfo_class_Qon_I18n_Plural_Balkan_isInt, ZEND_ACC_PROTECTED)
 	ZEND_FE_END
 };
 

@@ -1,10 +1,22 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 6eaed85dc721f716c9ab68ae0c47765bc53ea603 */
+ * Stub hash: cdc63487e4359fae93304cf61b1f06b025f46f0a */
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_I18n_Plural_Czech_getCategory, 0, 1, IS_STRING, 0)
+	ZEND_ARG_TYPE_INFO(0, count, IS_LONG, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_I18n_Plural_Czech_isInt, 0, 0, 1)
+	ZEND_ARG_INFO(0, value)
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_I18n_Plural_Czech, getCategory);
+ZEND_METHOD(Qon_I18n_Plural_Czech, isInt);
 
 
 static const zend_function_entry class_Qon_I18n_Plural_Czech_methods[] = {
+	ZEND_ME(Qon_I18n_Plural_Czech, getCategory, arginfo_class_Qon_I18n_Plural_Czech_getCategory, ZEND_ACC_PUBLIC)
+	ZEND_ME(Qon_I18n_Plural_Czech, isInt, arginfo_class_Qon_I18n_Plural_Czech_isInt, ZEND_ACC_PROTECTED)
 	ZEND_FE_END
 };
 

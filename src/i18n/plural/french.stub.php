@@ -9,4 +9,5 @@ namespace Qon\I18n\Plural;
 
 class French implements \Qon\I18n\Plural\PluralInterface
 {
+    public function getCategory(int $count): string {}
 }

@@ -1,10 +1,16 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: ffecd7ccd3606b350448cfee831ffdd26c4cebca */
+ * Stub hash: d63c387db02a0498fccfd06993ba504db5a156dc */
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_I18n_Plural_French_getCategory, 0, 1, IS_STRING, 0)
+	ZEND_ARG_TYPE_INFO(0, count, IS_LONG, 0)
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_I18n_Plural_French, getCategory);
 
 
 static const zend_function_entry class_Qon_I18n_Plural_French_methods[] = {
+	ZEND_ME(Qon_I18n_Plural_French, getCategory, arginfo_class_Qon_I18n_Plural_French_getCategory, ZEND_ACC_PUBLIC)
 	ZEND_FE_END
 };
 

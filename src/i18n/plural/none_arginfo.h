@@ -1,10 +1,16 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 6edb20d356141a34f00852aea3320fbc6b09c6fe */
+ * Stub hash: 6c8aa79c30f41b58423197fe50a6cc8cf6a25e8d */
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_I18n_Plural_None_getCategory, 0, 1, IS_STRING, 0)
+	ZEND_ARG_TYPE_INFO(0, count, IS_LONG, 0)
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_I18n_Plural_None, getCategory);
 
 
 static const zend_function_entry class_Qon_I18n_Plural_None_methods[] = {
+	ZEND_ME(Qon_I18n_Plural_None, getCategory, arginfo_class_Qon_I18n_Plural_None_getCategory, ZEND_ACC_PUBLIC)
 	ZEND_FE_END
 };
 

@@ -1,10 +1,16 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 78c80c2553cac175c6c50e9a0d402bbcea83ac5e */
+ * Stub hash: cae1e114aaa2388d2412da127501be70e4fbc946 */
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_I18n_Plural_One_getCategory, 0, 1, IS_STRING, 0)
+	ZEND_ARG_TYPE_INFO(0, count, IS_LONG, 0)
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_I18n_Plural_One, getCategory);
 
 
 static const zend_function_entry class_Qon_I18n_Plural_One_methods[] = {
+	ZEND_ME(Qon_I18n_Plural_One, getCategory, arginfo_class_Qon_I18n_Plural_One_getCategory, ZEND_ACC_PUBLIC)
 	ZEND_FE_END
 };
 

@@ -1,10 +1,22 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 1ad6f68943cdebdbe004a128e6b5c2b2488f5626 */
+ * Stub hash: 6bafc1b034c0236d8233905df710e3470b851718 */
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_I18n_Plural_Polish_getCategory, 0, 1, IS_STRING, 0)
+	ZEND_ARG_TYPE_INFO(0, count, IS_LONG, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_I18n_Plural_Polish_isInt, 0, 0, 1)
+	ZEND_ARG_INFO(0, value)
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_I18n_Plural_Polish, getCategory);
+ZEND_METHOD(Qon_I18n_Plural_Polish, isInt);
 
 
 static const zend_function_entry class_Qon_I18n_Plural_Polish_methods[] = {
+	ZEND_ME(Qon_I18n_Plural_Polish, getCategory, arginfo_class_Qon_I18n_Plural_Polish_getCategory, ZEND_ACC_PUBLIC)
+	ZEND_ME(Qon_I18n_Plural_Polish, isInt, arginfo_class_Qon_I18n_Plural_Polish_isInt, ZEND_ACC_PROTECTED)
 	ZEND_FE_END
 };
 

@@ -1,10 +1,22 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: a27bd8fae76fee6945c5328198c291d0d8ad2467 */
+ * Stub hash: 7654e9628483cc38fd9ec876beba6b68580dcf24 */
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_I18n_Plural_Romanian_getCategory, 0, 1, IS_STRING, 0)
+	ZEND_ARG_TYPE_INFO(0, count, IS_LONG, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_I18n_Plural_Romanian_isInt, 0, 0, 1)
+	ZEND_ARG_INFO(0, value)
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_I18n_Plural_Romanian, getCategory);
+ZEND_METHOD(Qon_I18n_Plural_Romanian, isInt);
 
 
 static const zend_function_entry class_Qon_I18n_Plural_Romanian_methods[] = {
+	ZEND_ME(Qon_I18n_Plural_Romanian, getCategory, arginfo_class_Qon_I18n_Plural_Romanian_getCategory, ZEND_ACC_PUBLIC)
+	ZEND_ME(Qon_I18n_Plural_Romanian, isInt, arginfo_class_Qon_I18n_Plural_Romanian_isInt, ZEND_ACC_PROTECTED)
 	ZEND_FE_END
 };
 

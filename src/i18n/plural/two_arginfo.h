@@ -1,10 +1,16 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: e2c7ca5cf0f355a05b8ddfd3b547c333aee9ea36 */
+ * Stub hash: 808a055d0b645e43b92073fb4b9ede955cce793b */
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_I18n_Plural_Two_getCategory, 0, 1, IS_STRING, 0)
+	ZEND_ARG_TYPE_INFO(0, count, IS_LONG, 0)
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_I18n_Plural_Two, getCategory);
 
 
 static const zend_function_entry class_Qon_I18n_Plural_Two_methods[] = {
+	ZEND_ME(Qon_I18n_Plural_Two, getCategory, arginfo_class_Qon_I18n_Plural_Two_getCategory, ZEND_ACC_PUBLIC)
 	ZEND_FE_END
 };
 

@@ -9,4 +9,5 @@ namespace Qon\I18n\Plural;
 
 class Zero implements \Qon\I18n\Plural\PluralInterface
 {
+    public function getCategory(int $count): string {}
 }

@@ -1,10 +1,16 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: d3e1816b388617d70ee418a60a7bd0112199e655 */
+ * Stub hash: b8801dfa2e2642774dd004992c506f45c38454f4 */
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_I18n_Plural_Zero_getCategory, 0, 1, IS_STRING, 0)
+	ZEND_ARG_TYPE_INFO(0, count, IS_LONG, 0)
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_I18n_Plural_Zero, getCategory);
 
 
 static const zend_function_entry class_Qon_I18n_Plural_Zero_methods[] = {
+	ZEND_ME(Qon_I18n_Plural_Zero, getCategory, arginfo_class_Qon_I18n_Plural_Zero_getCategory, ZEND_ACC_PUBLIC)
 	ZEND_FE_END
 };
 

@@ -4,12 +4,6 @@
 
 namespace qon {
 
-zend_class_entry* ce::Mvc_Route_Collector = nullptr;
-
-bool register_Mvc_Route_Collector() {
-    ce::Mvc_Route_Collector = register_class_Qon_Mvc_Route_Collector();
-    if (!registered(ce::Mvc_Route_Collector, "Qon\\Mvc\\Route\\Collector")) return false;
-    return true;
-}
+QON_CLASS(Mvc_Route_Collector) {}
 
 }  // namespace qon

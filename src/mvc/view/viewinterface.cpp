@@ -4,12 +4,6 @@
 
 namespace qon {
 
-zend_class_entry* ce::Mvc_View_ViewInterface = nullptr;
-
-bool register_Mvc_View_ViewInterface() {
-    ce::Mvc_View_ViewInterface = register_class_Qon_Mvc_View_ViewInterface();
-    if (!registered(ce::Mvc_View_ViewInterface, "Qon\\Mvc\\View\\ViewInterface")) return false;
-    return true;
-}
+QON_CLASS(Mvc_View_ViewInterface) {}
 
 }  // namespace qon

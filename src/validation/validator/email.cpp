@@ -4,13 +4,6 @@
 
 namespace qon {
 
-zend_class_entry* ce::Validation_Validator_Email = nullptr;
-
-bool register_Validation_Validator_Email() {
-    if (!parent_ok(qon::ce::Validation_Validator, "Qon\\Validation\\Validator\\Email")) return false;
-    ce::Validation_Validator_Email = register_class_Qon_Validation_Validator_Email(qon::ce::Validation_Validator);
-    if (!subclass_registered(ce::Validation_Validator_Email, qon::ce::Validation_Validator, "Qon\\Validation\\Validator\\Email")) return false;
-    return true;
-}
+QON_CLASS(Validation_Validator_Email, extends(ce::Validation_Validator)) {}
 
 }  // namespace qon

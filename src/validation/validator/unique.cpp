@@ -4,13 +4,6 @@
 
 namespace qon {
 
-zend_class_entry* ce::Validation_Validator_Unique = nullptr;
-
-bool register_Validation_Validator_Unique() {
-    if (!parent_ok(qon::ce::Validation_Validator, "Qon\\Validation\\Validator\\Unique")) return false;
-    ce::Validation_Validator_Unique = register_class_Qon_Validation_Validator_Unique(qon::ce::Validation_Validator);
-    if (!subclass_registered(ce::Validation_Validator_Unique, qon::ce::Validation_Validator, "Qon\\Validation\\Validator\\Unique")) return false;
-    return true;
-}
+QON_CLASS(Validation_Validator_Unique, extends(ce::Validation_Validator)) {}
 
 }  // namespace qon

@@ -4,7 +4,7 @@ Qon\Http\Response::sendFile keeps the range of an overriding getByteRange inside
 <?php if (!is_executable((string)getenv('TEST_PHP_CGI_EXECUTABLE'))) die('skip php-cgi not available');
 --FILE--
 <?php
-require __DIR__ . '/../../response/helpers.inc';
+require __DIR__ . '/../../include/servers.inc';
 $file = sys_get_temp_dir() . '/qon-range-' . getmypid();
 // No carriage returns: qon_cgi turns CRLF into LF in the whole output.
 $data = str_replace("\r", "x", random_bytes(1000));

@@ -4,13 +4,6 @@
 
 namespace qon {
 
-zend_class_entry* ce::Auth_Driver_Model_Users = nullptr;
-
-bool register_Auth_Driver_Model_Users() {
-    if (!parent_ok(qon::ce::Mvc_Model, "Qon\\Auth\\Driver\\Model\\Users")) return false;
-    ce::Auth_Driver_Model_Users = register_class_Qon_Auth_Driver_Model_Users(qon::ce::Mvc_Model);
-    if (!subclass_registered(ce::Auth_Driver_Model_Users, qon::ce::Mvc_Model, "Qon\\Auth\\Driver\\Model\\Users")) return false;
-    return true;
-}
+QON_CLASS(Auth_Driver_Model_Users, extends(ce::Mvc_Model)) {}
 
 }  // namespace qon

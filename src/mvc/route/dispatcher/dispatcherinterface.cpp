@@ -4,12 +4,6 @@
 
 namespace qon {
 
-zend_class_entry* ce::Mvc_Route_Dispatcher_DispatcherInterface = nullptr;
-
-bool register_Mvc_Route_Dispatcher_DispatcherInterface() {
-    ce::Mvc_Route_Dispatcher_DispatcherInterface = register_class_Qon_Mvc_Route_Dispatcher_DispatcherInterface();
-    if (!registered(ce::Mvc_Route_Dispatcher_DispatcherInterface, "Qon\\Mvc\\Route\\Dispatcher\\DispatcherInterface")) return false;
-    return true;
-}
+QON_CLASS(Mvc_Route_Dispatcher_DispatcherInterface) {}
 
 }  // namespace qon

@@ -4,12 +4,6 @@
 
 namespace qon {
 
-zend_class_entry* ce::Mvc_Route_Dispatcher_Regex = nullptr;
-
-bool register_Mvc_Route_Dispatcher_Regex() {
-    ce::Mvc_Route_Dispatcher_Regex = register_class_Qon_Mvc_Route_Dispatcher_Regex(qon::ce::Mvc_Route_Dispatcher_DispatcherInterface);
-    if (!registered(ce::Mvc_Route_Dispatcher_Regex, "Qon\\Mvc\\Route\\Dispatcher\\Regex")) return false;
-    return true;
-}
+QON_CLASS(Mvc_Route_Dispatcher_Regex, ce::Mvc_Route_Dispatcher_DispatcherInterface) {}
 
 }  // namespace qon

@@ -4,12 +4,6 @@
 
 namespace qon {
 
-zend_class_entry* ce::Mvc_Route_Parser_ParserInterface = nullptr;
-
-bool register_Mvc_Route_Parser_ParserInterface() {
-    ce::Mvc_Route_Parser_ParserInterface = register_class_Qon_Mvc_Route_Parser_ParserInterface();
-    if (!registered(ce::Mvc_Route_Parser_ParserInterface, "Qon\\Mvc\\Route\\Parser\\ParserInterface")) return false;
-    return true;
-}
+QON_CLASS(Mvc_Route_Parser_ParserInterface) {}
 
 }  // namespace qon

@@ -4,12 +4,6 @@
 
 namespace qon {
 
-zend_class_entry* ce::Mvc_View_Engine_EngineInterface = nullptr;
-
-bool register_Mvc_View_Engine_EngineInterface() {
-    ce::Mvc_View_Engine_EngineInterface = register_class_Qon_Mvc_View_Engine_EngineInterface();
-    if (!registered(ce::Mvc_View_Engine_EngineInterface, "Qon\\Mvc\\View\\Engine\\EngineInterface")) return false;
-    return true;
-}
+QON_CLASS(Mvc_View_Engine_EngineInterface) {}
 
 }  // namespace qon

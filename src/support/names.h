@@ -1,0 +1,135 @@
+// Known names: the property (and method) names the framework reads and
+// writes on its own objects, interned once at module start-up with their
+// hashes precomputed.  Use them wherever the name is fixed:
+//
+//   qon::prop(obj, qon::names::data);
+//   qon::set_prop(obj, qon::names::filters, value);
+//
+// A name missing here is added to the list (kept in alphabetical order);
+// the identifier is the name itself.
+#pragma once
+
+#include "support/engine.h"
+
+#define QON_NAMES(X) \
+    X(a)               \
+    X(action)          \
+    X(autoincrement)   \
+    X(b)               \
+    X(baseUri)         \
+    X(block)           \
+    X(body)            \
+    X(bundled)         \
+    X(cache)           \
+    X(checked)         \
+    X(cipher)          \
+    X(client)          \
+    X(compiler)        \
+    X(content)         \
+    X(controller)      \
+    X(createFunction)  \
+    X(data)            \
+    X(db)              \
+    X(defaultAction)   \
+    X(defaultHandler)  \
+    X(defaultModule)   \
+    X(defaults)        \
+    X(detailed)        \
+    X(di)              \
+    X(docType)         \
+    X(domain)          \
+    X(driver)          \
+    X(driverName)      \
+    X(encrypt)         \
+    X(engines)         \
+    X(env)             \
+    X(error)           \
+    X(escape)          \
+    X(expiration)      \
+    X(fields)          \
+    X(file)            \
+    X(files)           \
+    X(filters)         \
+    X(from)            \
+    X(functions)       \
+    X(get)             \
+    X(handler)         \
+    X(headers)         \
+    X(height)          \
+    X(hooks)           \
+    X(httpOnly)        \
+    X(i18n)            \
+    X(id)              \
+    X(identifier)      \
+    X(image)           \
+    X(input)           \
+    X(inputIndex)      \
+    X(inputLength)     \
+    X(isLoaded)        \
+    X(key)             \
+    X(labels)          \
+    X(lastInsertId)    \
+    X(layoutsDir)      \
+    X(lookAhead)       \
+    X(loops)           \
+    X(mainView)        \
+    X(messages)        \
+    X(meta)            \
+    X(method)          \
+    X(methods)         \
+    X(mime)            \
+    X(mode)            \
+    X(module)          \
+    X(name)            \
+    X(objects)         \
+    X(opcodes)         \
+    X(options)         \
+    X(output)          \
+    X(params)          \
+    X(parsed)          \
+    X(parser)          \
+    X(partialsDir)     \
+    X(path)            \
+    X(plain)           \
+    X(post)            \
+    X(prefixes)        \
+    X(primary)         \
+    X(protocolVersion) \
+    X(redirects)       \
+    X(regexMap)        \
+    X(relations)       \
+    X(route)           \
+    X(routeRegex)      \
+    X(routes)          \
+    X(routeUri)        \
+    X(rules)           \
+    X(salt)            \
+    X(secure)          \
+    X(server)          \
+    X(service)         \
+    X(silent)          \
+    X(skip)            \
+    X(started)         \
+    X(staticUri)       \
+    X(status)          \
+    X(styles)          \
+    X(title)           \
+    X(titleSeparator)  \
+    X(type)            \
+    X(validation)      \
+    X(values)          \
+    X(view)            \
+    X(viewsDir)        \
+    X(width)
+
+namespace qon {
+namespace names {
+#define QON_DECLARE_NAME(n) extern zend_string* n;
+QON_NAMES(QON_DECLARE_NAME)
+#undef QON_DECLARE_NAME
+}  // namespace names
+
+// Interns the names; module start-up calls it before registering classes.
+void intern_names();
+
+}  // namespace qon
