@@ -265,9 +265,14 @@ function fz_public_methods(object $o): array {
         fn($m) => !$m->isAbstract() && $m->getName() !== '__destruct'));
 }
 
+// FZ_TRACE=1 prints each call that fz_poke, fz_seq and fz_sweep make.
 function fz_invoke(object $o, ReflectionMethod $m): void {
     $args = [];
     for ($i = mt_rand(0, $m->getNumberOfParameters()); $i > 0; $i--) $args[] = fz_any();
+    if (getenv('FZ_TRACE')) {
+        fwrite(STDERR, str_repeat('  ', $GLOBALS['fz_depth']) . get_class($o) . '->' . $m->getName() . '('
+            . implode(', ', array_map(fn($a) => get_debug_type($a), $args)) . ")\n");
+    }
     try {
         $m->isStatic() ? $m->invokeArgs(null, $args) : $m->invokeArgs($o, $args);
     } catch (Throwable $e) {
