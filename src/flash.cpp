@@ -170,8 +170,7 @@ QON_METHOD(Qon_Flash, __construct) {
     qon::set_prop(self, session_name, qon::call(di, "get", qon::Value("session")));
     qon::set_prop(self, tag_name, qon::call(di, "get", qon::Value("tag")));
     if (options && zend_hash_num_elements(options) > 0) {
-        GC_ADDREF(options);
-        qon::set_prop(self, options_name, qon::Value::adopt_arr(options));
+        qon::set_prop(self, options_name, qon::Value::borrow_arr(options));
     }
 }
 

@@ -1,6 +1,7 @@
 // The qon module: its entry, start-up, request start-up and shutdown, the
 // phpinfo() block and the one ini setting.
 #include "support/globals.h"
+#include "support/array.h"
 #include "support/call.h"
 #include "support/names.h"
 #include "support/register.h"
@@ -45,9 +46,71 @@ static PHP_RINIT_FUNCTION(qon) {
     return SUCCESS;
 }
 
+#ifdef QON_SANITIZE
+// Empties every static property (the default container among them); slots
+// that only point to a parent's stay, the parent's own slot is emptied.
+static void drop_static_members() {
+    zval* entry;
+    ZEND_HASH_FOREACH_VAL(EG(class_table), entry) {
+        zend_class_entry* ce = static_cast<zend_class_entry*>(Z_PTR_P(entry));
+        if (!ce->default_static_members_count) continue;
+        zval* members = CE_STATIC_MEMBERS(ce);
+        if (!members) continue;
+        for (int i = 0; i < ce->default_static_members_count; i++) {
+            zval* slot = &members[i];
+            if (Z_TYPE_P(slot) == IS_INDIRECT || Z_TYPE_P(slot) == IS_UNDEF) continue;
+            zval old;
+            ZVAL_COPY_VALUE(&old, slot);
+            ZVAL_NULL(slot);
+            zval_ptr_dtor(&old);
+        }
+    } ZEND_HASH_FOREACH_END();
+}
+
+// Lets go of the autoloaders and the error and exception handlers, which
+// the engine would release only after its final collection.
+static void drop_handlers() {
+    try {
+        qon::Value loaders = qon::call_function("spl_autoload_functions");
+        if (loaders.is_array()) {
+            qon::each(loaders.z(), [](const qon::Value&, const qon::Value& loader) {
+                qon::call_function("spl_autoload_unregister", loader);
+                return true;
+            });
+        }
+    } catch (const qon::Thrown&) {
+    }
+    if (EG(exception)) zend_clear_exception();
+    zval_ptr_dtor(&EG(user_error_handler));
+    ZVAL_UNDEF(&EG(user_error_handler));
+    zval_ptr_dtor(&EG(user_exception_handler));
+    ZVAL_UNDEF(&EG(user_exception_handler));
+    zend_stack_clean(&EG(user_error_handlers_error_reporting), nullptr, 1);
+    zend_stack_clean(&EG(user_error_handlers), reinterpret_cast<void (*)(void*)>(ZVAL_PTR_DTOR), 1);
+    zend_stack_clean(&EG(user_exception_handlers), reinterpret_cast<void (*)(void*)>(ZVAL_PTR_DTOR), 1);
+}
+#endif
+
 static PHP_RSHUTDOWN_FUNCTION(qon) {
     qon::run_request_end_hooks();
     qon::request_end();
+#ifdef QON_SANITIZE
+    // Sanitizer build only (scripts/build --sanitize): a release PHP frees the
+    // request's memory in bulk and never collects the reference cycles still
+    // alive at the end, which the leak check would then report as leaks.
+    // Destructors have run by now, and the module has let go of its default
+    // container and caches; drop the globals, static properties, autoloaders
+    // and error and exception handlers and collect cycles, as a debug PHP
+    // does before it frees the object store, so that what the leak check
+    // finds is memory nothing would ever free.
+    if (!CG(unclean_shutdown)) {
+        drop_handlers();
+        drop_static_members();
+        zend_hash_graceful_reverse_destroy(&EG(symbol_table));
+        zend_hash_init(&EG(symbol_table), 8, nullptr, ZVAL_PTR_DTOR, 0);
+        gc_collect_cycles();
+    }
+#endif
     return SUCCESS;
 }
 

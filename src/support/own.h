@@ -70,7 +70,11 @@ struct OwnMethod {
 #endif
         return kept;
     }
-    bool kept_by(const zval* object) const { return kept_by(Z_OBJCE_P(object)); }
+    // A value that is no object keeps nothing: the caller takes the call by
+    // name, which gives the engine's own error.
+    bool kept_by(const zval* object) const {
+        return Z_TYPE_P(object) == IS_OBJECT && kept_by(Z_OBJCE_P(object));
+    }
 
     std::string_view name() const { return {ZSTR_VAL(lcname), ZSTR_LEN(lcname)}; }
 };

@@ -52,6 +52,19 @@ public:
     static Value array(uint32_t size = 0) { Value v; array_init_size(&v.z_, size); return v; }
     static Value adopt_str(zend_string* s) noexcept { Value v; ZVAL_STR(&v.z_, s); return v; }
     static Value adopt_arr(zend_array* a) noexcept { Value v; ZVAL_ARR(&v.z_, a); return v; }
+    // Borrows an array: a new reference, or none for an immutable array
+    // (the shared empty array, literals), whose count must not change.
+    static Value borrow_arr(zend_array* a) noexcept {
+        Value v;
+        if (GC_FLAGS(a) & GC_IMMUTABLE) {
+            ZVAL_ARR(&v.z_, a);
+            Z_TYPE_INFO(v.z_) = IS_ARRAY;
+        } else {
+            GC_ADDREF(a);
+            ZVAL_ARR(&v.z_, a);
+        }
+        return v;
+    }
 
     zval* z() noexcept { return &z_; }
     const zval* z() const noexcept { return &z_; }

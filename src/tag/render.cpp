@@ -340,8 +340,7 @@ bool skipped(zend_string* key, SkipList skip) {
 }
 
 Value as_array(HashTable* ht) {
-    GC_ADDREF(ht);
-    return Value::adopt_arr(ht);
+    return Value::borrow_arr(ht);
 }
 
 }  // namespace
