@@ -1,0 +1,14 @@
+// Qon\Mvc\Url's own rel() as a direct call, for the framework's classes
+// that build links through the url service.
+#pragma once
+
+#include "support/value.h"
+
+namespace qon {
+
+// $url->rel(uri) on any value: the work of Qon\Mvc\Url's own rel (and,
+// while the class keeps them, its own get and getBaseUri) when the url's
+// class keeps it, a call by name otherwise.  May stop with qon::Thrown.
+Value url_rel(const zval* url, const Value& uri);
+
+}  // namespace qon
