@@ -186,6 +186,15 @@ Value url_rel(const zval* url, const Value& uri) {
     return call(url, "rel", uri);
 }
 
+Value url_rel(const zval* url, const Value& uri, const Value& args, const Value& local) {
+    if (url && Z_TYPE_P(url) == IS_OBJECT && (local.type() == IS_TRUE || local.type() == IS_FALSE)) {
+        zval* self = const_cast<zval*>(url);
+        return call_own(
+            url, own_rel, [&] { return url_rel_body(self, uri, args, local.type() == IS_TRUE); }, uri, args, local);
+    }
+    return call(url, "rel", uri, args, local);
+}
+
 QON_CLASS(Mvc_Url) {
     own_rel.init(ce::Mvc_Url, "rel");
     own_get.init(ce::Mvc_Url, "get");

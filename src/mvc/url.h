@@ -6,9 +6,12 @@
 
 namespace qon {
 
-// $url->rel(uri) on any value: the work of Qon\Mvc\Url's own rel (and,
-// while the class keeps them, its own get and getBaseUri) when the url's
-// class keeps it, a call by name otherwise.  May stop with qon::Thrown.
+// $url->rel(uri) and $url->rel(uri, args, local) on any value: the work of
+// Qon\Mvc\Url's own rel (and, while the class keeps them, its own get and
+// getBaseUri) when the url's class keeps it, a call by name otherwise (also
+// when `local` is no bool, so that the engine converts or refuses it as the
+// call would).  May stop with qon::Thrown.
 Value url_rel(const zval* url, const Value& uri);
+Value url_rel(const zval* url, const Value& uri, const Value& args, const Value& local);
 
 }  // namespace qon
