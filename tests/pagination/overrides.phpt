@@ -1,5 +1,7 @@
 --TEST--
 Qon\Pagination: the links reach the request's getQuery, the bag's all/getData/remove and the url service's rel/get/getBaseUri as overridden
+--INI--
+pcre.jit=0
 --FILE--
 <?php
 // Each case replaces one method the page links are built from; the
