@@ -92,7 +92,8 @@ qon::Value url_get(zval* self, qon::Value uri, const qon::Value& args, bool loca
 // rel(uri, args, local): get() with the same arguments.
 qon::Value url_rel_body(zval* self, const qon::Value& uri, const qon::Value& args, bool local) {
     qon::Value local_value(local);
-    return qon::call_own(self, own_get, [&] { return url_get(self, uri, args, local); }, uri, args, local_value);
+    return qon::call_own(
+        self, own_get, [&] { return url_get(self, uri, args, local); }, uri, args, local_value);
 }
 
 }  // namespace
@@ -181,7 +182,8 @@ namespace qon {
 Value url_rel(const zval* url, const Value& uri) {
     if (url && Z_TYPE_P(url) == IS_OBJECT) {
         zval* self = const_cast<zval*>(url);
-        return call_own(url, own_rel, [&] { return url_rel_body(self, uri, Value(), true); }, uri);
+        return call_own(
+            url, own_rel, [&] { return url_rel_body(self, uri, Value(), true); }, uri);
     }
     return call(url, "rel", uri);
 }
