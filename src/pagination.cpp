@@ -10,13 +10,15 @@
 #include "support/own.h"
 #include "di.h"
 #include "tag.h"
+#include "http/request.h"
+#include "mvc/url.h"
 #include "pagination_arginfo.h"
 
 #include <cmath>
 
 namespace {
 
-qon::OwnMethod own_prepare_button, arr_get, arr_has;
+qon::OwnMethod own_prepare_button, arr_get, arr_has, arr_all, arr_get_data;
 zend_string *di_name, *tag_name;
 
 // get(key[, fallback]) and has(key) on the data, by name or, while the
@@ -119,6 +121,19 @@ qon::Value service(zval* self, std::string_view name) {
     return qon::call(di, "get", qon::Value(name));
 }
 
+// $list->all() of a Qon\Arr (the query bag): its entries, read directly
+// while the class keeps Qon\Arr's own all and getData.
+qon::Value all(const qon::Value& list) {
+    if (!list.is_object()) return qon::call(list, "all");
+    return qon::call_own(list.z(), arr_all, [&] {
+        return qon::call_own(list.z(), arr_get_data, [&] {
+            qon::Value out;
+            qon::kv::data(qon::PropTable(list.z(), qon::names::data), out.z());
+            return out;
+        });
+    });
+}
+
 const char* named_symbol(const qon::Value& page) {
     if (!page.is_string()) return nullptr;
     std::string_view p = page.sv();
@@ -156,7 +171,7 @@ qon::Value own_button(zval* self, qon::Value page, qon::Value url, bool active, 
     }
 
     qon::Value request = service(self, "request");
-    qon::Value query = qon::call(request, "getQuery");
+    qon::Value query = qon::request_get_query(request.z());
     qon::Value i18n = service(self, "i18n");
     qon::Value title;
     if (named) {
@@ -169,7 +184,7 @@ qon::Value own_button(zval* self, qon::Value page, qon::Value url, bool active, 
     }
     // The links work on a copy of the request's query parameters: building
     // them must not change what getQuery() gives the rest of the request.
-    qon::Value params = qon::call(query, "all");
+    qon::Value params = all(query);
     if (!params.is_array()) params = qon::Value::array();
     bool query_form = !(has(self, "query") && !get(self, "query").truthy());
     qon::Value link_query;
@@ -182,7 +197,7 @@ qon::Value own_button(zval* self, qon::Value page, qon::Value url, bool active, 
         }
         link_query = params;
     } else {
-        if (url.type() == IS_FALSE) url = qon::call(service(self, "url"), "rel", qon::Value(false));
+        if (url.type() == IS_FALSE) url = qon::url_rel(service(self, "url").z(), qon::Value(false));
         std::string target = url.truthy() ? text(url) + "/" : text(url);
         target += text(page);
         // The query goes before the fragment, which ends a URL.
@@ -296,7 +311,7 @@ QON_METHOD(Qon_Pagination, calculate) {
     if (total.is_null()) {
         qon::Value list = get(self, "data", qon::Value::array());
         if (list.instance_of(qon::ce::Arr)) {
-            items = qon::call(list, "all");
+            items = all(list);
         } else if (list.is_array()) {
             items = list;
         } else {
@@ -448,6 +463,8 @@ QON_CLASS(Pagination, extends(ce::Arr)) {
     own_prepare_button.init(ce::Pagination, "prepareButton");
     arr_get.init(ce::Arr, "get");
     arr_has.init(ce::Arr, "has");
+    arr_all.init(ce::Arr, "all");
+    arr_get_data.init(ce::Arr, "getData");
 }
 
 }  // namespace qon

@@ -13,6 +13,7 @@
 #include "tag.h"
 
 #include "di.h"
+#include "mvc/url.h"
 extern "C" {
 #include "ext/standard/php_array.h"
 }
@@ -173,7 +174,7 @@ Value a_body(zval* self, zval* parameters) {
     zval* q = zend_hash_find(p, n.query);
     Value query = q ? Value(q) : Value();
     Value url = service(self, n.url);
-    Value resolved = call(url, "rel", href, query, local);
+    Value resolved = url_rel(url.z(), href, query, local);
     Value copy = with(parameters, n.href, resolved);
     const Spec specs[] = {{Value(n.href), pos(0)}, {Value(n.text), pos(1)}, {Value(n.title), pos(2)}};
     const Value skip[] = {Value(n.text), Value(n.local), Value(n.query)};

@@ -4,6 +4,8 @@
 // expression literals are copied unchanged; nothing is renamed or rewritten.
 #include "minify.h"
 
+#include <cstring>
+
 namespace qon::minify {
 namespace {
 
@@ -15,10 +17,20 @@ enum Command {
     DeleteAB = 3 // read a new b
 };
 
-bool isAlphaNum(int c)
+struct AlphaNumTable {
+    bool at[256] = {};
+    constexpr AlphaNumTable()
+    {
+        for (int c = 0; c < 256; ++c)
+            at[c] = c > 126 || c == '\\' || c == '_' || c == '$' || (c >= 'a' && c <= 'z') ||
+                    (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    }
+};
+constexpr AlphaNumTable kAlphaNum;
+
+inline bool isAlphaNum(int c)
 {
-    return c > 126 || c == '\\' || c == '_' || c == '$' || (c >= 'a' && c <= 'z') ||
-           (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    return c >= 0 && kAlphaNum.at[c];
 }
 
 // Characters after which a "/" starts a regular expression literal.
@@ -35,7 +47,15 @@ bool precedesRegex(int c)
 
 class Minifier {
 public:
-    explicit Minifier(std::string_view in) : in_(in) { out_.reserve(in.size()); }
+    // The output is written into a buffer sized for the input: every byte
+    // written stands for at least one byte read, except the one line feed
+    // or space the rules may add, so the buffer grows only in rare cases.
+    explicit Minifier(std::string_view in) : in_(in)
+    {
+        out_.resize(in.size() + 16);
+        w_ = out_.data();
+        end_ = w_ + out_.size();
+    }
 
     std::string run()
     {
@@ -53,11 +73,14 @@ public:
             // one of them must stay ("a + ++b" is not "a+++b").
             if (cmd == DeleteAB && (a_ == '+' || a_ == '-'))
                 signGap_ = true;
+            if (dropWhite(cmd))
+                continue;
             action(cmd);
             if (cmd != DeleteAB)
                 signGap_ = false;
+            plainRun();
         }
-        return std::move(out_);
+        return finished();
     }
 
 private:
@@ -88,6 +111,55 @@ private:
         return KeepA;
     }
 
+    // Inside code, while neither a nor b is white space and the next input
+    // byte is plain (printable, no quote, no "/"), every step is the same:
+    // write a, b becomes a, the byte becomes b. That run is taken here
+    // without the general step.
+    void plainRun()
+    {
+        if (signGap_ || ahead_ != kEnd || a_ == ' ' || a_ == '\n' || a_ == kEnd)
+            return;
+        const char *p = in_.data() + pos_;
+        const char *stop = in_.data() + in_.size();
+        int a = a_;
+        int b = b_;
+        while (p < stop && b != ' ' && b != '\n' && b != kEnd && b != '\'' && b != '"') {
+            const unsigned char c = static_cast<unsigned char>(*p);
+            if (c <= ' ' || c == '/' || c == '\'' || c == '"')
+                break;
+            if (w_ == end_)
+                reserve(1);
+            *w_++ = static_cast<char>(a);
+            a = b;
+            b = c;
+            ++p;
+        }
+        a_ = a;
+        b_ = b;
+        pos_ = static_cast<std::size_t>(p - in_.data());
+    }
+
+    // A white space b dropped while a stays, followed by more white space:
+    // the next byte becomes b without the general step (it cannot start a
+    // comment, a literal or a regular expression). False when the general
+    // step must run.
+    bool dropWhite(int cmd)
+    {
+        if (b_ != ' ' && b_ != '\n')
+            return false;
+        if (cmd != DeleteAB && !(cmd == DeleteA && a_ == b_))
+            return false;
+        if (ahead_ != kEnd || pos_ >= in_.size())
+            return false;
+        const unsigned char c = static_cast<unsigned char>(in_[pos_]);
+        if (c > ' ')
+            return false;
+        if (cmd == DeleteA)
+            signGap_ = false;
+        b_ = get();
+        return true;
+    }
+
     // Next input character: carriage returns (alone or before a line feed)
     // become one line feed, other control characters a space.
     int get()
@@ -114,6 +186,29 @@ private:
         return ahead_;
     }
 
+    // Copies the input bytes that a literal takes over unchanged, up to the
+    // first byte that stops the run (or one the reading step would change:
+    // control characters), in one block. Returns nothing: the caller reads
+    // the stopping byte as before.
+    template <class Plain>
+    void copyRun(Plain plain)
+    {
+        if (ahead_ != kEnd)
+            return;
+        const char *from = in_.data() + pos_;
+        const char *stop = in_.data() + in_.size();
+        const char *p = from;
+        while (p < stop && static_cast<unsigned char>(*p) >= ' ' && plain(*p))
+            ++p;
+        const std::size_t n = static_cast<std::size_t>(p - from);
+        if (n == 0)
+            return;
+        reserve(n);
+        std::memcpy(w_, from, n);
+        w_ += n;
+        pos_ += n;
+    }
+
     // Next character with comments removed: a line comment leaves the line
     // feed that ends it, a block comment one space.
     int next()
@@ -123,36 +218,57 @@ private:
             return c;
         const int p = peek();
         if (p == '/') {
-            for (;;) {
-                c = get();
-                if (c <= '\n')
-                    return c;
-            }
+            // Line comment: up to the line feed or carriage return that
+            // ends it (read as one line feed), or the end of the input.
+            ahead_ = kEnd;
+            const char *at = in_.data() + pos_;
+            const char *stop = in_.data() + in_.size();
+            while (at < stop && *at != '\n' && *at != '\r')
+                ++at;
+            pos_ = static_cast<std::size_t>(at - in_.data());
+            return get();
         }
         if (p == '*') {
-            get();
-            for (;;) {
-                c = get();
-                if (c == '*') {
-                    if (peek() == '/') {
-                        get();
-                        return ' ';
-                    }
-                } else if (c == kEnd) {
-                    fail("Unterminated comment.");
-                }
+            // Block comment: up to the first "*/" after its opening.
+            ahead_ = kEnd;
+            const std::string_view rest = in_.substr(pos_);
+            const std::size_t close = rest.find("*/");
+            if (close == std::string_view::npos) {
+                pos_ = in_.size();
+                fail("Unterminated comment.");
             }
+            pos_ += close + 2;
+            return ' ';
         }
         return '/';
     }
 
-    void put(int c)
+    void reserve(std::size_t n)
     {
-        if (c != kEnd)
-            out_ += static_cast<char>(c);
+        if (static_cast<std::size_t>(end_ - w_) >= n)
+            return;
+        const std::size_t used = static_cast<std::size_t>(w_ - out_.data());
+        out_.resize(out_.size() * 2 + n);
+        w_ = out_.data() + used;
+        end_ = out_.data() + out_.size();
     }
 
-    [[noreturn]] void fail(const char *message) { throw Error(message, std::move(out_)); }
+    void put(int c)
+    {
+        if (c == kEnd)
+            return;
+        if (w_ == end_)
+            reserve(1);
+        *w_++ = static_cast<char>(c);
+    }
+
+    std::string finished()
+    {
+        out_.resize(static_cast<std::size_t>(w_ - out_.data()));
+        return std::move(out_);
+    }
+
+    [[noreturn]] void fail(const char *message) { throw Error(message, finished()); }
 
     void action(int cmd)
     {
@@ -167,8 +283,10 @@ private:
             if (a_ == '\'' || a_ == '"') {
                 // String literal, closed by the same quote; a backslash
                 // lets the next character through, a line feed included.
+                const char quote = static_cast<char>(b_);
                 for (;;) {
                     put(a_);
+                    copyRun([quote](char c) { return c != quote && c != '\\'; });
                     a_ = get();
                     if (a_ == b_)
                         break;
@@ -187,12 +305,14 @@ private:
                 put(a_);
                 put(b_);
                 for (;;) {
+                    copyRun([](char c) { return c != '[' && c != '/' && c != '\\'; });
                     a_ = get();
                     if (a_ == '[') {
                         // Character class: a "/" inside it does not close
                         // the expression.
                         for (;;) {
                             put(a_);
+                            copyRun([](char c) { return c != ']' && c != '\\'; });
                             a_ = get();
                             if (a_ == ']')
                                 break;
@@ -229,6 +349,8 @@ private:
     int b_ = kEnd;
     bool signGap_ = false;
     std::string out_;
+    char *w_ = nullptr;   // next byte to write in out_
+    char *end_ = nullptr; // end of out_
 };
 
 } // namespace

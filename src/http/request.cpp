@@ -7,9 +7,12 @@
 // subclass (or a replaced bag) changes every operation built on it.
 #include "support/qon.h"
 #include "support/filtered.h"
+#include "request.h"
 #include "request_arginfo.h"
 
 namespace {
+
+qon::OwnMethod own_get_query, arr_remove;
 
 // The superglobal `name` as an array value (a missing or non-array one is
 // first replaced by an empty array).
@@ -56,6 +59,24 @@ void has(INTERNAL_FUNCTION_PARAMETERS, zend_string* bag_name) {
     RETURN_BOOL(qon::call(target, "has", key).truthy());
 }
 
+// The query bag without its "_url" entry (the route, not a parameter).
+qon::Value query_bag(zval* self) {
+    qon::Value target = bag(self, qon::names::get);
+    zend_string* url = qon::names::_url;
+    if (target.is_object()) {
+        qon::call_own(
+            target.z(), arr_remove,
+            [&] {
+                qon::PropTable table(target.z(), qon::names::data);
+                qon::kv::remove(table, url);
+            },
+            qon::Value(url));
+    } else {
+        qon::call(target, "remove", qon::Value(url));
+    }
+    return target;
+}
+
 // getQuery / getPost: a filtered entry of the bag, or the bag itself.
 void filtered(INTERNAL_FUNCTION_PARAMETERS, zend_string* bag_name, bool drop_url) {
     zend_string* key = nullptr;
@@ -69,12 +90,11 @@ void filtered(INTERNAL_FUNCTION_PARAMETERS, zend_string* bag_name, bool drop_url
         Z_PARAM_ZVAL(default_value)
         Z_PARAM_BOOL(allow_empty)
     ZEND_PARSE_PARAMETERS_END();
-    qon::Value target = bag(ZEND_THIS, bag_name);
     if (!key || ZSTR_LEN(key) == 0) {
-        if (drop_url) qon::call(target, "remove", qon::Value("_url"));
-        std::move(target).ret(return_value);
+        (drop_url ? query_bag(ZEND_THIS) : bag(ZEND_THIS, bag_name)).ret(return_value);
         return;
     }
+    qon::Value target = bag(ZEND_THIS, bag_name);
     if (target.is_object() && qon::keeps_get_value(target.z())) {
         qon::filtered_read(target.z(), qon::Value(key), filters, qon::Value(default_value), allow_empty).ret(return_value);
         return;
@@ -197,6 +217,16 @@ QON_METHOD(Qon_Http_Request, getFiles) { entry(INTERNAL_FUNCTION_PARAM_PASSTHRU,
 
 namespace qon {
 
-QON_CLASS(Http_Request, extends(ce::Arr), ce::Http_Request_RequestInterface) {}
+Value request_get_query(const zval* request) {
+    if (request && Z_TYPE_P(request) == IS_OBJECT) {
+        return call_own(request, own_get_query, [&] { return query_bag(const_cast<zval*>(request)); });
+    }
+    return call(request, "getQuery");
+}
+
+QON_CLASS(Http_Request, extends(ce::Arr), ce::Http_Request_RequestInterface) {
+    own_get_query.init(ce::Http_Request, "getQuery");
+    arr_remove.init(ce::Arr, "remove");
+}
 
 }  // namespace qon

@@ -131,18 +131,36 @@ Value local_location(const Value& location) {
     return Value(std::string_view(out));
 }
 
+// Appends a value as sprintf's "%s" writes it (with the engine's
+// conversion warnings and errors).
+void append_text(smart_str& out, const Value& value) {
+    zend_string* tmp;
+    zend_string* text = zval_get_tmp_string(const_cast<zval*>(value.z()), &tmp);
+    smart_str_append(&out, text);
+    zend_tmp_string_release(tmp);
+}
+
 // The status line: "Status: CODE PHRASE" for CGI, "VERSION CODE PHRASE"
-// otherwise.  `status` is read once for the code and once for the phrase.
+// otherwise, the code as an integer and the other parts as text, converted
+// in that order as sprintf("%s %d %s") would.  `status` is read once for the
+// code and once for the phrase.
 Value status_line(zval* self, bool cgi) {
-    if (cgi) {
-        Value status = qon::prop(self, qon::names::status);
-        Value message = qon::call(self, "getMessage", qon::prop(self, qon::names::status));
-        return qon::call_function("sprintf", Value("Status: %d %s"), status, message);
-    }
-    Value version = qon::call(self, "getProtocolVersion");
+    Value version = cgi ? Value() : qon::call(self, "getProtocolVersion");
     Value status = qon::prop(self, qon::names::status);
     Value message = qon::call(self, "getMessage", qon::prop(self, qon::names::status));
-    return qon::call_function("sprintf", Value("%s %d %s"), version, status, message);
+    smart_str out = {};
+    if (cgi) {
+        smart_str_appends(&out, "Status: ");
+    } else {
+        append_text(out, version);
+        smart_str_appendc(&out, ' ');
+    }
+    smart_str_append_long(&out, zval_get_long(status.z()));
+    smart_str_appendc(&out, ' ');
+    append_text(out, message);
+    Value line = Value::adopt_str(smart_str_extract(&out));
+    qon::check();
+    return line;
 }
 
 // The header bag.

@@ -7,9 +7,12 @@
 // "/", the two are joined with exactly one slash: "/" and "/post/list" give
 // "/post/list", never "//post/list", which a browser would read as a host.
 #include "support/qon.h"
+#include "url.h"
 #include "url_arginfo.h"
 
 namespace {
+
+qon::OwnMethod own_rel, own_get, own_get_base_uri;
 
 constexpr zend_long url_scheme = 0;  // PHP_URL_SCHEME
 constexpr zend_long url_host = 1;    // PHP_URL_HOST
@@ -50,6 +53,47 @@ zval* query_entry(std::string_view key) {
 // True when parse_url gives a non-empty component.
 bool has_component(const qon::Value& uri, zend_long component) {
     return qon::call_function("parse_url", uri, qon::Value(component)).truthy();
+}
+
+qon::Value base_uri(zval* self) {
+    return qon::call_own(self, own_get_base_uri, [&] { return qon::prop(Z_OBJ_P(self), qon::names::baseUri); });
+}
+
+// get(uri, args, local): the base URI joined to a local path (or the
+// current route for false), then the query string built from args.
+qon::Value url_get(zval* self, qon::Value uri, const qon::Value& args, bool local) {
+    // An external-looking URI stays external only when it names a host or
+    // a scheme; anything else (unparsable text included) is local.
+    if (!local && uri.truthy()) {
+        local = !(has_component(uri, url_host) || has_component(uri, url_scheme));
+    }
+    if (local) {
+        zval* current = uri.type() == IS_FALSE ? query_entry("_url") : nullptr;
+        if (current) {
+            uri = qon::Value(current);
+        } else if (!(uri.is_string() && !uri.sv().empty() && (uri.sv().front() == '#' || uri.sv().front() == '?'))) {
+            std::string base = text_of(base_uri(self));
+            std::string path = (uri.is_null() || uri.type() == IS_FALSE) ? std::string() : text_of(uri);
+            uri = qon::Value(std::string_view(join(std::move(base), path)));
+        }
+    }
+    if (args.truthy()) {
+        qon::Value query = qon::call_function("http_build_query", args);
+        if (query.is_string() && !query.sv().empty()) {
+            std::string out = text_of(uri);
+            out += out.find('?') == std::string::npos ? '?' : '&';
+            out.append(query.sv());
+            uri = qon::Value(std::string_view(out));
+        }
+    }
+    return uri;
+}
+
+// rel(uri, args, local): get() with the same arguments.
+qon::Value url_rel_body(zval* self, const qon::Value& uri, const qon::Value& args, bool local) {
+    qon::Value local_value(local);
+    return qon::call_own(
+        self, own_get, [&] { return url_get(self, uri, args, local); }, uri, args, local_value);
 }
 
 }  // namespace
@@ -116,7 +160,8 @@ QON_METHOD(Qon_Mvc_Url, rel) {
         Z_PARAM_ZVAL(args)
         Z_PARAM_BOOL(local)
     ZEND_PARSE_PARAMETERS_END();
-    qon::call(ZEND_THIS, "get", (uri ? qon::Value(uri) : qon::Value()), (args ? qon::Value(args) : qon::Value()), qon::Value(local)).ret(return_value);
+    url_rel_body(ZEND_THIS, uri ? qon::Value(uri) : qon::Value(), args ? qon::Value(args) : qon::Value(), local)
+        .ret(return_value);
 }
 
 QON_METHOD(Qon_Mvc_Url, get) {
@@ -129,37 +174,33 @@ QON_METHOD(Qon_Mvc_Url, get) {
         Z_PARAM_ZVAL(args_arg)
         Z_PARAM_BOOL(local)
     ZEND_PARSE_PARAMETERS_END();
-    qon::Value uri(uri_arg);
-    qon::Value args(args_arg);
-    // An external-looking URI stays external only when it names a host or
-    // a scheme; anything else (unparsable text included) is local.
-    if (!local && uri.truthy()) {
-        local = !(has_component(uri, url_host) || has_component(uri, url_scheme));
-    }
-    if (local) {
-        zval* current = uri.type() == IS_FALSE ? query_entry("_url") : nullptr;
-        if (current) {
-            uri = qon::Value(current);
-        } else if (!(uri.is_string() && !uri.sv().empty() && (uri.sv().front() == '#' || uri.sv().front() == '?'))) {
-            std::string base = text_of(qon::call(ZEND_THIS, "getBaseUri"));
-            std::string path = (uri.is_null() || uri.type() == IS_FALSE) ? std::string() : text_of(uri);
-            uri = qon::Value(std::string_view(join(std::move(base), path)));
-        }
-    }
-    if (args.truthy()) {
-        qon::Value query = qon::call_function("http_build_query", args);
-        if (query.is_string() && !query.sv().empty()) {
-            std::string out = text_of(uri);
-            out += out.find('?') == std::string::npos ? '?' : '&';
-            out.append(query.sv());
-            uri = qon::Value(std::string_view(out));
-        }
-    }
-    std::move(uri).ret(return_value);
+    url_get(ZEND_THIS, qon::Value(uri_arg), qon::Value(args_arg), local).ret(return_value);
 }
 
 namespace qon {
 
-QON_CLASS(Mvc_Url) {}
+Value url_rel(const zval* url, const Value& uri) {
+    if (url && Z_TYPE_P(url) == IS_OBJECT) {
+        zval* self = const_cast<zval*>(url);
+        return call_own(
+            url, own_rel, [&] { return url_rel_body(self, uri, Value(), true); }, uri);
+    }
+    return call(url, "rel", uri);
+}
+
+Value url_rel(const zval* url, const Value& uri, const Value& args, const Value& local) {
+    if (url && Z_TYPE_P(url) == IS_OBJECT && (local.type() == IS_TRUE || local.type() == IS_FALSE)) {
+        zval* self = const_cast<zval*>(url);
+        return call_own(
+            url, own_rel, [&] { return url_rel_body(self, uri, args, local.type() == IS_TRUE); }, uri, args, local);
+    }
+    return call(url, "rel", uri, args, local);
+}
+
+QON_CLASS(Mvc_Url) {
+    own_rel.init(ce::Mvc_Url, "rel");
+    own_get.init(ce::Mvc_Url, "get");
+    own_get_base_uri.init(ce::Mvc_Url, "getBaseUri");
+}
 
 }  // namespace qon

@@ -12,6 +12,7 @@
 #include "support/engine.h"
 
 #define QON_NAMES(X) \
+    X(_url)                     \
     X(a)                        \
     X(action)                   \
     X(actionSuffix)             \

@@ -150,6 +150,11 @@ check($bin, 'js', [
     ["s = 'a\\\nb'", "\ns='a\\\nb'"],
     ["s = '\\\\'+x", "\ns='\\\\'+x"],
     ["a = \"x\" + 'y'", "\na=\"x\"+'y'"],
+    // literals and comments skipped or copied as a whole still read
+    // controls as spaces and end at the first closing mark
+    ["s = 'a\tb\\'c', /x\t[\t\\]]/g.y", "\ns='a b\\'c',/x [ \\]]/g.y"],
+    ["a /* x **/ b // y\r\nc /*/ */ d", "\na b\nc d"],
+    ["f(a.b[c],d)+e!==g", "\nf(a.b[c],d)+e!==g"],
     // bytes above 0x7E count as word bytes
     ["caf\xC3\xA9 = 1", "\ncaf\xC3\xA9=1"],
     ["a \xC3\xA9", "\na \xC3\xA9"],
@@ -201,6 +206,6 @@ $bin = sys_get_temp_dir() . '/qon-minify-driver-' . md5(__DIR__);
 ?>
 --EXPECTF--
 css: 32 of 32 as expected
-js: 43 of 43 as expected
+js: 46 of 46 as expected
 fuzzed %d
 texts where they differ: 0
