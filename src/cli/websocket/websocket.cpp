@@ -33,6 +33,7 @@ extern "C" {
 namespace {
 
 qon::OwnMethod own_encode, own_receive, own_get_param, own_receive_clear, own_console;
+qon::DeclaredProp p_params;
 
 constexpr zend_long default_max_message = 16 * 1024 * 1024;
 constexpr zend_long default_max_fragments = 65536;
@@ -59,6 +60,11 @@ struct Reader {
     double deadline;  // 0: the stream's own time-out alone
 
     bool read(char* out, size_t n) {
+        // Bytes the stream already holds are read without waiting, so they
+        // need no time-out.
+        if (static_cast<size_t>(stream->writepos - stream->readpos) >= n) {
+            return php_stream_read(stream, out, n) == static_cast<ssize_t>(n);
+        }
         while (n > 0) {
             if (deadline > 0) {
                 double left = deadline - now();
@@ -201,9 +207,9 @@ Value param(const zval* self, std::string_view key, const Value& fallback) {
     return call_own(
         self, own_get_param,
         [&] {
-            Value params = prop(self, names::params);
-            if (params.is_array()) {
-                if (zval* v = zend_symtable_str_find(params.arr(), key.data(), key.size())) return Value(v);
+            zval* params = p_params.slot(self);
+            if (params && Z_TYPE_P(params) == IS_ARRAY) {
+                if (zval* v = zend_symtable_str_find(Z_ARRVAL_P(params), key.data(), key.size())) return Value(v);
             }
             return fallback;
         },
@@ -630,6 +636,7 @@ QON_CLASS(Cli_Websocket_Websocket) {
     own_get_param.init(ce::Cli_Websocket_Websocket, "getParam");
     own_receive_clear.init(ce::Cli_Websocket_Websocket, "receiveClear");
     own_console.init(ce::Cli_Websocket_Websocket, "console");
+    p_params.init(ce::Cli_Websocket_Websocket, names::params);
 }
 
 }  // namespace qon
