@@ -17,7 +17,7 @@ extern "C" {
 
 namespace {
 
-qon::OwnMethod own_receive;
+qon::OwnMethod own_receive, own_receive_clear;
 qon::DeclaredProp p_socket, p_message, p_tick;
 
 constexpr std::string_view key_alphabet =
@@ -86,6 +86,23 @@ std::string trimmed(std::string_view s) {
 }
 
 qon::Value stored(const zval* self, const qon::DeclaredProp& p) { return qon::Value(p.slot(self)); }
+
+// The head of an HTTP answer, line by line up to the blank line that ends
+// it, bounded like receiveClear.
+std::string read_head(const zval* socket) {
+    std::string head;
+    php_stream* stream = qon::ws::stream_of(socket);
+    if (!stream) return head;
+    char line[4096];
+    while (head.size() < 65536) {
+        size_t len = 0;
+        if (!php_stream_get_line(stream, line, sizeof line, &len)) break;
+        head.append(line, len);
+        size_t n = head.size();
+        if ((n >= 4 && head.compare(n - 4, 4, "\r\n\r\n") == 0) || (n >= 2 && head.compare(n - 2, 2, "\n\n") == 0)) break;
+    }
+    return head;
+}
 
 void run_loop(zval* self) {
     qon::Value me(self);
@@ -175,7 +192,13 @@ QON_METHOD(Qon_Cli_Websocket_Client, connect) {
     request += "\r\n";
     qon::call(self, "sendClear", socket, qon::Value(std::string_view(request)));
 
-    qon::Value answer = qon::call(self, "receiveClear", socket).to_string();
+    // The framework's own reading takes the response head only, up to its
+    // blank line: frames the server sends right after its answer (a ping)
+    // stay in the stream for the loop instead of being dropped with it.
+    qon::Value answer =
+        qon::call_own(self, own_receive_clear, [&] { return qon::Value(std::string_view(read_head(socket.z()))); },
+                      socket)
+            .to_string();
     std::string found;
     if (!find_accept(answer.sv(), found)) qon::fail("Bad response");
     std::string accept = trimmed(found);
@@ -245,6 +268,7 @@ namespace qon {
 
 QON_CLASS(Cli_Websocket_Client, extends(ce::Cli_Websocket_Websocket)) {
     own_receive.init(ce::Cli_Websocket_Websocket, "receive");
+    own_receive_clear.init(ce::Cli_Websocket_Websocket, "receiveClear");
     p_socket.init(ce::Cli_Websocket_Client, names::socket);
     p_message.init(ce::Cli_Websocket_Client, names::message);
     p_tick.init(ce::Cli_Websocket_Client, names::tick);
