@@ -13,6 +13,7 @@
 
 #define QON_NAMES(X) \
     X(a)             \
+    X(aliases)       \
     X(b)             \
     X(baseUri)       \
     X(block)         \
@@ -23,6 +24,7 @@
     X(cache)         \
     X(data)          \
     X(defaults)      \
+    X(defaultMessages) \
     X(detailed)      \
     X(di)            \
     X(domain)        \
@@ -36,14 +38,17 @@
     X(height)        \
     X(hooks)         \
     X(httpOnly)      \
+    X(humanLabels)   \
     X(image)         \
     X(i18n)          \
     X(input)         \
     X(inputIndex)    \
     X(inputLength)   \
     X(key)           \
+    X(labels)        \
     X(lookAhead)     \
     X(loops)         \
+    X(messages)      \
     X(methods)       \
     X(mime)          \
     X(name)          \
@@ -65,7 +70,10 @@
     X(staticUri)     \
     X(status)        \
     X(styles)        \
+    X(translate)     \
     X(type)          \
+    X(valid)         \
+    X(validators)    \
     X(width)
 
 namespace qon {

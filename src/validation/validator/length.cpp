@@ -1,9 +1,55 @@
-// Qon\Validation\Validator\Length
-#include "support/qon.h"
-#include "length_arginfo.h"
+// Qon\Validation\Validator\Length: the length of the value (characters when
+// mbstring is loaded, bytes otherwise) is at least option 0 or "min" and at
+// most option 1 or "max"; a falsy bound switches its side off.  Each side
+// has its own message option, "messageMin" and "messageMax".
+#include "validation/validator.h"
+#include "validation/validator/length_arginfo.h"
+
+namespace {
+
+using qon::Value;
+
+Value length_of(const Value& v) {
+    if (zend_hash_str_exists(CG(function_table), "mb_strlen", sizeof("mb_strlen") - 1)) {
+        return qon::call_function("mb_strlen", v);
+    }
+    Value text = qon::validation::text_of(v);
+    qon::check();
+    return Value(static_cast<zend_long>(text.sv().size()));
+}
+
+bool side_fails(const Value& length, const Value& bound, bool lower) {
+    int order = qon::validation::compare(length, bound);
+    return lower ? order < 0 : order > 0;
+}
+
+bool check(zval* self, zval* run, zend_string* field) {
+    Value v = qon::validation::get_value(run, field);
+    if (qon::validation::is_empty(v)) return true;
+    Value min = qon::validation::arg(self, 0, "min");
+    Value max = qon::validation::arg(self, 1, "max");
+    // A value without a string form (a list sent for the field) has no
+    // length: it fails whichever side is set.
+    bool measurable = qon::validation::has_text_form(v);
+    Value length = measurable ? length_of(v) : Value();
+    Value label = qon::validation::label_of(self, run, field);
+    if (min.truthy() && (!measurable || side_fails(length, min, true))) {
+        return qon::validation::fail_with_label(self, run, field, label, "lengthMin", {{":min", min}}, "messageMin");
+    }
+    if (max.truthy() && (!measurable || side_fails(length, max, false))) {
+        return qon::validation::fail_with_label(self, run, field, label, "lengthMax", {{":max", max}}, "messageMax");
+    }
+    return true;
+}
+
+}  // namespace
+
+QON_VALIDATOR(Length, check)
 
 namespace qon {
 
-QON_CLASS(Validation_Validator_Length, extends(ce::Validation_Validator)) {}
+QON_CLASS(Validation_Validator_Length, extends(ce::Validation_Validator)) {
+    validation::register_check(QON_VALIDATE_HANDLER(Length), ::check);
+}
 
 }  // namespace qon

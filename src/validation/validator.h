@@ -1,0 +1,141 @@
+// The validators' shared steps: how the run reaches a validator's check,
+// how a validator reads its options, and the failure steps that add its one
+// message to the run.
+//
+// A validator file defines its check as
+//   bool check(zval* self, zval* run, zend_string* field)
+// and declares it with QON_VALIDATOR(Alnum, check); its class's start-up step
+// calls validation::register_check(QON_VALIDATE_HANDLER(Alnum), check).  The
+// run then calls the check directly while an object's class keeps that
+// validate method, and by name otherwise.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "support/qon.h"
+#include "validation.h"
+
+namespace qon::validation {
+
+using Check = bool (*)(zval* self, zval* run, zend_string* field);
+
+void register_check(zif_handler handler, Check check);
+
+// validate(run, field) on a validator object: its check when its class
+// keeps a registered validate method, else the call by name.
+Value run_validator(zval* validator, zval* run, zend_string* field);
+
+// Whether a class's constructor is the base class's own, which only stores
+// the options; and that store.
+bool keeps_base_constructor(zend_class_entry* ce);
+void store_options(zend_object* validator, const Value& options);
+
+// The validator's has(key) and get(key) (by name when overridden).
+bool option_has(zval* self, const Value& key);
+Value option_get(zval* self, const Value& key);
+// Argument n: get(n) when has(n), else get(name).
+Value arg(zval* self, zend_long n, std::string_view name);
+// getOptions(NUMERIC): the positional options.
+Value positional(zval* self);
+// The list option of In, NotIn, With and Without: the positional options,
+// or get(name) when there are none; throws Qon\Exception `error` when that
+// is not an array.
+Value list_of(zval* self, std::string_view name, const char* error);
+// Whether an element of the list equals the value loosely.
+bool in_list(const Value& value, const Value& list);
+
+// PHP's comparison of two values (<0, 0, >0), as its < and <= operators
+// make it.
+inline int compare(const Value& a, const Value& b) {
+    int order = zend_compare(const_cast<zval*>(a.z()), const_cast<zval*>(b.z()));
+    check();
+    return order;
+}
+
+// Null or a string of length zero.
+inline bool is_empty(const Value& v) { return v.is_null() || (v.is_string() && v.sv().empty()); }
+// A value that a string parameter accepts: a scalar, null, or an object
+// with a string form.
+bool has_text_form(const Value& v);
+// The string form of such a value (no warning, no deprecation).
+Value text_of(const Value& v);
+
+struct Pair {
+    std::string_view key;
+    Value value;
+};
+
+// The label: get("label") when has("label"), else the run's getLabel.
+Value label_of(zval* self, zval* run, zend_string* field);
+// The message: get(option) when has(option), else the run's default
+// message under key.
+Value message_of(zval* self, zval* run, std::string_view option, std::string_view key);
+// The "i18n" service when the run translates (getTranslate() is exactly
+// true and its container has "i18n"); nothing otherwise.
+std::optional<Value> translator(zval* run);
+// The service's translate(text), with the text as its only argument.
+Value translate(const Value& i18n, const Value& text);
+// PHP's strtr(message, pairs): one pass, the longest key at each place.
+Value fill(const Value& message, const std::vector<Pair>& pairs);
+// Fills the message, adds it to the run for the field, and returns false.
+bool report(zval* run, zend_string* field, const Value& message, const std::vector<Pair>& pairs);
+// The whole failure as most validators make it: label, message (option
+// `option`, default key `key`), translation of both, ":field" and `extra`
+// filled, added; returns false.
+bool fail(zval* self, zval* run, zend_string* field, std::string_view key, std::vector<Pair> extra = {},
+          std::string_view option = "message");
+// The same with the label already taken.
+bool fail_with_label(zval* self, zval* run, zend_string* field, Value label, std::string_view key,
+                     std::vector<Pair> extra = {}, std::string_view option = "message");
+
+// With (together true) and Without: the listed fields that are empty
+// (With) or filled (Without) make the value fail, and the message names
+// them in ":fields".
+bool check_companions(zval* self, zval* run, zend_string* field, bool together);
+
+// The elements of an array in their string forms, joined with ", ".
+Value join(const Value& list);
+
+// What PHP's ctype functions answer for a value, under the same C library
+// test: a string passes when every byte does (the empty string fails); an
+// integer from -128 to 255 is one character code, any other integer its
+// decimal digits; every other value fails.  Tested here rather than
+// through the functions, which deprecate arguments that are not strings.
+template <class Test>
+bool ctype_test(const Value& v, Test test) {
+    if (v.is_long()) {
+        zend_long n = v.lval();
+        if (n >= -128 && n <= 255) return test(static_cast<int>(n < 0 ? n + 256 : n));
+        char buf[MAX_LENGTH_OF_LONG + 1];
+        char* end = buf + sizeof(buf) - 1;
+        *end = '\0';
+        char* start = zend_print_long_to_buf(end, n);
+        for (char* c = start; c < end; ++c) {
+            if (!test(static_cast<unsigned char>(*c))) return false;
+        }
+        return true;
+    }
+    if (!v.is_string() || v.sv().empty()) return false;
+    for (char c : v.sv()) {
+        if (!test(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+}
+
+}  // namespace qon::validation
+
+#define QON_VALIDATE_HANDLER(cls) zim_Qon_Validation_Validator_##cls##_validate
+
+// The validate method of a validator class, over its check.
+#define QON_VALIDATOR(cls, check)                                          \
+    QON_METHOD(Qon_Validation_Validator_##cls, validate) {                 \
+        zval* run;                                                         \
+        zend_string* field;                                                \
+        ZEND_PARSE_PARAMETERS_START(2, 2)                                  \
+            Z_PARAM_OBJECT_OF_CLASS(run, qon::ce::Validation)              \
+            Z_PARAM_STR(field)                                             \
+        ZEND_PARSE_PARAMETERS_END();                                       \
+        RETURN_BOOL(check(ZEND_THIS, run, field));                         \
+    }
