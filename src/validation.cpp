@@ -131,6 +131,12 @@ Value own_get_value_body(zval* self, zend_string* field, bool filtered) {
             if (qon::validation::is_empty(v)) return Value();
             return v;
         }
+        // A value that the sanitisers cannot take as text (a list sent for
+        // the field) would read as missing and pass every check but
+        // Required: it is handed on as it came, so the validators fail it.
+        zval* table = arr_data.slot(data.obj());
+        zval* raw = table && Z_TYPE_P(table) == IS_ARRAY ? zend_symtable_find(Z_ARRVAL_P(table), field) : nullptr;
+        if (raw && !qon::validation::has_text_form(Value(raw))) return Value(raw);
         return qon::filtered_read(data.z(), Value(field), filter.z(), Value(), false);
     }
     return qon::call(data, "getValue", Value(field), filter);

@@ -72,7 +72,7 @@ foreach ([5, ['a' => 5], ['a' => [new stdClass]]] as $rules) {
 $run = (new Qon\Validation(['a' => 'x']))->setRules(new ArrayIterator(['a' => new ArrayIterator([canned(['result' => false])])]));
 var_dump($run->validate());
 
-echo "-- reading values\n";
+echo "-- reading values (a list that no filter can take comes as it is)\n";
 $run = new Qon\Validation(['a' => ' Ann ', 'e' => '', 'n' => null, 0 => 'zero', 'arr' => [1]]);
 $run->setFilters(['a' => 'alpha|upper', 'arr' => 'alpha']);
 var_dump($run->getValue('a'), $run->getValue('a', false), $run->getValue('e'), $run->getValue('zz'), $run->getValue('0'),
@@ -143,13 +143,16 @@ Exception: The argument is not initialized or iterable()
 Exception: The argument is not initialized or iterable()
 RuntimeException: Call to undefined method stdClass::validate()
 bool(false)
--- reading values
+-- reading values (a list that no filter can take comes as it is)
 string(3) "ANN"
 string(5) " Ann "
 NULL
 NULL
 string(4) "zero"
-NULL
+array(1) {
+  [0]=>
+  int(1)
+}
 array(1) {
   [0]=>
   int(1)
@@ -167,6 +170,6 @@ array(2) {
 string(5) " Ann "
 array(0) {
 }
-{"a":"ANN","e":null,"n":null,"0":"zero","arr":null}
+{"a":"ANN","e":null,"n":null,"0":"zero","arr":[1]}
 string(4) "ZERO"
 string(5) " Ann "
