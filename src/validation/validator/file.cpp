@@ -60,6 +60,11 @@ bool discarded_post() {
     if (!superglobal_empty("_POST") || !superglobal_empty("_FILES")) return false;
     zval* length = zend_hash_str_find_deref(server.read(), "CONTENT_LENGTH", sizeof("CONTENT_LENGTH") - 1);
     if (!length || SG(post_max_size) <= 0) return false;
+    // A length is a number; a text that is none exceeds nothing.
+    if (Z_TYPE_P(length) == IS_STRING && !is_numeric_string(Z_STRVAL_P(length), Z_STRLEN_P(length), nullptr, nullptr, 0)) {
+        return false;
+    }
+    if (Z_TYPE_P(length) != IS_STRING && Z_TYPE_P(length) != IS_LONG && Z_TYPE_P(length) != IS_DOUBLE) return false;
     Value limit(static_cast<zend_long>(SG(post_max_size)));
     return qon::validation::compare(Value(length), limit) > 0;
 }
