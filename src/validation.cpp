@@ -351,9 +351,8 @@ Value get_label(zval* run, const Value& field) {
     return get_label(run, name.str());
 }
 
-Value get_default_message(zval* run, std::string_view type) {
-    Value key(type);
-    return call_own(run, own_get_default_message, [&] { return own_get_default_message_body(run, key.str()); }, key);
+Value get_default_message(zval* run, zend_string* type) {
+    return call_own(run, own_get_default_message, [&] { return own_get_default_message_body(run, type); }, Value(type));
 }
 
 Value get_translate(zval* run) {
@@ -616,6 +615,7 @@ QON_CLASS(Validation) {
     arr_get_value.init(ce::Arr, "getValue");
     arr_has.init(ce::Arr, "has");
     c->create_object = create_validation;
+    validation::startup_after_containers();
     on_request_end(release_defaults);
 }
 

@@ -22,7 +22,7 @@ Value get_value(zval* run, const Value& field);
 Value has_value(zval* run, const Value& field);
 Value get_label(zval* run, zend_string* field);
 Value get_label(zval* run, const Value& field);
-Value get_default_message(zval* run, std::string_view type);
+Value get_default_message(zval* run, zend_string* type);
 Value get_translate(zval* run);
 Value get_di(zval* run);
 // addMessage(field, message); message is a string.

@@ -7,6 +7,7 @@
 
 #include "support/qon.h"
 #include "support/own.h"
+#include "di.h"
 #include "validation/validator.h"
 #include "validation/validator_arginfo.h"
 
@@ -14,9 +15,8 @@ namespace {
 
 using qon::Value;
 
-qon::DeclaredProp p_options;
-qon::OwnMethod own_has, own_get, own_get_options;
-zend_string* validate_lc = nullptr;
+qon::DeclaredProp p_options, arr_data;
+qon::OwnMethod own_has, own_get, own_get_options, arr_has;
 
 struct Registered {
     zif_handler handler;
@@ -25,6 +25,37 @@ struct Registered {
 std::vector<Registered>& checks() {
     static std::vector<Registered> list;
     return list;
+}
+
+// What the run needs to know of a validator's class, worked out once per
+// class and request: the check behind its validate method (null when
+// overridden), and whether it keeps the base's has, get and getOptions.
+struct ClassInfo {
+    const zend_class_entry* ce = nullptr;
+    qon::validation::Check check = nullptr;
+    bool own_options = false;
+};
+ClassInfo class_cache[64];
+
+void forget_classes() {
+    for (ClassInfo& c : class_cache) c = ClassInfo{};
+}
+
+const ClassInfo& info_of(const zval* object) {
+    zend_class_entry* ce = Z_OBJCE_P(object);
+    ClassInfo& slot = class_cache[(reinterpret_cast<uintptr_t>(ce) >> 6) & 63];
+    if (slot.ce == ce) return slot;
+    ClassInfo info;
+    info.ce = ce;
+    auto* fn = static_cast<zend_function*>(zend_hash_find_ptr(&ce->function_table, qon::validation::key::validate));
+    if (fn && fn->type == ZEND_INTERNAL_FUNCTION) {
+        for (const Registered& r : checks()) {
+            if (r.handler == fn->internal_function.handler) info.check = r.check;
+        }
+    }
+    info.own_options = qon::keeps_all(object, {&own_has, &own_get, &own_get_options});
+    slot = info;
+    return slot;
 }
 
 HashTable* options_of(zval* self) {
@@ -66,16 +97,33 @@ Value get_options_body(zval* self, const Value& keys, const Value& given) {
 
 namespace qon::validation {
 
+namespace key {
+#define QON_VALIDATION_KEY(id, text) zend_string* id = nullptr;
+QON_VALIDATION_KEYS(QON_VALIDATION_KEY)
+#undef QON_VALIDATION_KEY
+}  // namespace key
+
+Value call_php_argv(zend_string* name, uint32_t argc, zval* argv) {
+    auto* fn = static_cast<zend_function*>(zend_hash_find_ptr(CG(function_table), name));
+    if (!fn) return call_function_argv(sv(name), argc, argv);
+    zval rv;
+    ZVAL_UNDEF(&rv);
+    zend_call_known_function(fn, nullptr, nullptr, &rv, argc, argv, nullptr);
+    Value result = Value::adopt(&rv);
+    check();
+    return result;
+}
+
 void register_check(zif_handler handler, Check check) { checks().push_back({handler, check}); }
+
+void startup_after_containers() {
+    arr_has.init(ce::Arr, "has");
+    arr_data.init(ce::Arr, names::data);
+}
 
 Value run_validator(zval* validator, zval* run, zend_string* field) {
     if (Z_TYPE_P(validator) == IS_OBJECT) {
-        auto* fn = static_cast<zend_function*>(zend_hash_find_ptr(&Z_OBJCE_P(validator)->function_table, validate_lc));
-        if (fn && fn->type == ZEND_INTERNAL_FUNCTION) {
-            for (const Registered& r : checks()) {
-                if (r.handler == fn->internal_function.handler) return Value(r.check(validator, run, field));
-            }
-        }
+        if (Check c = info_of(validator).check) return Value(c(validator, run, field));
     }
     zval self;
     ZVAL_OBJ(&self, Z_OBJ_P(run));
@@ -92,35 +140,63 @@ void store_options(zend_object* validator, const Value& options) {
 }
 
 bool option_has(zval* self, const Value& key) {
-    return call_own(self, own_has, [&] {
-               HashTable* ht = options_of(self);
-               return Value(ht && find(ht, key.z()) != nullptr);
-           }, key)
-        .truthy();
+    if (info_of(self).own_options) {
+        HashTable* ht = options_of(self);
+        return ht && find(ht, key.z()) != nullptr;
+    }
+    return call(self, "has", key).truthy();
 }
 
 Value option_get(zval* self, const Value& key) {
-    return call_own(self, own_get, [&] {
+    if (info_of(self).own_options) {
         HashTable* ht = options_of(self);
         zval* found = ht ? find(ht, key.z()) : nullptr;
         return found ? Value(found) : Value();
-    }, key);
+    }
+    return call(self, "get", key);
 }
 
-Value arg(zval* self, zend_long n, std::string_view name) {
+// Named options: the interned names are no numeric strings, so the lookup
+// is one probe with the name's own hash.
+bool option_has(zval* self, zend_string* name) {
+    if (info_of(self).own_options) {
+        HashTable* ht = options_of(self);
+        return ht && zend_hash_find(ht, name) != nullptr;
+    }
+    return call(self, "has", Value(name)).truthy();
+}
+
+Value option_get(zval* self, zend_string* name) {
+    if (info_of(self).own_options) {
+        HashTable* ht = options_of(self);
+        zval* found = ht ? zend_hash_find(ht, name) : nullptr;
+        return found ? Value(found) : Value();
+    }
+    return call(self, "get", Value(name));
+}
+
+Value arg(zval* self, zend_long n, zend_string* name) {
+    if (info_of(self).own_options) {
+        HashTable* ht = options_of(self);
+        if (!ht) return Value();
+        zval* found = zend_hash_index_find(ht, static_cast<zend_ulong>(n));
+        if (!found) found = zend_hash_find(ht, name);
+        return found ? Value(found) : Value();
+    }
     Value position(n);
     if (option_has(self, position)) return option_get(self, position);
-    return option_get(self, Value(name));
+    return option_get(self, name);
 }
 
 Value positional(zval* self) {
     Value mode(static_cast<zend_long>(1));
-    return call_own(self, own_get_options, [&] { return get_options_body(self, mode, Value::array()); }, mode);
+    if (info_of(self).own_options) return get_options_body(self, mode, Value::array());
+    return call(self, "getOptions", mode);
 }
 
-Value list_of(zval* self, std::string_view name, const char* error) {
+Value list_of(zval* self, zend_string* name, const char* error) {
     Value list = positional(self);
-    if (!list.truthy()) list = option_get(self, Value(name));
+    if (!list.truthy()) list = option_get(self, name);
     if (!list.is_array()) qon::fail(error);
     return list;
 }
@@ -150,22 +226,36 @@ Value text_of(const Value& v) {
 }
 
 Value label_of(zval* self, zval* run, zend_string* field) {
-    Value key("label");
-    if (option_has(self, key)) return option_get(self, key);
+    if (option_has(self, key::label)) return option_get(self, key::label);
     return get_label(run, field);
 }
 
-Value message_of(zval* self, zval* run, std::string_view option, std::string_view key) {
-    Value name(option);
-    if (option_has(self, name)) return option_get(self, name);
-    return get_default_message(run, key);
+Value message_of(zval* self, zval* run, zend_string* option, zend_string* type) {
+    if (option_has(self, option)) return option_get(self, option);
+    return get_default_message(run, type);
 }
 
 std::optional<Value> translator(zval* run) {
     if (get_translate(run).type() != IS_TRUE) return std::nullopt;
-    Value service("i18n");
-    if (!call(get_di(run), "has", service).truthy()) return std::nullopt;
-    return call(get_di(run), "get", service);
+    Value di = get_di(run);
+    Value service(key::i18n);
+    bool has;
+    if (di.is_object() && arr_has.kept_by(di.z())) {
+        // The container keeps Qon\Arr's own has: its entry is the answer.
+        zval* table = arr_data.slot(di.obj());
+        has = table && Z_TYPE_P(table) == IS_ARRAY && zend_hash_find(Z_ARRVAL_P(table), key::i18n);
+    } else {
+        has = call(di, "has", service).truthy();
+    }
+    if (!has) return std::nullopt;
+    di = get_di(run);
+    if (di_keeps_get(di.z())) {
+        Value result;
+        di_get(di.z(), key::i18n, nullptr, result.z());
+        check();
+        return result;
+    }
+    return call(di, "get", service);
 }
 
 Value translate(const Value& i18n, const Value& text) {
@@ -176,22 +266,12 @@ Value translate(const Value& i18n, const Value& text) {
 
 Value fill(const Value& message, const std::vector<Pair>& pairs) {
     Value text = text_of(message);
+    check();
     std::vector<std::pair<std::string_view, Value>> map;
     map.reserve(pairs.size());
     for (const Pair& p : pairs) {
-        if (p.key.empty()) continue;
-        bool seen = false;
-        for (auto& m : map) {
-            if (m.first == p.key) { seen = true; break; }
-        }
-        // A key given twice keeps its last value, as in an array.
-        if (seen) {
-            for (auto& m : map) {
-                if (m.first == p.key) m.second = p.value.is_string() ? p.value : p.value.to_string();
-            }
-            continue;
-        }
         map.emplace_back(p.key, p.value.is_string() ? p.value : p.value.to_string());
+        check();
     }
     std::string_view s = text.sv();
     smart_str out = {};
@@ -222,9 +302,9 @@ bool report(zval* run, zend_string* field, const Value& message, const std::vect
     return false;
 }
 
-bool fail_with_label(zval* self, zval* run, zend_string* field, Value label, std::string_view key,
-                     std::vector<Pair> extra, std::string_view option) {
-    Value message = message_of(self, run, option, key);
+bool fail_with_label(zval* self, zval* run, zend_string* field, Value label, zend_string* type,
+                     std::vector<Pair> extra, zend_string* option) {
+    Value message = message_of(self, run, option, type);
     if (auto i18n = translator(run)) {
         label = translate(*i18n, label);
         message = translate(*i18n, message);
@@ -233,14 +313,14 @@ bool fail_with_label(zval* self, zval* run, zend_string* field, Value label, std
     return report(run, field, message, extra);
 }
 
-bool fail(zval* self, zval* run, zend_string* field, std::string_view key, std::vector<Pair> extra,
-          std::string_view option) {
-    return fail_with_label(self, run, field, label_of(self, run, field), key, std::move(extra), option);
+bool fail(zval* self, zval* run, zend_string* field, zend_string* type, std::vector<Pair> extra,
+          zend_string* option) {
+    return fail_with_label(self, run, field, label_of(self, run, field), type, std::move(extra), option);
 }
 
 bool check_companions(zval* self, zval* run, zend_string* field, bool together) {
     if (is_empty(get_value(run, field))) return true;
-    Value fields = list_of(self, "fields", "Fields must be an array");
+    Value fields = list_of(self, key::fields, "Fields must be an array");
     std::vector<Value> named;
     each(fields.z(), [&](const Value&, const Value& name) {
         if (is_empty(get_value(run, name)) == together) named.push_back(name);
@@ -248,7 +328,7 @@ bool check_companions(zval* self, zval* run, zend_string* field, bool together) 
     });
     if (named.empty()) return true;
     Value label = label_of(self, run, field);
-    Value message = message_of(self, run, "message", together ? "with" : "without");
+    Value message = message_of(self, run, key::message, together ? key::with : key::without);
     if (auto i18n = translator(run)) {
         label = translate(*i18n, label);
         message = translate(*i18n, message);
@@ -341,8 +421,11 @@ QON_CLASS(Validation_Validator) {
     own_has.init(c, "has");
     own_get.init(c, "get");
     own_get_options.init(c, "getOptions");
-    validate_lc = zend_new_interned_string(zend_string_init("validate", 8, 1));
+#define QON_VALIDATION_KEY(id, text) validation::key::id = zend_new_interned_string(zend_string_init(text, sizeof(text) - 1, 1));
+    QON_VALIDATION_KEYS(QON_VALIDATION_KEY)
+#undef QON_VALIDATION_KEY
     c->create_object = create_validator;
+    on_request_end(forget_classes);
 }
 
 }  // namespace qon

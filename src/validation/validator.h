@@ -17,11 +17,51 @@
 #include "support/qon.h"
 #include "validation.h"
 
+// The fixed option names and message keys, interned at start-up.
+#define QON_VALIDATION_KEYS(X)                                                                      \
+    X(allowEmpty, "allowEmpty") X(allowedTypes, "allowedTypes") X(custom, "custom")                  \
+    X(except, "except") X(fields, "fields") X(from, "from") X(insensitive, "insensitive")            \
+    X(label, "label") X(labelOther, "labelOther") X(max, "max") X(maxResolution, "maxResolution")    \
+    X(maxSize, "maxSize") X(message, "message") X(messageEmpty, "messageEmpty")                      \
+    X(messageIniSize, "messageIniSize") X(messageMax, "messageMax")                                  \
+    X(messageMaxResolution, "messageMaxResolution") X(messageMin, "messageMin")                      \
+    X(messageMinResolution, "messageMinResolution") X(messageSize, "messageSize")                    \
+    X(messageType, "messageType") X(messageValid, "messageValid") X(min, "min")                      \
+    X(minResolution, "minResolution") X(other, "other") X(pattern, "pattern") X(values, "values")    \
+    X(alnum, "alnum") X(alpha, "alpha") X(between, "between") X(digit, "digit")                      \
+    X(default_, "default") X(email, "email") X(exists, "exists") X(fileEmpty, "fileEmpty")           \
+    X(fileIniSize, "fileIniSize") X(fileMaxResolution, "fileMaxResolution")                          \
+    X(fileMinResolution, "fileMinResolution") X(fileSize, "fileSize") X(fileType, "fileType")        \
+    X(in, "in") X(lengthMax, "lengthMax") X(lengthMin, "lengthMin") X(notIn, "notIn")                \
+    X(regex, "regex") X(required, "required") X(same, "same") X(unique, "unique") X(url, "url")      \
+    X(with, "with") X(without, "without") X(i18n, "i18n") X(filter_var, "filter_var")                \
+    X(mb_strlen, "mb_strlen") X(finfo_open, "finfo_open") X(validate, "validate")
+
 namespace qon::validation {
+
+namespace key {
+#define QON_VALIDATION_KEY(id, text) extern zend_string* id;
+QON_VALIDATION_KEYS(QON_VALIDATION_KEY)
+#undef QON_VALIDATION_KEY
+}  // namespace key
+
+// The function of that name (an interned key), called with args; the error
+// for an undefined function when there is none.
+Value call_php_argv(zend_string* name, uint32_t argc, zval* argv);
+template <class... A>
+Value call_php(zend_string* name, const A&... args) {
+    zval argv[sizeof...(A) + 1];
+    qon::detail::fill_args(argv, args...);
+    return call_php_argv(name, sizeof...(A), argv);
+}
 
 using Check = bool (*)(zval* self, zval* run, zend_string* field);
 
 void register_check(zif_handler handler, Check check);
+
+// The part of the validators' start-up that needs Qon\Arr, registered after
+// the validator base; Qon\Validation's start-up step runs it.
+void startup_after_containers();
 
 // validate(run, field) on a validator object: its check when its class
 // keeps a registered validate method, else the call by name.
@@ -35,14 +75,16 @@ void store_options(zend_object* validator, const Value& options);
 // The validator's has(key) and get(key) (by name when overridden).
 bool option_has(zval* self, const Value& key);
 Value option_get(zval* self, const Value& key);
+bool option_has(zval* self, zend_string* name);
+Value option_get(zval* self, zend_string* name);
 // Argument n: get(n) when has(n), else get(name).
-Value arg(zval* self, zend_long n, std::string_view name);
+Value arg(zval* self, zend_long n, zend_string* name);
 // getOptions(NUMERIC): the positional options.
 Value positional(zval* self);
 // The list option of In, NotIn, With and Without: the positional options,
 // or get(name) when there are none; throws Qon\Exception `error` when that
 // is not an array.
-Value list_of(zval* self, std::string_view name, const char* error);
+Value list_of(zval* self, zend_string* name, const char* error);
 // Whether an element of the list equals the value loosely.
 bool in_list(const Value& value, const Value& list);
 
@@ -71,7 +113,7 @@ struct Pair {
 Value label_of(zval* self, zval* run, zend_string* field);
 // The message: get(option) when has(option), else the run's default
 // message under key.
-Value message_of(zval* self, zval* run, std::string_view option, std::string_view key);
+Value message_of(zval* self, zval* run, zend_string* option, zend_string* key);
 // The "i18n" service when the run translates (getTranslate() is exactly
 // true and its container has "i18n"); nothing otherwise.
 std::optional<Value> translator(zval* run);
@@ -84,11 +126,11 @@ bool report(zval* run, zend_string* field, const Value& message, const std::vect
 // The whole failure as most validators make it: label, message (option
 // `option`, default key `key`), translation of both, ":field" and `extra`
 // filled, added; returns false.
-bool fail(zval* self, zval* run, zend_string* field, std::string_view key, std::vector<Pair> extra = {},
-          std::string_view option = "message");
+bool fail(zval* self, zval* run, zend_string* field, zend_string* key, std::vector<Pair> extra = {},
+          zend_string* option = key::message);
 // The same with the label already taken.
-bool fail_with_label(zval* self, zval* run, zend_string* field, Value label, std::string_view key,
-                     std::vector<Pair> extra = {}, std::string_view option = "message");
+bool fail_with_label(zval* self, zval* run, zend_string* field, Value label, zend_string* key,
+                     std::vector<Pair> extra = {}, zend_string* option = key::message);
 
 // With (together true) and Without: the listed fields that are empty
 // (With) or filled (Without) make the value fail, and the message names

@@ -12,7 +12,7 @@ bool check(zval* self, zval* run, zend_string* field) {
     Value v = qon::validation::get_value(run, field);
     if (qon::validation::is_empty(v)) return true;
     if (qon::validation::ctype_test(v, [](int c) { return isalpha(c) != 0; })) return true;
-    return qon::validation::fail(self, run, field, "alpha");
+    return qon::validation::fail(self, run, field, qon::validation::key::alpha);
 }
 
 }  // namespace

@@ -12,13 +12,13 @@ using qon::Value;
 bool check(zval* self, zval* run, zend_string* field) {
     Value v = qon::validation::get_value(run, field);
     if (qon::validation::is_empty(v)) return true;
-    Value min = qon::validation::arg(self, 0, "min");
-    Value max = qon::validation::arg(self, 1, "max");
+    Value min = qon::validation::arg(self, 0, qon::validation::key::min);
+    Value max = qon::validation::arg(self, 1, qon::validation::key::max);
     // A value without a string form (a list sent for the field) fails.
     if (qon::validation::has_text_form(v)) {
         if (qon::validation::compare(v, min) >= 0 && qon::validation::compare(v, max) <= 0) return true;
     }
-    return qon::validation::fail(self, run, field, "between", {{":min", min}, {":max", max}});
+    return qon::validation::fail(self, run, field, qon::validation::key::between, {{":min", min}, {":max", max}});
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ bool check(zval* self, zval* run, zend_string* field) {
     if (qon::validation::is_empty(v)) return true;
     if (v.is_long()) return true;  // integers are digits by definition
     if (qon::validation::ctype_test(v, [](int c) { return isdigit(c) != 0; })) return true;
-    return qon::validation::fail(self, run, field, "digit");
+    return qon::validation::fail(self, run, field, qon::validation::key::digit);
 }
 
 }  // namespace

@@ -13,18 +13,18 @@ using qon::Value;
 bool check(zval* self, zval* run, zend_string* field) {
     Value v = qon::validation::get_value(run, field);
     if (qon::validation::is_empty(v)) return true;
-    if (v.is_array()) return qon::validation::fail(self, run, field, "exists");
+    if (v.is_array()) return qon::validation::fail(self, run, field, qon::validation::key::exists);
     Value db = qon::call(qon::call_static(qon::ce::Di, "fetch"), "get", Value("db"));
-    Value from = qon::validation::arg(self, 0, "from");
-    Value column = qon::validation::arg(self, 1, "custom");
-    Value insensitive = qon::validation::arg(self, 2, "insensitive");
+    Value from = qon::validation::arg(self, 0, qon::validation::key::from);
+    Value column = qon::validation::arg(self, 1, qon::validation::key::custom);
+    Value insensitive = qon::validation::arg(self, 2, qon::validation::key::insensitive);
     if (!column.truthy()) column = Value(field);
     Value filters = Value::array(1);
     qon::store(filters.arr_for_write(), column.z(), v);
     Value options = Value::array();
     if (insensitive.truthy()) qon::store(options.arr_for_write(), "insensitive", Value(true));
     if (qon::call(db, "findOne", from, filters, options).truthy()) return true;
-    return qon::validation::fail(self, run, field, "exists");
+    return qon::validation::fail(self, run, field, qon::validation::key::exists);
 }
 
 }  // namespace

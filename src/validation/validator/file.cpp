@@ -134,52 +134,51 @@ bool check(zval* self, zval* run, zend_string* field) {
     using namespace qon::validation;
     Value v = get_value(run, field);
     Value label = label_of(self, run, field);
-    auto failed = [&](std::string_view key, std::string_view option, std::vector<Pair> extra = {}) {
-        return fail_with_label(self, run, field, label, key, std::move(extra), option);
+    auto failed = [&](zend_string* type, zend_string* option, std::vector<Pair> extra = {}) {
+        return fail_with_label(self, run, field, label, type, std::move(extra), option);
     };
 
-    if (discarded_post() || error_is(v, 1)) return failed("fileIniSize", "messageIniSize");
+    if (discarded_post() || error_is(v, 1)) return failed(key::fileIniSize, key::messageIniSize);
 
-    if (option_has(self, Value("allowEmpty")) && (empty_value(v) || error_is(v, 4))) return true;
+    if (option_has(self, key::allowEmpty) && (empty_value(v) || error_is(v, 4))) return true;
 
     Value error, tmp;
     bool arrived = element(v, "error", &error) && element(v, "tmp_name", &tmp) && error.is_long() &&
                    error.lval() == 0 && tmp.is_string() && qon::call_function("is_uploaded_file", tmp).truthy();
-    if (!arrived) return failed("fileEmpty", "messageEmpty");
+    if (!arrived) return failed(key::fileEmpty, key::messageEmpty);
 
-    if (!element(v, "name") || !element(v, "type") || !element(v, "size")) return failed("default", "messageValid");
+    if (!element(v, "name") || !element(v, "type") || !element(v, "size")) return failed(key::default_, key::messageValid);
 
-    Value max_size_key("maxSize");
-    if (option_has(self, max_size_key)) {
-        Value limit = option_get(self, max_size_key);
+    if (option_has(self, key::maxSize)) {
+        Value limit = option_get(self, key::maxSize);
         double bytes = size_limit(limit);
         Value size;
         element(v, "size", &size);
         if (zval_get_double(size.z()) > bytes) {
             qon::check();
-            return failed("fileSize", "messageSize", {{":max", limit}});
+            return failed(key::fileSize, key::messageSize, {{":max", limit}});
         }
         qon::check();
     }
 
-    Value types_key("allowedTypes");
-    if (option_has(self, types_key)) {
-        Value types = option_get(self, types_key);
+    if (option_has(self, key::allowedTypes)) {
+        Value types = option_get(self, key::allowedTypes);
         if (!types.is_array()) qon::fail("Option 'allowedTypes' must be an array");
         // The type is read from the file's content.  Without the fileinfo
         // extension there is nothing to read it with: the type the client
         // declared is not trusted, so the check fails.
         bool allowed = false;
-        if (zend_hash_str_exists(CG(function_table), "finfo_open", sizeof("finfo_open") - 1)) {
+        if (zend_hash_exists(CG(function_table), key::finfo_open)) {
             Value info = qon::call_function("finfo_open", Value(static_cast<zend_long>(16)));
             Value type = qon::call_function("finfo_file", info, tmp);
             qon::call_function("finfo_close", info);
             allowed = in_list(type, types);
         }
-        if (!allowed) return failed("fileType", "messageType", {{":types", join(types)}});
+        if (!allowed) return failed(key::fileType, key::messageType, {{":types", join(types)}});
     }
 
-    Value min_key("minResolution"), max_key("maxResolution");
+    zend_string* min_key = key::minResolution;
+    zend_string* max_key = key::maxResolution;
     bool has_min = option_has(self, min_key);
     bool has_max = option_has(self, max_key);
     if (!has_min && !has_max) return true;
@@ -193,13 +192,13 @@ bool check(zval* self, zval* run, zend_string* field) {
     Value min_w(static_cast<zend_long>(1)), min_h(static_cast<zend_long>(1));
     if (has_min) resolution(option_get(self, min_key), min_w, min_h);
     if (less(width, min_w) || less(height, min_h)) {
-        return failed("fileMinResolution", "messageMinResolution", {{":min", option_get(self, min_key)}});
+        return failed(key::fileMinResolution, key::messageMinResolution, {{":min", option_get(self, min_key)}});
     }
     if (has_max) {
         Value max_w, max_h;
         resolution(option_get(self, max_key), max_w, max_h);
         if (less(max_w, width) || less(max_h, height)) {
-            return failed("fileMaxResolution", "messageMaxResolution", {{":max", option_get(self, max_key)}});
+            return failed(key::fileMaxResolution, key::messageMaxResolution, {{":max", option_get(self, max_key)}});
         }
     }
     return true;

@@ -11,9 +11,9 @@ using qon::Value;
 bool check(zval* self, zval* run, zend_string* field) {
     Value v = qon::validation::get_value(run, field);
     if (qon::validation::is_empty(v)) return true;
-    Value list = qon::validation::list_of(self, "values", "Values must be an array");
+    Value list = qon::validation::list_of(self, qon::validation::key::values, "Values must be an array");
     if (qon::validation::has_text_form(v) && qon::validation::in_list(v, list)) return true;
-    return qon::validation::fail(self, run, field, "in", {{":values", qon::validation::join(list)}});
+    return qon::validation::fail(self, run, field, qon::validation::key::in, {{":values", qon::validation::join(list)}});
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ namespace {
 using qon::Value;
 
 Value length_of(const Value& v) {
-    if (zend_hash_str_exists(CG(function_table), "mb_strlen", sizeof("mb_strlen") - 1)) {
-        return qon::call_function("mb_strlen", v);
+    if (zend_hash_exists(CG(function_table), qon::validation::key::mb_strlen)) {
+        return qon::validation::call_php(qon::validation::key::mb_strlen, v);
     }
     Value text = qon::validation::text_of(v);
     qon::check();
@@ -26,18 +26,18 @@ bool side_fails(const Value& length, const Value& bound, bool lower) {
 bool check(zval* self, zval* run, zend_string* field) {
     Value v = qon::validation::get_value(run, field);
     if (qon::validation::is_empty(v)) return true;
-    Value min = qon::validation::arg(self, 0, "min");
-    Value max = qon::validation::arg(self, 1, "max");
+    Value min = qon::validation::arg(self, 0, qon::validation::key::min);
+    Value max = qon::validation::arg(self, 1, qon::validation::key::max);
     // A value without a string form (a list sent for the field) has no
     // length: it fails whichever side is set.
     bool measurable = qon::validation::has_text_form(v);
     Value length = measurable ? length_of(v) : Value();
     Value label = qon::validation::label_of(self, run, field);
     if (min.truthy() && (!measurable || side_fails(length, min, true))) {
-        return qon::validation::fail_with_label(self, run, field, label, "lengthMin", {{":min", min}}, "messageMin");
+        return qon::validation::fail_with_label(self, run, field, label, qon::validation::key::lengthMin, {{":min", min}}, qon::validation::key::messageMin);
     }
     if (max.truthy() && (!measurable || side_fails(length, max, false))) {
-        return qon::validation::fail_with_label(self, run, field, label, "lengthMax", {{":max", max}}, "messageMax");
+        return qon::validation::fail_with_label(self, run, field, label, qon::validation::key::lengthMax, {{":max", max}}, qon::validation::key::messageMax);
     }
     return true;
 }

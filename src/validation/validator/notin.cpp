@@ -11,10 +11,10 @@ using qon::Value;
 bool check(zval* self, zval* run, zend_string* field) {
     Value v = qon::validation::get_value(run, field);
     if (qon::validation::is_empty(v)) return true;
-    Value list = qon::validation::list_of(self, "values", "Values must be an array");
+    Value list = qon::validation::list_of(self, qon::validation::key::values, "Values must be an array");
     // A value without a string form (a list sent for the field) fails.
     if (qon::validation::has_text_form(v) && !qon::validation::in_list(v, list)) return true;
-    return qon::validation::fail(self, run, field, "notIn", {{":values", qon::validation::join(list)}});
+    return qon::validation::fail(self, run, field, qon::validation::key::notIn, {{":values", qon::validation::join(list)}});
 }
 
 }  // namespace

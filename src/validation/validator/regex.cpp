@@ -43,7 +43,7 @@ bool whole_match(zend_string* pattern, zend_string* subject) {
 bool check(zval* self, zval* run, zend_string* field) {
     Value v = qon::validation::get_value(run, field);
     if (qon::validation::is_empty(v)) return true;
-    Value pattern = qon::validation::arg(self, 0, "pattern");
+    Value pattern = qon::validation::arg(self, 0, qon::validation::key::pattern);
     if (!pattern.is_string()) {
         zend_error(E_WARNING, "Invalid arguments supplied for the pattern match: the pattern must be a string, %s given",
                    zend_zval_type_name(pattern.z()));
@@ -53,7 +53,7 @@ bool check(zval* self, zval* run, zend_string* field) {
         qon::check();
         if (whole_match(pattern.str(), subject.str())) return true;
     }
-    return qon::validation::fail(self, run, field, "regex");
+    return qon::validation::fail(self, run, field, qon::validation::key::regex);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace {
 
 bool check(zval* self, zval* run, zend_string* field) {
     if (!qon::validation::is_empty(qon::validation::get_value(run, field))) return true;
-    return qon::validation::fail(self, run, field, "required");
+    return qon::validation::fail(self, run, field, qon::validation::key::required);
 }
 
 }  // namespace

@@ -21,16 +21,16 @@ bool same_text(const Value& a, const Value& b) {
 
 bool check(zval* self, zval* run, zend_string* field) {
     Value v = qon::validation::get_value(run, field);
-    if (qon::validation::arg(self, 1, "allowEmpty").truthy() && qon::validation::is_empty(v)) return true;
-    Value other = qon::validation::arg(self, 0, "other");
+    if (qon::validation::arg(self, 1, qon::validation::key::allowEmpty).truthy() && qon::validation::is_empty(v)) return true;
+    Value other = qon::validation::arg(self, 0, qon::validation::key::other);
     Value against = qon::validation::has_value(run, other).truthy() ? qon::validation::get_value(run, other) : other;
     if (same_text(v, against)) return true;
 
     Value label = qon::validation::label_of(self, run, field);
-    Value key("labelOther");
+    zend_string* key = qon::validation::key::labelOther;
     Value label_other = qon::validation::option_has(self, key) ? qon::validation::option_get(self, key)
                                                                 : qon::validation::get_label(run, other);
-    Value message = qon::validation::message_of(self, run, "message", "same");
+    Value message = qon::validation::message_of(self, run, qon::validation::key::message, qon::validation::key::same);
     if (auto i18n = qon::validation::translator(run)) {
         label = qon::validation::translate(*i18n, label);
         label_other = qon::validation::translate(*i18n, label_other);

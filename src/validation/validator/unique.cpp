@@ -14,12 +14,12 @@ using qon::Value;
 bool check(zval* self, zval* run, zend_string* field) {
     Value v = qon::validation::get_value(run, field);
     if (qon::validation::is_empty(v)) return true;
-    if (v.is_array()) return qon::validation::fail(self, run, field, "unique");
+    if (v.is_array()) return qon::validation::fail(self, run, field, qon::validation::key::unique);
     Value db = qon::call(qon::call_static(qon::ce::Di, "fetch"), "get", Value("db"));
-    Value from = qon::validation::arg(self, 0, "from");
-    Value column = qon::validation::arg(self, 1, "custom");
-    Value except = qon::validation::arg(self, 2, "except");
-    Value insensitive = qon::validation::arg(self, 3, "insensitive");
+    Value from = qon::validation::arg(self, 0, qon::validation::key::from);
+    Value column = qon::validation::arg(self, 1, qon::validation::key::custom);
+    Value except = qon::validation::arg(self, 2, qon::validation::key::except);
+    Value insensitive = qon::validation::arg(self, 3, qon::validation::key::insensitive);
     if (!column.truthy()) column = Value(field);
     Value options = Value::array();
     if (insensitive.truthy()) qon::store(options.arr_for_write(), "insensitive", Value(true));
@@ -33,7 +33,7 @@ bool check(zval* self, zval* run, zend_string* field) {
         qon::store(filters.arr_for_write(), id_name.z(), differs);
     }
     if (!qon::call(db, "findOne", from, filters, options).truthy()) return true;
-    return qon::validation::fail(self, run, field, "unique");
+    return qon::validation::fail(self, run, field, qon::validation::key::unique);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ bool check(zval* self, zval* run, zend_string* field) {
     Value v = qon::validation::get_value(run, field);
     if (qon::validation::is_empty(v)) return true;
     // FILTER_VALIDATE_URL, no flags; an array gives false.
-    if (qon::call_function("filter_var", v, Value(static_cast<zend_long>(273))).truthy()) return true;
-    return qon::validation::fail(self, run, field, "url");
+    if (qon::validation::call_php(qon::validation::key::filter_var, v, Value(static_cast<zend_long>(273))).truthy()) return true;
+    return qon::validation::fail(self, run, field, qon::validation::key::url);
 }
 
 }  // namespace
