@@ -119,7 +119,12 @@ bool map_find(const zval* map, zend_string* key, Value& out) {
 // The data container's getValue(field, filter) for one field.
 Value own_get_value_body(zval* self, zend_string* field, bool filtered) {
     Value filter;
-    if (filtered) map_find(p_filters.slot(Z_OBJ_P(self)), field, filter);
+    if (filtered) {
+        zval* filters = p_filters.slot(Z_OBJ_P(self));
+        if (filters && !(Z_TYPE_P(filters) == IS_ARRAY && zend_hash_num_elements(Z_ARRVAL_P(filters)) == 0)) {
+            map_find(filters, field, filter);
+        }
+    }
     Value data = read(self, p_data);
     if (data.is_object() && qon::keeps_all(data.z(), {&arr_get, &arr_get_value})) {
         if (!filter.truthy()) {
@@ -464,7 +469,10 @@ QON_METHOD(Qon_Validation, validate) {
         Value field = key_name(key);
         qon::each(list.z(), [&](const Value&, const Value& validator) {
             Value result = qon::validation::run_validator(const_cast<zval*>(validator.z()), self, field.str());
-            if (result.type() == IS_FALSE) qon::set_prop(obj, qon::names::valid, Value(false));
+            if (result.type() == IS_FALSE) {
+                zval* valid = p_valid.slot(obj);
+                if (!valid || Z_TYPE_P(valid) != IS_FALSE) qon::set_prop(obj, qon::names::valid, Value(false));
+            }
             return true;
         });
         return true;

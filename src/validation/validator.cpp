@@ -264,56 +264,83 @@ Value translate(const Value& i18n, const Value& text) {
     return call(i18n, "translate", text.is_null() ? Value(std::string_view()) : text);
 }
 
-Value fill(const Value& message, const std::vector<Pair>& pairs) {
+Value fill(const Value& message, const Pairs& pairs) {
     Value text = text_of(message);
     check();
-    std::vector<std::pair<std::string_view, Value>> map;
-    map.reserve(pairs.size());
+    // The keys with their values' string forms.
+    struct Entry {
+        std::string_view key;
+        Value value;
+    };
+    Entry map[8];
+    size_t count = 0;
+    if (pairs.size() == 0) return text;
+    size_t room = 0;
     for (const Pair& p : pairs) {
-        map.emplace_back(p.key, p.value.is_string() ? p.value : p.value.to_string());
+        if (p.key.empty()) continue;
+        Value v = p.value.is_string() ? p.value : p.value.to_string();
         check();
+        room += Z_STRLEN_P(v.z());
+        map[count++] = Entry{p.key, std::move(v)};
     }
     std::string_view s = text.sv();
-    smart_str out = {};
-    size_t i = 0;
-    while (i < s.size()) {
-        const std::pair<std::string_view, Value>* best = nullptr;
-        for (auto& m : map) {
-            if (m.first.size() <= s.size() - i && s.compare(i, m.first.size(), m.first) == 0 &&
-                (!best || m.first.size() > best->first.size())) {
+    zend_string* out = nullptr;
+    size_t used = 0, copied = 0;
+    auto append = [&](const char* data, size_t len) {
+        if (!out) out = zend_string_alloc(s.size() + room * 2 + 16, 0);
+        if (used + len > ZSTR_LEN(out)) out = zend_string_extend(out, (used + len) * 2, 0);
+        memcpy(ZSTR_VAL(out) + used, data, len);
+        used += len;
+    };
+    // Keys usually share their first byte (":"): jump from one to the next.
+    bool one_start = count > 0;
+    for (size_t k = 1; k < count; ++k) one_start = one_start && map[k].key[0] == map[0].key[0];
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (one_start) {
+            const void* at = memchr(s.data() + i, map[0].key[0], s.size() - i);
+            if (!at) break;
+            i = static_cast<const char*>(at) - s.data();
+        }
+        const Entry* best = nullptr;
+        for (size_t k = 0; k < count; ++k) {
+            const Entry& m = map[k];
+            if (m.key[0] == s[i] && m.key.size() <= s.size() - i && (!best || m.key.size() > best->key.size()) &&
+                memcmp(s.data() + i, m.key.data(), m.key.size()) == 0) {
                 best = &m;
             }
         }
-        if (best) {
-            smart_str_appendl(&out, Z_STRVAL_P(best->second.z()), Z_STRLEN_P(best->second.z()));
-            i += best->first.size();
-        } else {
-            smart_str_appendc(&out, s[i]);
-            ++i;
-        }
+        if (!best) continue;
+        append(s.data() + copied, i - copied);
+        append(Z_STRVAL_P(best->value.z()), Z_STRLEN_P(best->value.z()));
+        i += best->key.size() - 1;
+        copied = i + 1;
     }
-    if (!out.s) return Value(std::string_view());
-    smart_str_0(&out);
-    return Value::adopt_str(out.s);
+    if (!out) return text;
+    append(s.data() + copied, s.size() - copied);
+    ZSTR_LEN(out) = used;
+    ZSTR_VAL(out)[used] = '\0';
+    return Value::adopt_str(out);
 }
 
-bool report(zval* run, zend_string* field, const Value& message, const std::vector<Pair>& pairs) {
+bool report(zval* run, zend_string* field, const Value& message, const Pairs& pairs) {
     add_message(run, field, fill(message, pairs));
     return false;
 }
 
 bool fail_with_label(zval* self, zval* run, zend_string* field, Value label, zend_string* type,
-                     std::vector<Pair> extra, zend_string* option) {
+                     Pairs extra, zend_string* option) {
     Value message = message_of(self, run, option, type);
     if (auto i18n = translator(run)) {
         label = translate(*i18n, label);
         message = translate(*i18n, message);
     }
-    extra.insert(extra.begin(), Pair{":field", label});
-    return report(run, field, message, extra);
+    Pairs pairs;
+    pairs.push(":field", std::move(label));
+    for (const Pair& p : extra) pairs.push(p.key, p.value);
+    return report(run, field, message, pairs);
 }
 
-bool fail(zval* self, zval* run, zend_string* field, zend_string* type, std::vector<Pair> extra,
+bool fail(zval* self, zval* run, zend_string* field, zend_string* type, Pairs extra,
           zend_string* option) {
     return fail_with_label(self, run, field, label_of(self, run, field), type, std::move(extra), option);
 }

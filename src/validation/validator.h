@@ -10,6 +10,7 @@
 // validate method, and by name otherwise.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -109,6 +110,26 @@ struct Pair {
     Value value;
 };
 
+// The few placeholder pairs of one message, kept in place.
+class Pairs {
+  public:
+    Pairs() = default;
+    Pairs(std::initializer_list<Pair> pairs) {
+        for (const Pair& p : pairs) push(p.key, p.value);
+    }
+    void push(std::string_view key, Value value) {
+        if (n_ < capacity) items_[n_++] = Pair{key, std::move(value)};
+    }
+    const Pair* begin() const { return items_; }
+    const Pair* end() const { return items_ + n_; }
+    size_t size() const { return n_; }
+
+  private:
+    static constexpr size_t capacity = 6;
+    Pair items_[capacity];
+    size_t n_ = 0;
+};
+
 // The label: get("label") when has("label"), else the run's getLabel.
 Value label_of(zval* self, zval* run, zend_string* field);
 // The message: get(option) when has(option), else the run's default
@@ -120,17 +141,17 @@ std::optional<Value> translator(zval* run);
 // The service's translate(text), with the text as its only argument.
 Value translate(const Value& i18n, const Value& text);
 // PHP's strtr(message, pairs): one pass, the longest key at each place.
-Value fill(const Value& message, const std::vector<Pair>& pairs);
+Value fill(const Value& message, const Pairs& pairs);
 // Fills the message, adds it to the run for the field, and returns false.
-bool report(zval* run, zend_string* field, const Value& message, const std::vector<Pair>& pairs);
+bool report(zval* run, zend_string* field, const Value& message, const Pairs& pairs);
 // The whole failure as most validators make it: label, message (option
 // `option`, default key `key`), translation of both, ":field" and `extra`
 // filled, added; returns false.
-bool fail(zval* self, zval* run, zend_string* field, zend_string* key, std::vector<Pair> extra = {},
+bool fail(zval* self, zval* run, zend_string* field, zend_string* key, Pairs extra = {},
           zend_string* option = key::message);
 // The same with the label already taken.
 bool fail_with_label(zval* self, zval* run, zend_string* field, Value label, zend_string* key,
-                     std::vector<Pair> extra = {}, zend_string* option = key::message);
+                     Pairs extra = {}, zend_string* option = key::message);
 
 // With (together true) and Without: the listed fields that are empty
 // (With) or filled (Without) make the value fail, and the message names

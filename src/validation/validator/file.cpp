@@ -134,7 +134,7 @@ bool check(zval* self, zval* run, zend_string* field) {
     using namespace qon::validation;
     Value v = get_value(run, field);
     Value label = label_of(self, run, field);
-    auto failed = [&](zend_string* type, zend_string* option, std::vector<Pair> extra = {}) {
+    auto failed = [&](zend_string* type, zend_string* option, Pairs extra = {}) {
         return fail_with_label(self, run, field, label, type, std::move(extra), option);
     };
 
