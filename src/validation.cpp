@@ -328,7 +328,8 @@ Value get_value_of(zval* self, zend_string* field, bool filtered) {
 namespace qon::validation {
 
 Value get_value(zval* run, zend_string* field) {
-    return call_own(run, own_get_value, [&] { return own_get_value_body(run, field, true); }, Value(field));
+    if (own_get_value.kept_by(run)) return own_get_value_body(run, field, true);
+    return call(run, "getValue", Value(field));
 }
 
 Value get_value(zval* run, const Value& field) {
@@ -465,16 +466,33 @@ QON_METHOD(Qon_Validation, validate) {
         qon::set_prop(obj, qon::names::messages, Value::array());
     }
     Value rules = read(self, p_rules);
-    qon::each(rules.z(), [&](const Value& key, const Value& list) {
-        Value field = key_name(key);
-        qon::each(list.z(), [&](const Value&, const Value& validator) {
-            Value result = qon::validation::run_validator(const_cast<zval*>(validator.z()), self, field.str());
-            if (result.type() == IS_FALSE) {
-                zval* valid = p_valid.slot(obj);
-                if (!valid || Z_TYPE_P(valid) != IS_FALSE) qon::set_prop(obj, qon::names::valid, Value(false));
+    auto run_one = [&](zend_string* field, const zval* validator) {
+        Value result = qon::validation::run_validator(const_cast<zval*>(validator), self, field);
+        if (result.type() == IS_FALSE) {
+            zval* valid = p_valid.slot(obj);
+            if (!valid || Z_TYPE_P(valid) != IS_FALSE) qon::set_prop(obj, qon::names::valid, Value(false));
+        }
+    };
+    auto run_list = [&](zend_string* field, const Value& list) {
+        if (list.is_array()) {
+            // Held, so a validator may change the rules while they run.
+            Value held = list;
+            zval* validator;
+            ZEND_HASH_FOREACH_VAL(held.arr(), validator) {
+                Value one(validator);
+                run_one(field, one.z());
             }
+            ZEND_HASH_FOREACH_END();
+            return;
+        }
+        qon::each(list.z(), [&](const Value&, const Value& validator) {
+            run_one(field, validator.z());
             return true;
         });
+    };
+    qon::each(rules.z(), [&](const Value& key, const Value& list) {
+        Value field = key_name(key);
+        run_list(field.str(), list);
         return true;
     });
     zval* messages = p_messages.slot(obj);
