@@ -9,6 +9,8 @@
 extern "C" {
 #include "ext/standard/php_array.h"
 }
+#include <unordered_map>
+
 #include "support/qon.h"
 #include "support/accessors.h"
 #include "support/filtered.h"
@@ -211,6 +213,28 @@ zend_class_entry* usable_class(zend_string* name) {
     return ce;
 }
 
+// The classes that rule names found among the framework's own validators,
+// which live as long as the process: later look-ups of the same name need
+// neither camelizing nor the class table.
+std::unordered_map<std::string, zend_class_entry*>& builtin_names() {
+    static std::unordered_map<std::string, zend_class_entry*> names;
+    return names;
+}
+
+// "Qon\Validation\Validator\" and the camelized name, looked up with
+// autoloading; nullptr when no such class exists.
+zend_class_entry* builtin_class(zend_string* alias) {
+    std::string key(ZSTR_VAL(alias), ZSTR_LEN(alias));
+    auto& names = builtin_names();
+    auto it = names.find(key);
+    if (it != names.end()) return it->second;
+    std::string full = "Qon\\Validation\\Validator\\" + qon::camelize(qon::sv(alias));
+    Value cls{std::string_view(full)};
+    zend_class_entry* ce = usable_class(cls.str());
+    if (ce && ce->type == ZEND_INTERNAL_CLASS) names.emplace(std::move(key), ce);
+    return ce;
+}
+
 void resolve_body(zval* self, zend_string* alias, zend_string* field, const Value& options) {
     zend_class_entry* ce = nullptr;
     Value name;
@@ -218,9 +242,7 @@ void resolve_body(zval* self, zend_string* alias, zend_string* field, const Valu
         if (!name.is_string()) qon::raise(qon::runtime_exception(), "Invalid class name");
         ce = usable_class(name.str());
     } else {
-        std::string full = "Qon\\Validation\\Validator\\" + qon::camelize(qon::sv(alias));
-        Value cls{std::string_view(full)};
-        ce = usable_class(cls.str());
+        ce = builtin_class(alias);
     }
     if (!ce) qon::fail("Validator %s not found", Value(alias));
     Value validator;
@@ -252,24 +274,19 @@ void call_resolve(zval* self, const Value& alias, zend_string* field, const Valu
     resolve_body(self, alias.str(), field, options);
 }
 
-std::vector<std::string_view> split(std::string_view text, char sep) {
-    std::vector<std::string_view> parts;
+// Calls f with every piece of text cut at sep, empty pieces included.
+template <class F>
+void each_piece(std::string_view text, char sep, F&& f) {
     size_t start = 0;
     for (;;) {
         size_t at = text.find(sep, start);
         if (at == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
+            f(text.substr(start));
+            return;
         }
-        parts.push_back(text.substr(start, at - start));
+        f(text.substr(start, at - start));
         start = at + 1;
     }
-}
-
-Value string_list(const std::vector<std::string_view>& items, size_t from) {
-    Value list = Value::array(items.size() > from ? items.size() - from : 0);
-    for (size_t i = from; i < items.size(); ++i) qon::append(list.arr_for_write(), Value(items[i]));
-    return list;
 }
 
 void parse_rule_string(zval* self, zend_string* field, const Value& text, const Value& options) {
@@ -278,18 +295,23 @@ void parse_rule_string(zval* self, zend_string* field, const Value& text, const 
         call_resolve(self, text, field, options.is_null() ? Value::array() : options);
         return;
     }
-    for (std::string_view part : split(s, '|')) {
-        std::vector<std::string_view> pieces = split(part, ':');
-        Value args;
-        if (pieces[0] == "regex") {
-            args = string_list(pieces, 1);
-        } else if (pieces.size() > 1) {
-            args = string_list(split(pieces[1], ','), 0);
-        } else {
-            args = Value::array();
+    each_piece(s, '|', [&](std::string_view part) {
+        size_t colon = part.find(':');
+        std::string_view name = part.substr(0, colon);
+        Value args = Value::array();
+        if (colon != std::string_view::npos) {
+            std::string_view rest = part.substr(colon + 1);
+            if (name == "regex") {
+                // The pattern keeps its commas; it is still cut at ":".
+                each_piece(rest, ':', [&](std::string_view piece) { qon::append(args.arr_for_write(), Value(piece)); });
+            } else {
+                // The text up to a second ":" is the list; the rest is dropped.
+                rest = rest.substr(0, rest.find(':'));
+                each_piece(rest, ',', [&](std::string_view piece) { qon::append(args.arr_for_write(), Value(piece)); });
+            }
         }
-        call_resolve(self, Value(pieces[0]), field, args);
-    }
+        call_resolve(self, Value(name), field, args);
+    });
 }
 
 void rule_body(zval* self, zend_string* field, const Value& validators, const Value& options) {
