@@ -1,5 +1,7 @@
 --TEST--
 Qon\Validation with hostile input: lists, nested lists, NUL bytes, invalid UTF-8 and 10 MB values fail with a message or pass, never throw
+--INI--
+pcre.jit=0
 --FILE--
 <?php
 require __DIR__ . '/../include/validation.inc';

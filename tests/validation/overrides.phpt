@@ -1,5 +1,7 @@
 --TEST--
 Qon\Validation and the validators call each other by name: overridden methods take part in every step
+--INI--
+pcre.jit=0
 --FILE--
 <?php
 require __DIR__ . '/../include/validation.inc';

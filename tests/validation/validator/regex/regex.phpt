@@ -1,5 +1,7 @@
 --TEST--
 Qon\Validation\Validator\Regex: the first match must be the value's whole string form
+--INI--
+pcre.jit=0
 --FILE--
 <?php
 require __DIR__ . '/../../../include/validation.inc';
