@@ -1,134 +1,43 @@
 // Qon\Arr: the key/value container over the protected array `data`.
 //
-// has/get/set/remove/getData/setData/clear/__construct work on `data`
-// directly; every other method reaches the container's methods by name, so
+// has/get/set/remove/getData (qon::kv over `data`) and setData/clear/
+// __construct work on `data` directly; every other method reaches the container's methods by name, so
 // that a subclass overriding one of them (Session, Config\Env, Di, ...)
 // changes every operation built on it.
 #include "support/qon.h"
 #include "support/filtered.h"
-#include "support/own.h"
 #include "support/pending.h"
-#include "support/services.h"
+#include "di.h"
 #include "arr_arginfo.h"
 
 namespace {
 
-uint32_t data_offset = 0;
+// The container's entries.
+qon::DeclaredProp data;
 
-// The container's own has/get/set, for the array and property syntax that
-// reaches them by name.
+// The container's own has/get/set/toArray, for the operations that reach
+// them by name.
 qon::OwnMethod own_has, own_get, own_set, own_to_array;
 
-// A ?string key parameter as an array key: null stands for "".
-zend_string* key_str(zend_string* key) { return key ? key : ZSTR_EMPTY_ALLOC(); }
+qon::PropTable entries(zval* self) { return qon::PropTable(self, data); }
 
-// The entry under a string key, with PHP's numeric-string rule (the
-// key-exists test: an entry holding null counts).  Keys passed in by the
-// engine carry their hash, so this is one probe.
-zval* entry(HashTable* ht, zend_string* key) {
-    zval* found = zend_symtable_find(ht, key);
-    if (found && Z_TYPE_P(found) == IS_INDIRECT) found = Z_INDIRECT_P(found);
-    if (found && Z_TYPE_P(found) == IS_UNDEF) return nullptr;
-    return found;
-}
-
-// The `data` slot of a container (null when unset).
-zval* data_slot(zval* self) {
-    zval* slot = OBJ_PROP(Z_OBJ_P(self), data_offset);
-    if (Z_TYPE_P(slot) == IS_UNDEF) ZVAL_NULL(slot);
-    ZVAL_DEREF(slot);
-    return slot;
-}
-
-HashTable* data_read(zval* self) {
-    zval* slot = data_slot(self);
-    return Z_TYPE_P(slot) == IS_ARRAY ? Z_ARRVAL_P(slot) : nullptr;
-}
-
-// Stores a new value into `data` itself.  An application may have bound
-// `data` by reference to a typed property, whose type then holds.
-void data_replace(zval* self, const zval* value) {
-    zval* slot = OBJ_PROP(Z_OBJ_P(self), data_offset);
-    if (Z_TYPE_P(slot) == IS_UNDEF) ZVAL_NULL(slot);
-    qon::assign_to(slot, value);
-}
-
-// `data` separated for writing; a non-array is replaced by an empty array.
-HashTable* data_write(zval* self) {
-    zval* slot = data_slot(self);
-    if (Z_TYPE_P(slot) != IS_ARRAY) {
-        qon::Value empty = qon::Value::array();
-        data_replace(self, empty.z());
-        slot = data_slot(self);
-    }
-    SEPARATE_ARRAY(slot);
-    return Z_ARRVAL_P(slot);
-}
-
-// A ?string key parameter: null stands for the empty string.
-qon::Value key_value(zend_string* key) {
-    return key ? qon::Value(key) : qon::Value(std::string_view());
+// __construct(array $data = []) and setData(array $data = []): `data` becomes
+// the array given.
+void replace_entries(INTERNAL_FUNCTION_PARAMETERS) {
+    zval* given = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 1)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ARRAY(given)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::Value value = given ? qon::Value(given) : qon::Value::array();
+    data.set(Z_OBJ_P(ZEND_THIS), value.z());
 }
 
 }  // namespace
 
-QON_METHOD(Qon_Arr, getData) {
-    ZEND_PARSE_PARAMETERS_NONE();
-    RETURN_COPY(data_slot(ZEND_THIS));
-}
+QON_STORE_METHODS(Qon_Arr, 2, entries(ZEND_THIS))
 
-QON_METHOD(Qon_Arr, __construct) {
-    zval* data = nullptr;
-    ZEND_PARSE_PARAMETERS_START(0, 1)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ARRAY(data)
-    ZEND_PARSE_PARAMETERS_END();
-    if (data) {
-        data_replace(ZEND_THIS, data);
-    } else {
-        zval empty;
-        array_init(&empty);
-        data_replace(ZEND_THIS, &empty);
-        zval_ptr_dtor(&empty);
-    }
-}
-
-QON_METHOD(Qon_Arr, has) {
-    zend_string* key;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR_OR_NULL(key)
-    ZEND_PARSE_PARAMETERS_END();
-    HashTable* data = data_read(ZEND_THIS);
-    RETURN_BOOL(data && entry(data, key_str(key)));
-}
-
-QON_METHOD(Qon_Arr, get) {
-    zend_string* key;
-    zval* default_value = nullptr;
-    ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_STR_OR_NULL(key)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ZVAL(default_value)
-    ZEND_PARSE_PARAMETERS_END();
-    HashTable* data = data_read(ZEND_THIS);
-    zval* found = data ? entry(data, key_str(key)) : nullptr;
-    if (found) RETURN_COPY_DEREF(found);
-    if (default_value) RETURN_COPY(default_value);
-}
-
-QON_METHOD(Qon_Arr, set) {
-    zend_string* key;
-    zval* value;
-    ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_STR_OR_NULL(key)
-        Z_PARAM_ZVAL(value)
-    ZEND_PARSE_PARAMETERS_END();
-    HashTable* data = data_write(ZEND_THIS);
-    zval copy;
-    ZVAL_COPY_DEREF(&copy, value);
-    zend_symtable_update(data, key_str(key), &copy);
-    qon::return_this(ZEND_THIS, return_value);
-}
+QON_METHOD(Qon_Arr, __construct) { replace_entries(INTERNAL_FUNCTION_PARAM_PASSTHRU); }
 
 QON_METHOD(Qon_Arr, merge) {
     zval* data;
@@ -184,18 +93,10 @@ QON_METHOD(Qon_Arr, getValue) {
         Z_PARAM_ZVAL(default_value)
         Z_PARAM_BOOL(allow_empty)
     ZEND_PARSE_PARAMETERS_END();
-    qon::filtered_read(ZEND_THIS, key_value(key), filters, qon::Value(default_value), allow_empty).ret(return_value);
+    qon::filtered_read(ZEND_THIS, qon::Value(qon::key_or_empty(key)), filters, qon::Value(default_value), allow_empty).ret(return_value);
 }
 
-QON_METHOD(Qon_Arr, setData) {
-    zval* data = nullptr;
-    ZEND_PARSE_PARAMETERS_START(0, 1)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ARRAY(data)
-    ZEND_PARSE_PARAMETERS_END();
-    qon::Value value = data ? qon::Value(data) : qon::Value::array();
-    data_replace(ZEND_THIS, value.z());
-}
+QON_METHOD(Qon_Arr, setData) { replace_entries(INTERNAL_FUNCTION_PARAM_PASSTHRU); }
 
 QON_METHOD(Qon_Arr, keys) {
     ZEND_PARSE_PARAMETERS_NONE();
@@ -214,23 +115,9 @@ QON_METHOD(Qon_Arr, keys) {
     ZEND_HASH_FOREACH_END();
 }
 
-QON_METHOD(Qon_Arr, remove) {
-    zend_string* key;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR_OR_NULL(key)
-    ZEND_PARSE_PARAMETERS_END();
-    if (data_read(ZEND_THIS)) {
-        zend_symtable_del(data_write(ZEND_THIS), key ? key : ZSTR_EMPTY_ALLOC());
-    }
-    qon::return_this(ZEND_THIS, return_value);
-}
-
 QON_METHOD(Qon_Arr, clear) {
     ZEND_PARSE_PARAMETERS_NONE();
-    zval empty;
-    array_init(&empty);
-    data_replace(ZEND_THIS, &empty);
-    zval_ptr_dtor(&empty);
+    data.set(Z_OBJ_P(ZEND_THIS), qon::Value::array().z());
     qon::return_this(ZEND_THIS, return_value);
 }
 
@@ -242,14 +129,9 @@ QON_METHOD(Qon_Arr, count) {
 
 QON_METHOD(Qon_Arr, getIterator) {
     ZEND_PARSE_PARAMETERS_NONE();
-    zend_class_entry* iterator = qon::find_class_lc("arrayiterator");
-    if (!iterator) {
-        zend_error(E_ERROR, "Class '%s' not found", "arrayiterator");
-        return;
-    }
-    qon::Value data = qon::call(ZEND_THIS, "getData");
-    object_init_ex(return_value, iterator);
-    qon::call(return_value, "__construct", data);
+    qon::Value entries = qon::call(ZEND_THIS, "getData");
+    object_init_ex(return_value, spl_ce_ArrayIterator);
+    qon::call(return_value, "__construct", entries);
 }
 
 namespace {
@@ -540,68 +422,37 @@ qon::Value plain_key(zval* offset) {
     }
 }
 
-bool arr_has(zval* self, zend_string* key) {
-    HashTable* data = data_read(self);
-    return data && entry(data, key);
+// has(key), get(key) and set(key, value) as the calls by name give them.
+bool has_of(zval* self, zend_string* key) {
+    return qon::call_own(self, own_has, [&] { return qon::kv::has(entries(self), key); }, qon::Value(key)).truthy();
 }
 
-void arr_get(zval* self, zend_string* key, zval* return_value) {
-    HashTable* data = data_read(self);
-    zval* found = data ? entry(data, key) : nullptr;
-    if (found) RETURN_COPY_DEREF(found);
-}
-
-void arr_set(zval* self, zend_string* key, zval* value) {
-    HashTable* data = data_write(self);
-    zval copy;
-    ZVAL_COPY_DEREF(&copy, value);
-    zend_symtable_update(data, key, &copy);
-}
-
-// has(key) as a call by name would give it.
-bool route_has(zval* self, zend_string* key) {
-    if (own_has.kept_by(self)) return arr_has(self, key);
-    return qon::call(self, "has", qon::Value(key)).truthy();
-}
-
-// get(key), with one argument, as a call by name would give it.
-void route_get(zval* self, zend_string* key, zval* return_value) {
-    if (Z_OBJCE_P(self) == qon::ce::Di) return qon::di_get(self, key, nullptr, return_value);
-    if (own_get.kept_by(self)) return arr_get(self, key, return_value);
+void get_of(zval* self, zend_string* key, zval* return_value) {
     if (qon::di_keeps_get(self)) return qon::di_get(self, key, nullptr, return_value);
-    qon::call(self, "get", qon::Value(key)).ret(return_value);
+    qon::call_own(
+        self, own_get,
+        [&] {
+            qon::Value found;
+            qon::kv::get(entries(self), key, nullptr, found.z());
+            return found;
+        },
+        qon::Value(key))
+        .ret(return_value);
 }
 
-// set(key, value) as a call by name would do it; the result is dropped.
-void route_set(zval* self, zend_string* key, zval* value) {
-    bool di = Z_OBJCE_P(self) == qon::ce::Di;
-    if (!di && own_set.kept_by(self)) return arr_set(self, key, value);
-    if (di || qon::di_keeps_set(self)) {
-        zval result;
-        ZVAL_NULL(&result);
-        struct Drop { zval* z; ~Drop() { zval_ptr_dtor(z); } } drop{&result};
-        return qon::di_set(self, key, value, &result);
+// The result is dropped.
+void set_of(zval* self, zend_string* key, zval* value) {
+    if (qon::di_keeps_set(self)) {
+        qon::Value result;
+        return qon::di_set(self, key, value, result.z());
     }
-    qon::call(self, "set", qon::Value(key), value);
-}
-
-// The object's own property `name`: declared by its class or an ancestor
-// (any visibility, not static), or dynamic.  Returns false when it has
-// none; otherwise *slot is its value, or nullptr while a declared
-// property is unset.
-bool own_prop(zend_object* obj, zend_string* name, zval** slot) {
-    auto* info = static_cast<zend_property_info*>(zend_hash_find_ptr(&obj->ce->properties_info, name));
-    if (info && !(info->flags & ZEND_ACC_STATIC)) {
-        zval* z = OBJ_PROP(obj, info->offset);
-        *slot = Z_TYPE_P(z) == IS_UNDEF ? nullptr : z;
-        return true;
-    }
-    if (!obj->properties) return false;
-    zval* z = zend_hash_find(obj->properties, name);
-    if (z && Z_TYPE_P(z) == IS_INDIRECT) z = Z_INDIRECT_P(z);
-    if (!z || Z_TYPE_P(z) == IS_UNDEF) return false;
-    *slot = z;
-    return true;
+    qon::call_own(
+        self, own_set,
+        [&] {
+            qon::PropTable table = entries(self);
+            qon::kv::set(table, key, value);
+        },
+        qon::Value(key), value);
 }
 }  // namespace
 
@@ -611,7 +462,7 @@ QON_METHOD(Qon_Arr, offsetExists) {
         Z_PARAM_ZVAL(offset)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value key = plain_key(offset);
-    if (key.is_string()) RETURN_BOOL(route_has(ZEND_THIS, key.str()));
+    if (key.is_string()) RETURN_BOOL(has_of(ZEND_THIS, key.str()));
     RETURN_BOOL(qon::call(ZEND_THIS, "has", offset_key(offset)).truthy());
 }
 
@@ -621,7 +472,7 @@ QON_METHOD(Qon_Arr, offsetGet) {
         Z_PARAM_ZVAL(offset)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value key = plain_key(offset);
-    if (key.is_string()) return route_get(ZEND_THIS, key.str(), return_value);
+    if (key.is_string()) return get_of(ZEND_THIS, key.str(), return_value);
     qon::call(ZEND_THIS, "get", offset_key(offset)).ret(return_value);
 }
 
@@ -633,7 +484,7 @@ QON_METHOD(Qon_Arr, offsetSet) {
         Z_PARAM_ZVAL(value)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value key = plain_key(offset);
-    if (key.is_string()) return route_set(ZEND_THIS, key.str(), value);
+    if (key.is_string()) return set_of(ZEND_THIS, key.str(), value);
     qon::call(ZEND_THIS, "set", offset_key(offset), value);
 }
 
@@ -650,7 +501,7 @@ QON_METHOD(Qon_Arr, __isset) {
     ZEND_PARSE_PARAMETERS_START(1, 1)
         Z_PARAM_STR_OR_NULL(key)
     ZEND_PARSE_PARAMETERS_END();
-    RETURN_BOOL(route_has(ZEND_THIS, key_str(key)));
+    RETURN_BOOL(has_of(ZEND_THIS, qon::key_or_empty(key)));
 }
 
 QON_METHOD(Qon_Arr, __get) {
@@ -659,13 +510,14 @@ QON_METHOD(Qon_Arr, __get) {
         Z_PARAM_ZVAL(key)
     ZEND_PARSE_PARAMETERS_END();
     ZVAL_DEREF(key);
-    zval* slot = nullptr;
-    if (Z_TYPE_P(key) == IS_STRING && own_prop(Z_OBJ_P(ZEND_THIS), Z_STR_P(key), &slot)) {
-        if (slot) RETURN_COPY_DEREF(slot);
+    // A property the object has (one the caller may not read) is read as
+    // it is.
+    if (Z_TYPE_P(key) == IS_STRING && qon::has_prop(Z_OBJ_P(ZEND_THIS), Z_STR_P(key))) {
+        if (zval* slot = qon::prop_slot(Z_OBJ_P(ZEND_THIS), Z_STR_P(key))) RETURN_COPY(slot);
         return;
     }
     qon::Value name = plain_key(key);
-    if (name.is_string()) return route_get(ZEND_THIS, name.str(), return_value);
+    if (name.is_string()) return get_of(ZEND_THIS, name.str(), return_value);
     qon::call(ZEND_THIS, "get", offset_key(key)).ret(return_value);
 }
 
@@ -676,12 +528,11 @@ QON_METHOD(Qon_Arr, __set) {
         Z_PARAM_STR_OR_NULL(key)
         Z_PARAM_ZVAL(value)
     ZEND_PARSE_PARAMETERS_END();
-    zval* slot = nullptr;
-    if (key && own_prop(Z_OBJ_P(ZEND_THIS), key, &slot)) {
-        qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::sv(key), value);
+    if (key && qon::has_prop(Z_OBJ_P(ZEND_THIS), key)) {
+        qon::set_prop(Z_OBJ_P(ZEND_THIS), key, value);
         return;
     }
-    route_set(ZEND_THIS, key_str(key), value);
+    set_of(ZEND_THIS, qon::key_or_empty(key), value);
 }
 
 QON_METHOD(Qon_Arr, __unset) {
@@ -692,16 +543,175 @@ QON_METHOD(Qon_Arr, __unset) {
     qon::call(ZEND_THIS, "remove", offset_key(key));
 }
 
+namespace {
+
+// Array and property syntax on a container.  The engine reaches
+// offsetGet/offsetSet/offsetExists and __get/__set through its generic call
+// path; where the object's class keeps the container's own method, these
+// handlers do that method's work directly (the same bodies the methods run),
+// and leave everything else to the engine's handlers, which then call the
+// methods by name as before.
+zend_object_handlers arr_handlers;
+
+qon::OwnMethod own_offset_get, own_offset_set, own_offset_exists, own_magic_get, own_magic_set;
+
+// The engine's recursion guards of __get and __set, kept here as they are
+// set by its own handlers, so that a property read while the container's
+// __get runs for that name does not come back to it.
+#ifdef ZEND_GUARD_PROPERTY_GET
+constexpr uint32_t in_get = ZEND_GUARD_PROPERTY_GET, in_set = ZEND_GUARD_PROPERTY_SET;
+#else
+constexpr uint32_t in_get = 1u << 0, in_set = 1u << 1;
+#endif
+
+// The engine keeps the object alive for the calls it makes; so do these.
+struct Held {
+    zend_object* obj;
+    explicit Held(zend_object* o) : obj(o) { GC_ADDREF(obj); }
+    ~Held() { OBJ_RELEASE(obj); }
+};
+
+zval* read_dimension(zend_object* obj, zval* offset, int type, zval* rv) {
+    if (offset && (type == BP_VAR_R || type == BP_VAR_IS) && own_offset_get.kept_by(obj->ce) &&
+        (type == BP_VAR_R || own_offset_exists.kept_by(obj->ce))) {
+        qon::Value key = plain_key(offset);
+        if (key.is_string()) {
+            zval self;
+            ZVAL_OBJ(&self, obj);
+            ZVAL_NULL(rv);
+            Held held(obj);
+            bool done = qon::at_boundary([&] {
+                if (type == BP_VAR_IS && !has_of(&self, key.str())) return;
+                get_of(&self, key.str(), rv);
+            });
+            if (!done) {
+                zval_ptr_dtor(rv);
+                ZVAL_UNDEF(rv);
+                return nullptr;
+            }
+            return rv;
+        }
+    }
+    return zend_std_read_dimension(obj, offset, type, rv);
+}
+
+void write_dimension(zend_object* obj, zval* offset, zval* value) {
+    if (own_offset_set.kept_by(obj->ce)) {
+        zval null_offset;
+        ZVAL_NULL(&null_offset);
+        qon::Value key = plain_key(offset ? offset : &null_offset);
+        if (key.is_string()) {
+            zval self;
+            ZVAL_OBJ(&self, obj);
+            Held held(obj);
+            qon::at_boundary([&] { set_of(&self, key.str(), value); });
+            return;
+        }
+    }
+    zend_std_write_dimension(obj, offset, value);
+}
+
+int has_dimension(zend_object* obj, zval* offset, int check_empty) {
+    if (own_offset_exists.kept_by(obj->ce) && (!check_empty || own_offset_get.kept_by(obj->ce))) {
+        qon::Value key = plain_key(offset);
+        if (key.is_string()) {
+            zval self;
+            ZVAL_OBJ(&self, obj);
+            Held held(obj);
+            bool result = false;
+            qon::at_boundary([&] {
+                result = has_of(&self, key.str());
+                if (result && check_empty) {
+                    qon::Value value;
+                    get_of(&self, key.str(), value.z());
+                    result = value.truthy();
+                }
+            });
+            return result;
+        }
+    }
+    return zend_std_has_dimension(obj, offset, check_empty);
+}
+
+// A name the object has no property of (declared or dynamic), which the
+// engine would hand to __get / __set.
+bool magic_name(zend_object* obj, zend_string* name) {
+    if (!(obj->ce->ce_flags & ZEND_ACC_USE_GUARDS)) return false;
+    if (ZSTR_LEN(name) > 0 && ZSTR_VAL(name)[0] == '\0') return false;
+    if (zend_hash_find(&obj->ce->properties_info, name)) return false;
+    return !obj->properties || !zend_hash_find(obj->properties, name);
+}
+
+zval* read_property(zend_object* obj, zend_string* name, int type, void** cache_slot, zval* rv) {
+    if (type == BP_VAR_R && own_magic_get.kept_by(obj->ce) && magic_name(obj, name)) {
+        uint32_t* guard = zend_get_property_guard(obj, name);
+        if (!(*guard & in_get)) {
+            zval self;
+            ZVAL_OBJ(&self, obj);
+            ZVAL_NULL(rv);
+            Held held(obj);
+            *guard |= in_get;
+            bool done = qon::at_boundary([&] { get_of(&self, name, rv); });
+            // The guard table may have moved meanwhile.
+            *zend_get_property_guard(obj, name) &= ~in_get;
+            if (!done) {
+                zval_ptr_dtor(rv);
+                ZVAL_UNDEF(rv);
+                return &EG(uninitialized_zval);
+            }
+            return rv;
+        }
+    }
+    return zend_std_read_property(obj, name, type, cache_slot, rv);
+}
+
+zval* write_property(zend_object* obj, zend_string* name, zval* value, void** cache_slot) {
+    if (own_magic_set.kept_by(obj->ce) && magic_name(obj, name)) {
+        uint32_t* guard = zend_get_property_guard(obj, name);
+        if (!(*guard & in_set)) {
+            zval self;
+            ZVAL_OBJ(&self, obj);
+            Held held(obj);
+            *guard |= in_set;
+            bool done = qon::at_boundary([&] { set_of(&self, name, value); });
+            *zend_get_property_guard(obj, name) &= ~in_set;
+            (void)done;  // as the engine's own: the value assigned, exception or not
+            return value;
+        }
+    }
+    return zend_std_write_property(obj, name, value, cache_slot);
+}
+
+zend_object* clone(zend_object* old) {
+    zend_object* copy = zend_objects_clone_obj(old);
+    copy->handlers = old->handlers;
+    return copy;
+}
+
+}  // namespace
+
 namespace qon {
 
 QON_CLASS(Arr, zend_ce_arrayaccess, zend_ce_countable, zend_ce_aggregate) {
-    auto* info = static_cast<zend_property_info*>(zend_hash_str_find_ptr(&ce::Arr->properties_info, "data", 4));
-    data_offset = info->offset;
+    data.init(ce::Arr, names::data);
     own_has.init(ce::Arr, "has");
     own_get.init(ce::Arr, "get");
     own_set.init(ce::Arr, "set");
     own_to_array.init(ce::Arr, "toarray");
+    own_offset_get.init(ce::Arr, "offsetGet");
+    own_offset_set.init(ce::Arr, "offsetSet");
+    own_offset_exists.init(ce::Arr, "offsetExists");
+    own_magic_get.init(ce::Arr, "__get");
+    own_magic_set.init(ce::Arr, "__set");
     array_initialiser(ce::Arr, {"data"});
+    std::memcpy(&arr_handlers, &std_object_handlers, sizeof arr_handlers);
+    arr_handlers.read_dimension = read_dimension;
+    arr_handlers.write_dimension = write_dimension;
+    arr_handlers.has_dimension = has_dimension;
+    arr_handlers.read_property = read_property;
+    arr_handlers.write_property = write_property;
+    arr_handlers.clone_obj = clone;
+    object_handlers(ce::Arr, &arr_handlers);
 }
 
 }  // namespace qon

@@ -16,16 +16,8 @@ namespace {
 
 // A service of the container held in `di`, looked up at the time of the call.
 qon::Value service(zval* self, const char* name) {
-    qon::Value di = qon::prop(self, "di");
+    qon::Value di = qon::prop(self, qon::names::di);
     return qon::call(di, "get", qon::Value(name));
-}
-
-// Compares two byte strings of equal length by examining every byte.
-bool equal_in_constant_time(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    unsigned char diff = 0;
-    for (size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return diff == 0;
 }
 
 std::string text_of(const qon::Value& v) {
@@ -37,29 +29,29 @@ std::string text_of(const qon::Value& v) {
 // Writes a cookie through the object's own setcookie, with the attributes
 // that the properties hold at the time of the call.
 qon::Value write_cookie(zval* self, zend_string* key, const qon::Value& value, zend_long expire) {
-    qon::Value path = qon::prop(self, "path");
-    qon::Value domain = qon::prop(self, "domain");
-    qon::Value secure(qon::prop(self, "secure").truthy());
-    qon::Value http_only(qon::prop(self, "httpOnly").truthy());
+    qon::Value path = qon::prop(self, qon::names::path);
+    qon::Value domain = qon::prop(self, qon::names::domain);
+    qon::Value secure(qon::prop(self, qon::names::secure).truthy());
+    qon::Value http_only(qon::prop(self, qon::names::httpOnly).truthy());
     return qon::call(self, "setcookie", qon::Value(key), value, qon::Value(expire), path, domain, secure, http_only);
 }
 
 }  // namespace
 
-QON_GETTER(Qon_Cookies, getSalt, "salt")
-QON_SETTER(Qon_Cookies, setSalt, "salt")
-QON_GETTER(Qon_Cookies, getExpiration, "expiration")
-QON_SETTER(Qon_Cookies, setExpiration, "expiration")
-QON_GETTER(Qon_Cookies, getPath, "path")
-QON_SETTER(Qon_Cookies, setPath, "path")
-QON_GETTER(Qon_Cookies, getDomain, "domain")
-QON_SETTER(Qon_Cookies, setDomain, "domain")
-QON_GETTER(Qon_Cookies, getSecure, "secure")
-QON_SETTER(Qon_Cookies, setSecure, "secure")
-QON_GETTER(Qon_Cookies, getHttpOnly, "httpOnly")
-QON_SETTER(Qon_Cookies, setHttpOnly, "httpOnly")
-QON_GETTER(Qon_Cookies, getEncrypt, "encrypt")
-QON_SETTER(Qon_Cookies, setEncrypt, "encrypt")
+QON_GETTER(Qon_Cookies, getSalt, salt)
+QON_SETTER(Qon_Cookies, setSalt, salt)
+QON_GETTER(Qon_Cookies, getExpiration, expiration)
+QON_SETTER(Qon_Cookies, setExpiration, expiration)
+QON_GETTER(Qon_Cookies, getPath, path)
+QON_SETTER(Qon_Cookies, setPath, path)
+QON_GETTER(Qon_Cookies, getDomain, domain)
+QON_SETTER(Qon_Cookies, setDomain, domain)
+QON_GETTER(Qon_Cookies, getSecure, secure)
+QON_SETTER(Qon_Cookies, setSecure, secure)
+QON_GETTER(Qon_Cookies, getHttpOnly, httpOnly)
+QON_SETTER(Qon_Cookies, setHttpOnly, httpOnly)
+QON_GETTER(Qon_Cookies, getEncrypt, encrypt)
+QON_SETTER(Qon_Cookies, setEncrypt, encrypt)
 
 QON_METHOD(Qon_Cookies, __construct) {
     zend_string* salt = nullptr;
@@ -67,8 +59,8 @@ QON_METHOD(Qon_Cookies, __construct) {
         Z_PARAM_OPTIONAL
         Z_PARAM_STR_OR_NULL(salt)
     ZEND_PARSE_PARAMETERS_END();
-    qon::set_prop(ZEND_THIS, "di", qon::call_static(qon::ce::Di, "fetch"));
-    qon::set_prop(ZEND_THIS, "salt", salt ? qon::Value(salt) : qon::Value(std::string_view()));
+    qon::set_prop(ZEND_THIS, qon::names::di, qon::call_static(qon::ce::Di, "fetch"));
+    qon::set_prop(ZEND_THIS, qon::names::salt, salt ? qon::Value(salt) : qon::Value(std::string_view()));
 }
 
 QON_METHOD(Qon_Cookies, has) {
@@ -110,8 +102,12 @@ QON_METHOD(Qon_Cookies, get) {
     qon::Value stored(text.substr(tilde + 1));
 
     qon::Value expected = qon::call(self, "salt", k, stored);
-    if (equal_in_constant_time(signature.sv(), text_of(expected))) {
-        if (!qon::prop(self, "encrypt").truthy()) return std::move(stored).ret(return_value);
+    qon::Value expected_text = expected.to_string();
+    qon::check();
+    // Compared in constant time: the time taken tells nothing about where
+    // the signatures differ.
+    if (php_safe_bcmp(signature.str(), expected_text.str()) == 0) {
+        if (!qon::prop(self, qon::names::encrypt).truthy()) return std::move(stored).ret(return_value);
         // set writes "" and "0" without encrypting them; they read back as
         // they are.
         if (!stored.truthy()) return std::move(stored).ret(return_value);
@@ -134,10 +130,10 @@ QON_METHOD(Qon_Cookies, set) {
         Z_PARAM_LONG(lifetime)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
-    if (lifetime == 0) lifetime = qon::prop(self, "expiration").to_long();
+    if (lifetime == 0) lifetime = qon::prop(self, qon::names::expiration).to_long();
 
     qon::Value value(value_arg);
-    if (qon::prop(self, "encrypt").truthy() && value.truthy()) {
+    if (qon::prop(self, qon::names::encrypt).truthy() && value.truthy()) {
         qon::Value crypt = service(self, "crypt");
         value = qon::Value(text_of(qon::call(crypt, "encrypt", value)));
     }
@@ -166,8 +162,8 @@ QON_METHOD(Qon_Cookies, salt) {
         Z_PARAM_ZVAL(value)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
-    qon::Value salt = qon::prop(self, "salt");
-    if (!salt.truthy()) qon::raise(qon::ce::Exception, "A valid cookie salt is required.");
+    qon::Value salt = qon::prop(self, qon::names::salt);
+    if (!salt.truthy()) qon::fail("A valid cookie salt is required.");
     qon::Value request = service(self, "request");
     std::string text = text_of(qon::call(request, "getUserAgent"));
     text += text_of(qon::Value(name));

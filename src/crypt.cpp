@@ -22,10 +22,10 @@ extern "C" {
 
 namespace {
 
-[[noreturn]] void invalid_data() { qon::raise(qon::ce::Exception, "Invalid data passed to encrypter."); }
+[[noreturn]] void invalid_data() { qon::fail("Invalid data passed to encrypter."); }
 
 // A property converted to a string as PHP's concatenation converts it.
-std::string prop_text(zval* self, std::string_view name) {
+std::string prop_text(zval* self, zend_string* name) {
     qon::Value v = qon::prop(self, name);
     qon::Value s = v.to_string();
     qon::check();
@@ -34,8 +34,8 @@ std::string prop_text(zval* self, std::string_view name) {
 
 // The cipher method, built afresh from `cipher` and `mode` on every use.
 qon::Value method_name(zval* self) {
-    std::string cipher = prop_text(self, "cipher");
-    std::string mode = prop_text(self, "mode");
+    std::string cipher = prop_text(self, qon::names::cipher);
+    std::string mode = prop_text(self, qon::names::mode);
     return qon::Value(cipher + "-" + mode);
 }
 
@@ -43,14 +43,14 @@ qon::Value method_name(zval* self) {
 // decrypt() unserializes what it carries: an empty key (the default while
 // the application sets none) is refused.
 void require_key(zval* self) {
-    qon::Value key = qon::prop(self, "key").to_string();
+    qon::Value key = qon::prop(self, qon::names::key).to_string();
     qon::check();
-    if (key.sv().empty()) qon::raise(qon::ce::Exception, "The encryption key must not be empty");
+    if (key.sv().empty()) qon::fail("The encryption key must not be empty");
 }
 
 // The key as handed to openssl and the HMAC: null acts as the empty string.
 qon::Value key_of(zval* self) {
-    qon::Value key = qon::prop(self, "key");
+    qon::Value key = qon::prop(self, qon::names::key);
     if (key.is_null()) return qon::Value(std::string_view());
     return key;
 }
@@ -71,15 +71,6 @@ qon::Value base64_decode(const qon::Value& v) {
     zend_string* out = php_base64_decode_ex(reinterpret_cast<const unsigned char*>(s.sv().data()), s.sv().size(), false);
     if (!out) return qon::Value(std::string_view());
     return qon::Value::adopt_str(out);
-}
-
-// Compares two byte strings of equal length by examining every byte, so the
-// time taken tells nothing about where they differ.
-bool equal_in_constant_time(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    unsigned char diff = 0;
-    for (size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return diff == 0;
 }
 
 qon::Value element(const qon::Value& array, std::string_view key) {
@@ -104,13 +95,13 @@ qon::Value mac_input(const qon::Value& iv, const qon::Value& value) {
 
 }  // namespace
 
-QON_SETTER(Qon_Crypt, setKey, "key")
+QON_SETTER(Qon_Crypt, setKey, key)
 
-QON_SETTER(Qon_Crypt, setCipher, "cipher")
+QON_SETTER(Qon_Crypt, setCipher, cipher)
 
-QON_SETTER(Qon_Crypt, setMode, "mode")
+QON_SETTER(Qon_Crypt, setMode, mode)
 
-QON_SETTER(Qon_Crypt, setBlock, "block")
+QON_SETTER(Qon_Crypt, setBlock, block)
 
 QON_METHOD(Qon_Crypt, __construct) {
     zend_string* key = nullptr;
@@ -118,7 +109,7 @@ QON_METHOD(Qon_Crypt, __construct) {
         Z_PARAM_OPTIONAL
         Z_PARAM_STR_OR_NULL(key)
     ZEND_PARSE_PARAMETERS_END();
-    qon::set_prop(ZEND_THIS, "key", key ? qon::Value(key) : qon::Value(std::string_view()));
+    qon::set_prop(ZEND_THIS, qon::names::key, key ? qon::Value(key) : qon::Value(std::string_view()));
 }
 
 QON_METHOD(Qon_Crypt, encrypt) {
@@ -228,12 +219,14 @@ QON_METHOD(Qon_Crypt, getJsonPayload) {
     if (mac.is_string()) {
         qon::Value expected = computed.to_string();
         qon::check();
-        if (equal_in_constant_time(mac.sv(), expected.sv())) {
+        // Compared in constant time: the time taken tells nothing about
+        // where the MACs differ.
+        if (php_safe_bcmp(mac.str(), expected.str()) == 0) {
             std::move(payload).ret(return_value);
             return;
         }
     }
-    qon::raise(qon::ce::Exception, "MAC for payload is invalid.");
+    qon::fail("MAC for payload is invalid.");
 }
 
 QON_METHOD(Qon_Crypt, hash) {
@@ -251,7 +244,7 @@ QON_METHOD(Qon_Crypt, addPadding) {
     ZEND_PARSE_PARAMETERS_END();
     // n = block - (length % block), in PHP's arithmetic on whatever the
     // property holds: a block of 0 raises the engine's modulo-by-zero error.
-    qon::Value block = qon::prop(ZEND_THIS, "block");
+    qon::Value block = qon::prop(ZEND_THIS, qon::names::block);
     qon::Value length(static_cast<zend_long>(ZSTR_LEN(value)));
     qon::Value rest, count;
     mod_function(rest.z(), length.z(), block.z());

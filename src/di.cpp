@@ -12,9 +12,8 @@
 #include "support/qon.h"
 #include "support/accessors.h"
 #include "support/exception.h"
-#include "support/own.h"
 #include "support/pending.h"
-#include "support/services.h"
+#include "di.h"
 
 extern "C" {
 #include "ext/spl/php_spl.h"
@@ -25,75 +24,19 @@ extern "C" {
 
 namespace {
 
-// Slots of the container's array properties, found at start-up (a subclass
-// that redeclares one keeps its slot).
-uint32_t data_offset = 0;
-uint32_t defaults_offset = 0;
-uint32_t hooks_offset = 0;
-// The name of the static property that holds the default container.
-zend_string* default_name = nullptr;
+// The container's array properties.
+qon::DeclaredProp data, defaults, hooks;
 
 // The methods that get, set and resolve reach by name; when the object's
 // class keeps the container's own one, its work is done directly.
 qon::OwnMethod own_has, own_get, own_set, own_resolve, own_build, own_get_defaults,
     own_get_parameters, own_get_dependencies;
 
-// A property slot, references read through; nullptr while it is unset.
-zval* slot(zval* self, uint32_t offset) {
-    zval* z = OBJ_PROP(Z_OBJ_P(self), offset);
-    if (Z_TYPE_P(z) == IS_UNDEF) return nullptr;
-    ZVAL_DEREF(z);
-    return z;
-}
-
-// The array held by a property slot, separated for writing; a slot that
-// holds no array is first given an empty one.
-HashTable* array_for_write(zval* self, uint32_t offset) {
-    zval* slot = OBJ_PROP(Z_OBJ_P(self), offset);
-    zval* z = slot;
-    ZVAL_DEREF(z);
-    if (Z_TYPE_P(z) != IS_ARRAY) {
-        // The slot may be bound by reference to a typed property, whose
-        // type then holds.
-        if (Z_TYPE_P(slot) == IS_UNDEF) ZVAL_NULL(slot);
-        qon::assign_to(slot, qon::Value::array().z());
-        z = slot;
-        ZVAL_DEREF(z);
-    }
-    SEPARATE_ARRAY(z);
-    return Z_ARRVAL_P(z);
-}
-
-// The entry under a string key (numeric strings as integers), or nullptr.
-zval* entry(HashTable* ht, zend_string* key) {
-    zval* found = zend_symtable_find(ht, key);
-    if (found && Z_TYPE_P(found) == IS_INDIRECT) found = Z_INDIRECT_P(found);
-    if (found && Z_TYPE_P(found) == IS_UNDEF) return nullptr;
-    return found;
-}
-
-// Calls the method of Qon\Arr itself (not an override) on this object.
-qon::Value call_arr_method(zval* self, std::string_view name, uint32_t argc, zval* argv) {
-    auto* fn = static_cast<zend_function*>(zend_hash_str_find_ptr(&qon::ce::Arr->function_table, name.data(), name.size()));
-    zval rv;
-    ZVAL_UNDEF(&rv);
-    zend_call_known_function(fn, Z_OBJ_P(self), Z_OBJCE_P(self), &rv, argc, argv, nullptr);
-    qon::Value result = qon::Value::adopt(&rv);
-    qon::check();
-    return result;
-}
-
-// Throws Qon\Exception with a message array, through its constructor.
-[[noreturn]] void raise_message(std::initializer_list<qon::Value> parts) {
-    qon::throw_message(parts);
-}
-
 // A new object of an engine class, constructed with the given arguments.
 template <class... A>
-qon::Value make(const char* lcname, const A&... args) {
-    zend_class_entry* ce = qon::find_class_lc(lcname);
+qon::Value make(zend_class_entry* ce, const A&... args) {
     qon::Value object;
-    object_init_ex(object.z(), ce);
+    if (object_init_ex(object.z(), ce) == FAILURE) throw qon::Thrown{};
     qon::call(object, "__construct", args...);
     return object;
 }
@@ -132,20 +75,18 @@ bool is_cli() {
 
 }  // namespace
 
-QON_SETTER(Qon_Di, setDefaults, "defaults")
+QON_SETTER(Qon_Di, setDefaults, defaults)
 
 QON_METHOD(Qon_Di, __construct) {
-    zval* data = nullptr;
+    zval* given = nullptr;
     ZEND_PARSE_PARAMETERS_START(0, 1)
         Z_PARAM_OPTIONAL
-        Z_PARAM_ARRAY(data)
+        Z_PARAM_ARRAY(given)
     ZEND_PARSE_PARAMETERS_END();
-    qon::Value entries = data ? qon::Value(data) : qon::Value::array();
-    zval argv[1];
-    ZVAL_COPY_VALUE(&argv[0], entries.z());
-    call_arr_method(ZEND_THIS, "__construct", 1, argv);
+    qon::Value entries = given ? qon::Value(given) : qon::Value::array();
+    qon::call_constructor(qon::ce::Arr, ZEND_THIS, entries);
     // The container constructed last is the default container.
-    qon::set_static_prop(qon::ce::Di, "di", qon::Value(ZEND_THIS));
+    qon::set_static_prop(qon::ce::Di, qon::names::di, qon::Value(ZEND_THIS));
 }
 
 QON_METHOD(Qon_Di, fetch) {
@@ -193,15 +134,12 @@ void warn_defaults() {
 // replaces the table's (array_merge), and a `defaults` that holds no array
 // gives getDefaults' warning and no table at all.
 qon::Value defaults_entry(zval* self, zend_string* name) {
-    zval* defaults = slot(self, defaults_offset);
-    if (!defaults || Z_TYPE_P(defaults) != IS_ARRAY) {
+    zval* own = defaults.slot(Z_OBJ_P(self));
+    if (!own || Z_TYPE_P(own) != IS_ARRAY) {
         warn_defaults();
         return qon::Value();
     }
-    if (zval* own = zend_hash_find(Z_ARRVAL_P(defaults), name)) {
-        if (Z_TYPE_P(own) == IS_INDIRECT) own = Z_INDIRECT_P(own);
-        if (Z_TYPE_P(own) != IS_UNDEF) return qon::Value(own);
-    }
+    if (zval* found = qon::kv::entry(Z_ARRVAL_P(own), name)) return qon::Value(found);
     std::string_view wanted = qon::sv(name);
     for (const auto& row : service_table) {
         if (wanted == row[0]) return qon::Value(table_class(row[0], row[1], is_cli()));
@@ -218,7 +156,7 @@ namespace qon {
 zval* di_default() {
     zend_class_entry* old_scope = EG(fake_scope);
     EG(fake_scope) = ce::Di;
-    zval* di = zend_std_get_static_property(ce::Di, default_name, BP_VAR_IS);
+    zval* di = zend_std_get_static_property(ce::Di, names::di, BP_VAR_IS);
     EG(fake_scope) = old_scope;
     if (di) ZVAL_DEREF(di);
     return di;
@@ -227,19 +165,41 @@ zval* di_default() {
 bool di_keeps_get(const zval* object) { return own_get.kept_by(object); }
 bool di_keeps_set(const zval* object) { return own_set.kept_by(object); }
 
+Value di_call_get(const zval* container, zend_string* name) {
+    if (Z_TYPE_P(container) != IS_OBJECT) return call(container, "get", Value(name));
+    zval* self = const_cast<zval*>(container);
+    return call_own(
+        self, own_get,
+        [&] {
+            Value service;
+            di_get(self, name, nullptr, service.z());
+            return service;
+        },
+        Value(name));
+}
+
+Value di_call_set(const zval* container, zend_string* name, const zval* value) {
+    if (Z_TYPE_P(container) != IS_OBJECT) return call(container, "set", Value(name), value);
+    zval* self = const_cast<zval*>(container);
+    return call_own(
+        self, own_set,
+        [&] {
+            Value service;
+            di_set(self, name, const_cast<zval*>(value), service.z());
+            return service;
+        },
+        Value(name), value);
+}
+
 void di_get(zval* self, zend_string* key, zval* parameters, zval* return_value) {
-    zend_string* name = key ? key : ZSTR_EMPTY_ALLOC();
+    zend_string* name = key_or_empty(key);
+    PropTable entries(self, data);
     if (own_has.kept_by(self)) {
         // Qon\Arr's own has: the entry itself is the answer.
-        zval* data = slot(self, data_offset);
-        if (zval* found = data && Z_TYPE_P(data) == IS_ARRAY ? entry(Z_ARRVAL_P(data), name) : nullptr) {
-            RETURN_COPY_DEREF(found);
-        }
+        if (zval* found = entries.read() ? kv::entry(entries.read(), name) : nullptr) RETURN_COPY_DEREF(found);
     } else if (qon::call(self, "has", Value(name)).truthy()) {
-        zval argv[1];
-        ZVAL_STR(&argv[0], name);
-        call_arr_method(self, "get", 1, argv).ret(return_value);
-        return;
+        // parent::get(name): Qon\Arr's own get.
+        return kv::get(entries, name, nullptr, return_value);
     }
     // Table entries win over the fallback definition; a falsy entry counts
     // as none.
@@ -249,32 +209,36 @@ void di_get(zval* self, zend_string* key, zval* parameters, zval* return_value) 
         Value table = defaults_entry(self, name);
         if (table.truthy()) definition = std::move(table);
     } else {
-        Value defaults = qon::call(self, "getDefaults");
-        if (defaults.is_array()) {
-            if (zval* found = entry(defaults.arr(), name); found && zend_is_true(found)) definition = Value(found);
+        Value table = qon::call(self, "getDefaults");
+        if (table.is_array()) {
+            if (zval* found = kv::entry(table.arr(), name); found && zend_is_true(found)) definition = Value(found);
         }
     }
     if (definition.is_null()) return;
-    if (own_set.kept_by(self)) return di_set(self, name, definition.z(), return_value);
-    qon::call(self, "set", Value(name), definition).ret(return_value);
+    call_own(
+        self, own_set,
+        [&] {
+            Value service;
+            di_set(self, name, definition.z(), service.z());
+            return service;
+        },
+        Value(name), definition)
+        .ret(return_value);
 }
 
 void di_set(zval* self, zend_string* key, zval* value, zval* return_value) {
-    zend_string* name = key ? key : ZSTR_EMPTY_ALLOC();
+    zend_string* name = key_or_empty(key);
     Value definition(value);
-    Value service;
-    if (!own_resolve.kept_by(self)) {
-        service = qon::call(self, "resolve", definition, Value(name));
-    } else if (definition.is_object() && !is_closure(definition)) {
-        // An object other than a closure resolves to itself.
-        service = definition;
-    } else {
-        service = resolve_definition(self, definition, name);
-    }
-    HashTable* data = array_for_write(self, data_offset);
-    zval copy;
-    ZVAL_COPY(&copy, service.z());
-    zend_symtable_update(data, name, &copy);
+    Value service = call_own(
+        self, own_resolve,
+        [&] {
+            // An object other than a closure resolves to itself.
+            if (definition.is_object() && !is_closure(definition)) return definition;
+            return resolve_definition(self, definition, name);
+        },
+        definition, Value(name));
+    PropTable entries(self, data);
+    kv::set(entries, name, service.z());
     std::move(service).ret(return_value);
 }
 
@@ -309,8 +273,8 @@ QON_METHOD(Qon_Di, getDefaults) {
     for (const auto& row : service_table) {
         qon::store(ht, row[0], qon::Value(table_class(row[0], row[1], cli)));
     }
-    qon::Value defaults(slot(ZEND_THIS, defaults_offset));
-    if (!defaults.is_array()) {
+    qon::Value own(defaults.slot(Z_OBJ_P(ZEND_THIS)));
+    if (!own.is_array()) {
         warn_defaults();
         return;
     }
@@ -318,7 +282,7 @@ QON_METHOD(Qon_Di, getDefaults) {
     // append with new numbers.
     zend_string* skey;
     zval* val;
-    ZEND_HASH_FOREACH_STR_KEY_VAL(defaults.arr(), skey, val) {
+    ZEND_HASH_FOREACH_STR_KEY_VAL(own.arr(), skey, val) {
         ZVAL_DEREF(val);
         Z_TRY_ADDREF_P(val);
         if (skey) {
@@ -334,13 +298,23 @@ QON_METHOD(Qon_Di, getDefaults) {
 namespace {
 
 [[noreturn]] void not_instantiable(const qon::Value& service) {
-    raise_message({qon::Value("Service '%s' is not instantiable"), service});
+    qon::fail("Service '%s' is not instantiable", service);
+}
+
+// A parameter type that autowiring never builds a class for: none, or one
+// built-in type (reflection's named type, isBuiltin() true), nullable or not.
+bool builtin_or_untyped(zend_type type) {
+    if (!ZEND_TYPE_IS_SET(type)) return true;
+    if (ZEND_TYPE_IS_COMPLEX(type)) return false;
+    uint32_t mask = ZEND_TYPE_PURE_MASK_WITHOUT_NULL(type);
+    return mask == MAY_BE_BOOL || (MAY_BE_ANY & ~MAY_BE_NULL) == mask || (mask && !(mask & (mask - 1)));
 }
 
 // build(name) of a class found by name, done here when the container keeps
 // its own build, getParameters and getDependencies and the class needs no
 // autowiring: it has no constructor, or one whose parameters are all
-// untyped and optional, so the argument list is empty.  Does what build's
+// optional and untyped or of a built-in type (the request and response,
+// ...), so the argument list is empty.  Does what build's
 // reflection steps do (isInstantiable, then newInstance or newInstanceArgs
 // with no arguments).  Returns false, having done nothing, for any other
 // class.
@@ -352,7 +326,7 @@ bool build_plain(zval* self, zend_class_entry* ce, const qon::Value& service, qo
         if (ctor->common.required_num_args > 0) return false;
         uint32_t count = ctor->common.num_args + ((ctor->common.fn_flags & ZEND_ACC_VARIADIC) ? 1 : 0);
         for (uint32_t i = 0; i < count; ++i) {
-            if (ZEND_TYPE_IS_SET(ctor->common.arg_info[i].type)) return false;
+            if (!builtin_or_untyped(ctor->common.arg_info[i].type)) return false;
         }
     }
     uint32_t abstract = ZEND_ACC_INTERFACE | ZEND_ACC_TRAIT | ZEND_ACC_EXPLICIT_ABSTRACT_CLASS | ZEND_ACC_IMPLICIT_ABSTRACT_CLASS;
@@ -416,7 +390,7 @@ qon::Value resolve_definition(zval* self, const qon::Value& service, zend_string
         result = qon::call(self, "build", cls, args);
     }
     if (result.is_object()) return result;
-    raise_message({qon::Value("Service '%s' cannot be resolved"), result});
+    qon::fail("Service '%s' cannot be resolved", result);
 }
 
 // The class a reflection class made for build(service) reflects.
@@ -439,8 +413,7 @@ zend_class_entry* built_class(const qon::Value& service, const qon::Value& refle
         chain.append(" -> ");
     }
     chain.append(qon::sv(ce->name));
-    raise_message({qon::Value("Cyclic dependency while building '%s': %s"), qon::Value(ce->name),
-                   qon::Value(std::string_view(chain))});
+    qon::fail("Cyclic dependency while building '%s': %s", qon::Value(ce->name), qon::Value(std::string_view(chain)));
 }
 
 }  // namespace
@@ -477,14 +450,14 @@ QON_METHOD(Qon_Di, build) {
     // engine's own type error instead of an array-to-string conversion.
     qon::Value reflection;
     if (service.is_object() || service.is_array()) {
-        reflection = make("reflectionclass", service);
+        reflection = make(reflection_class_ptr, service);
     } else {
         qon::Value subject = service.to_string();
         qon::check();
-        reflection = make("reflectionclass", subject);
+        reflection = make(reflection_class_ptr, subject);
     }
     if (!qon::call(reflection, "isInstantiable").truthy()) {
-        raise_message({qon::Value("Service '%s' is not instantiable"), service});
+        qon::fail("Service '%s' is not instantiable", service);
     }
     qon::Value constructor = qon::call(reflection, "getConstructor");
     if (constructor.is_null()) {
@@ -525,7 +498,7 @@ QON_METHOD(Qon_Di, getParameters) {
         qon::Value parameter = qon::must_get(Z_ARRVAL_P(dependencies), position.z());
         qon::Value name;
         if (parameter.is_object()) {
-            name = qon::prop(parameter.z(), "name");
+            name = qon::prop(parameter.z(), qon::names::name);
         } else {
             zend_error(E_NOTICE, "Trying to get property 'name' of non-object");
             qon::check();
@@ -554,7 +527,7 @@ QON_METHOD(Qon_Di, getDependencies) {
         qon::Value dependency;
         qon::Value type = qon::call(parameter, "getType");
         if (type.is_object() && !qon::call(type, "isBuiltin").truthy()) {
-            dependency = make("reflectionclass", qon::call(type, "getName"));
+            dependency = make(reflection_class_ptr, qon::call(type, "getName"));
         }
         qon::Value name = qon::call(parameter, "getName");
         auto add = [&](const qon::Value& value) {
@@ -594,7 +567,7 @@ QON_METHOD(Qon_Di, getDependencies) {
 QON_METHOD(Qon_Di, resolveNonClass) {
     zval* parameter;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_OBJECT_OF_CLASS(parameter, qon::find_class_lc("reflectionparameter"))
+        Z_PARAM_OBJECT_OF_CLASS(parameter, reflection_parameter_ptr)
     ZEND_PARSE_PARAMETERS_END();
     if (qon::call(parameter, "isDefaultValueAvailable").truthy()) {
         qon::call(parameter, "getDefaultValue").ret(return_value);
@@ -602,7 +575,7 @@ QON_METHOD(Qon_Di, resolveNonClass) {
     }
     qon::Value declaring = qon::call(parameter, "getDeclaringClass");
     qon::Value class_name = declaring.is_object() ? qon::call(declaring, "getName") : qon::Value(std::string_view());
-    raise_message({qon::Value("Unresolvable dependency resolving '%s' in class '%s'"), qon::Value(parameter), class_name});
+    qon::fail("Unresolvable dependency resolving '%s' in class '%s'", parameter, class_name);
 }
 
 QON_METHOD(Qon_Di, errors) {
@@ -638,15 +611,15 @@ qon::Value hook_key(zend_string* name, const zval* context) {
 // The entry of a hook key in the table, created with its empty bucket of
 // priority 0 when missing (or when it holds no array).
 zval* hook_entry(zval* self, const qon::Value& key) {
-    HashTable* hooks = array_for_write(self, hooks_offset);
-    zval* entry = zend_symtable_find(hooks, key.str());
+    HashTable* table = hooks.array_for_write(Z_OBJ_P(self));
+    zval* entry = zend_symtable_find(table, key.str());
     if (entry) ZVAL_DEREF(entry);
     if (!entry || Z_TYPE_P(entry) != IS_ARRAY) {
         zval fresh, bucket;
         array_init(&fresh);
         array_init(&bucket);
         zend_hash_index_update(Z_ARRVAL(fresh), 0, &bucket);
-        entry = zend_symtable_update(hooks, key.str(), &fresh);
+        entry = zend_symtable_update(table, key.str(), &fresh);
     }
     SEPARATE_ARRAY(entry);
     return entry;
@@ -791,14 +764,14 @@ QON_METHOD(Qon_Di, getHooks) {
         Z_PARAM_STR_OR_NULL(name)
         Z_PARAM_ZVAL(context)
     ZEND_PARSE_PARAMETERS_END();
-    qon::Value hooks = qon::prop(ZEND_THIS, "hooks");
+    qon::Value table(hooks.slot(Z_OBJ_P(ZEND_THIS)));
     if (!name || ZSTR_LEN(name) == 0) {
-        std::move(hooks).ret(return_value);
+        std::move(table).ret(return_value);
         return;
     }
-    if (!hooks.is_array()) return;
+    if (!table.is_array()) return;
     qon::Value key = hook_key(name, context);
-    if (zval* entry = zend_symtable_find(hooks.arr(), key.str())) RETURN_COPY_DEREF(entry);
+    if (zval* entry = zend_symtable_find(table.arr(), key.str())) RETURN_COPY_DEREF(entry);
 }
 
 QON_METHOD(Qon_Di, clearHooks) {
@@ -810,10 +783,10 @@ QON_METHOD(Qon_Di, clearHooks) {
         Z_PARAM_ZVAL(context)
     ZEND_PARSE_PARAMETERS_END();
     if (!name || ZSTR_LEN(name) == 0) {
-        qon::set_prop(ZEND_THIS, "hooks", qon::Value::array());
+        hooks.set(Z_OBJ_P(ZEND_THIS), qon::Value::array().z());
     } else {
         qon::Value key = hook_key(name, context);
-        zend_symtable_del(array_for_write(ZEND_THIS, hooks_offset), key.str());
+        zend_symtable_del(hooks.array_for_write(Z_OBJ_P(ZEND_THIS)), key.str());
     }
     qon::return_this(ZEND_THIS, return_value);
 }
@@ -830,10 +803,11 @@ QON_METHOD(Qon_Di, __call) {
     bool getter = m.size() >= 3 && m.substr(0, 3) == "get";
     bool setter = m.size() >= 3 && m.substr(0, 3) == "set";
     if (!getter && !setter) {
+        // The message is the text itself (the method named in it), not a
+        // format with the name as its argument.
         std::string message = "Call to undefined method or service '";
-        message.append(m);
-        message.append("'");
-        qon::throw_exception(qon::Value(std::string_view(message)));
+        message.append(m).append("'");
+        qon::fail(message);
     }
     // getFooBar() asks for "fooBar": only the first letter is lowered.
     zend_string* name = zend_string_init(m.data() + 3, m.size() - 3, 0);
@@ -844,26 +818,28 @@ QON_METHOD(Qon_Di, __call) {
         ZVAL_DEREF(arguments);
         if (Z_TYPE_P(arguments) == IS_ARRAY) first = zend_hash_index_find(Z_ARRVAL_P(arguments), 0);
     }
-    zval null_value;
-    ZVAL_NULL(&null_value);
-    if (getter && own_get.kept_by(ZEND_THIS)) return qon::di_get(ZEND_THIS, name, first, return_value);
-    if (setter && own_set.kept_by(ZEND_THIS)) return qon::di_set(ZEND_THIS, name, first ? first : &null_value, return_value);
-    qon::Value argument;
-    if (first) argument = qon::Value(first);
-    qon::call(ZEND_THIS, getter ? "get" : "set", service_name, argument).ret(return_value);
+    qon::Value argument(first);
+    qon::call_own(
+        ZEND_THIS, getter ? own_get : own_set,
+        [&] {
+            qon::Value result;
+            if (getter) {
+                qon::di_get(ZEND_THIS, name, first, result.z());
+            } else {
+                qon::di_set(ZEND_THIS, name, argument.z(), result.z());
+            }
+            return result;
+        },
+        service_name, argument)
+        .ret(return_value);
 }
 
 namespace qon {
 
 QON_CLASS(Di, extends(ce::Arr)) {
-    auto offset = [](const char* name) {
-        auto* info = static_cast<zend_property_info*>(zend_hash_str_find_ptr(&ce::Di->properties_info, name, std::strlen(name)));
-        return info->offset;
-    };
-    data_offset = offset("data");
-    defaults_offset = offset("defaults");
-    hooks_offset = offset("hooks");
-    default_name = zend_string_init_interned("di", 2, 1);
+    data.init(ce::Di, names::data);
+    defaults.init(ce::Di, names::defaults);
+    hooks.init(ce::Di, names::hooks);
     own_has.init(ce::Di, "has");
     own_get.init(ce::Di, "get");
     own_set.init(ce::Di, "set");

@@ -6,7 +6,7 @@
 // the engine.  Like the methods, they may stop with qon::Thrown.
 #pragma once
 
-#include "support/engine.h"
+#include "support/value.h"
 
 namespace qon {
 
@@ -22,5 +22,11 @@ bool di_keeps_set(const zval* object);
 // may be nullptr (not given).  The result goes to return_value.
 void di_get(zval* self, zend_string* key, zval* parameters, zval* return_value);
 void di_set(zval* self, zend_string* key, zval* value, zval* return_value);
+
+// $container->get(name) and $container->set(name, value) on any value: the
+// work of Qon\Di's own method when the container's class keeps it, a call
+// by name otherwise.
+Value di_call_get(const zval* container, zend_string* name);
+Value di_call_set(const zval* container, zend_string* name, const zval* value);
 
 }  // namespace qon

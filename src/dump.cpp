@@ -580,12 +580,12 @@ int decimal_width(__int128 n) {
 
 }  // namespace
 
-QON_GETTER(Qon_Dump, getDetailed, "detailed")
-QON_SETTER(Qon_Dump, setDetailed, "detailed")
-QON_GETTER(Qon_Dump, getPlain, "plain")
-QON_SETTER(Qon_Dump, setPlain, "plain")
-QON_GETTER(Qon_Dump, getSkip, "skip")
-QON_SETTER(Qon_Dump, setSkip, "skip")
+QON_GETTER(Qon_Dump, getDetailed, detailed)
+QON_SETTER(Qon_Dump, setDetailed, detailed)
+QON_GETTER(Qon_Dump, getPlain, plain)
+QON_SETTER(Qon_Dump, setPlain, plain)
+QON_GETTER(Qon_Dump, getSkip, skip)
+QON_SETTER(Qon_Dump, setSkip, skip)
 
 QON_METHOD(Qon_Dump, __construct) {
     bool detailed = false;

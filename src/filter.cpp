@@ -9,7 +9,6 @@
 #include "support/qon.h"
 #include "support/exception.h"
 #include "support/filtered.h"
-#include "support/own.h"
 
 #include <algorithm>
 #include <string>

@@ -129,11 +129,11 @@ bool measure(const Value& file, Value& resolved, Value& info) {
 
 }  // namespace
 
-QON_GETTER(Qon_Image, getFile, "file")
-QON_GETTER(Qon_Image, getWidth, "width")
-QON_GETTER(Qon_Image, getHeight, "height")
-QON_GETTER(Qon_Image, getType, "type")
-QON_GETTER(Qon_Image, getMime, "mime")
+QON_GETTER(Qon_Image, getFile, file)
+QON_GETTER(Qon_Image, getWidth, width)
+QON_GETTER(Qon_Image, getHeight, height)
+QON_GETTER(Qon_Image, getType, type)
+QON_GETTER(Qon_Image, getMime, mime)
 
 QON_METHOD(Qon_Image, factory) {
     zend_string* file;

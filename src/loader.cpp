@@ -5,7 +5,6 @@
 // class name is tried against its own namespace first and then against each
 // enclosing namespace in turn, so the longest mapped prefix wins.
 #include "support/qon.h"
-#include "support/own.h"
 #include "support/require.h"
 #include "loader_arginfo.h"
 
@@ -40,7 +39,7 @@ void mapped_walk(zval* self, zend_string* class_name, size_t last, zval* return_
     }
     size_t bound = name.size() + 1;
     for (;;) {
-        Value prefixes = prop(self, "prefixes");
+        Value prefixes = prop(self, qon::names::prefixes);
         if (!prefixes.is_array()) RETURN_FALSE;
         size_t best = 0;
         zend_string* key;
@@ -102,7 +101,7 @@ QON_METHOD(Qon_Loader, addNamespace) {
     std::string dir(trim_chars({ZSTR_VAL(base_dir), ZSTR_LEN(base_dir)}, '/', false));
     dir += '/';
 
-    HashTable* prefixes = prop_array_for_write(Z_OBJ_P(ZEND_THIS), "prefixes");
+    HashTable* prefixes = prop_array_for_write(Z_OBJ_P(ZEND_THIS), qon::names::prefixes);
     zval* list = find(prefixes, key);
     if (list) ZVAL_DEREF(list);
     if (list && Z_TYPE_P(list) == IS_ARRAY) {
@@ -180,7 +179,7 @@ QON_METHOD(Qon_Loader, loadMappedFile) {
         Z_PARAM_STR(relative_class)
     ZEND_PARSE_PARAMETERS_END();
 
-    Value prefixes = prop(ZEND_THIS, "prefixes");
+    Value prefixes = prop(ZEND_THIS, qon::names::prefixes);
     if (!prefixes.is_array()) RETURN_FALSE;
     // A copy of the list: the file run by requireFile may add namespaces.
     Value dirs(find(prefixes.arr(), std::string_view(ZSTR_VAL(prefix), ZSTR_LEN(prefix))));

@@ -22,7 +22,6 @@ static PHP_GINIT_FUNCTION(qon) {
     ZEND_TSRMLS_CACHE_UPDATE();
 #endif
     qon_globals->cli_colors = 1;
-    qon_globals->cache = nullptr;
     qon_globals->request_ready = 0;
 }
 

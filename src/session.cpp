@@ -15,10 +15,8 @@ namespace {
 
 constexpr std::string_view probe = "__valid__";
 
-std::string_view key_of(zend_string* key) { return key ? qon::sv(key) : std::string_view(); }
-
-qon::Value started(zval* self) { return qon::prop(Z_OBJ_P(self), "started"); }
-void set_started(zval* self, const qon::Value& value) { qon::set_prop(Z_OBJ_P(self), "started", value); }
+qon::Value started(zval* self) { return qon::prop(Z_OBJ_P(self), qon::names::started); }
+void set_started(zval* self, const qon::Value& value) { qon::set_prop(Z_OBJ_P(self), qon::names::started, value); }
 
 qon::Value start(zval* self) { return qon::call(self, "start"); }
 
@@ -159,56 +157,7 @@ QON_METHOD(Qon_Session, destroy) {
     qon::call_function("session_destroy").ret(return_value);
 }
 
-QON_METHOD(Qon_Session, has) {
-    zend_string* key;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR_OR_NULL(key)
-    ZEND_PARSE_PARAMETERS_END();
-    RETURN_BOOL(qon::has_key(qon::Superglobal("_SESSION").read(), key_of(key)));
-}
-
-QON_METHOD(Qon_Session, get) {
-    zend_string* key;
-    zval* default_value = nullptr;
-    bool required = false;
-    ZEND_PARSE_PARAMETERS_START(1, 3)
-        Z_PARAM_STR_OR_NULL(key)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ZVAL(default_value)
-        Z_PARAM_BOOL(required)
-    ZEND_PARSE_PARAMETERS_END();
-    (void)required;  // accepted for callers that pass it; a missing key gives the default either way
-    if (zval* found = qon::find(qon::Superglobal("_SESSION").read(), key_of(key))) RETURN_COPY_DEREF(found);
-    if (default_value) RETURN_COPY(default_value);
-}
-
-QON_METHOD(Qon_Session, set) {
-    zend_string* key;
-    zval* value;
-    ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_STR_OR_NULL(key)
-        Z_PARAM_ZVAL(value)
-    ZEND_PARSE_PARAMETERS_END();
-    qon::Value held(value);  // held before $_SESSION is separated: the value may be $_SESSION itself
-    qon::assign(qon::Superglobal("_SESSION").write(), key_of(key), held);
-    RETURN_OBJ_COPY(Z_OBJ_P(ZEND_THIS));
-}
-
-QON_METHOD(Qon_Session, remove) {
-    zend_string* key;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR_OR_NULL(key)
-    ZEND_PARSE_PARAMETERS_END();
-    if (qon::has_key(qon::Superglobal("_SESSION").read(), key_of(key))) {
-        zend_symtable_del(qon::Superglobal("_SESSION").write(), key ? key : ZSTR_EMPTY_ALLOC());
-    }
-    RETURN_OBJ_COPY(Z_OBJ_P(ZEND_THIS));
-}
-
-QON_METHOD(Qon_Session, getData) {
-    ZEND_PARSE_PARAMETERS_NONE();
-    RETURN_COPY(qon::Superglobal("_SESSION").slot());
-}
+QON_STORE_METHODS(Qon_Session, 3, qon::Superglobal("_SESSION"))
 
 namespace qon {
 

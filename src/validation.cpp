@@ -397,17 +397,17 @@ void add_message(zval* run, zend_string* field, const Value& message) {
 
 }  // namespace qon::validation
 
-QON_GETTER(Qon_Validation, getDi, "di")
-QON_GETTER(Qon_Validation, getData, "data")
-QON_SETTER(Qon_Validation, setRules, "rules")
-QON_GETTER(Qon_Validation, getRules, "rules")
-QON_SETTER(Qon_Validation, setFilters, "filters")
-QON_SETTER(Qon_Validation, setLabels, "labels")
-QON_SETTER(Qon_Validation, setAliases, "aliases")
-QON_SETTER(Qon_Validation, setTranslate, "translate")
-QON_GETTER(Qon_Validation, getTranslate, "translate")
-QON_SETTER(Qon_Validation, setHumanLabels, "humanLabels")
-QON_GETTER(Qon_Validation, valid, "valid")
+QON_GETTER(Qon_Validation, getDi, di)
+QON_GETTER(Qon_Validation, getData, data)
+QON_SETTER(Qon_Validation, setRules, rules)
+QON_GETTER(Qon_Validation, getRules, rules)
+QON_SETTER(Qon_Validation, setFilters, filters)
+QON_SETTER(Qon_Validation, setLabels, labels)
+QON_SETTER(Qon_Validation, setAliases, aliases)
+QON_SETTER(Qon_Validation, setTranslate, translate)
+QON_GETTER(Qon_Validation, getTranslate, translate)
+QON_SETTER(Qon_Validation, setHumanLabels, humanLabels)
+QON_GETTER(Qon_Validation, valid, valid)
 
 QON_METHOD(Qon_Validation, __construct) {
     zval* data = nullptr;

@@ -12,30 +12,6 @@
 #include "support/qon.h"
 #include "env_arginfo.h"
 
-namespace {
-
-zend_string* key_of(zend_string* key) { return key ? key : ZSTR_EMPTY_ALLOC(); }
-
-// $_ENV[key] = value: an existing element (or the variable it refers to,
-// whose type holds when it is a typed property) is overwritten first and its
-// old value handed back, to be released after the table is no longer used.
-void assign(HashTable* env, zend_string* skey, zend_ulong ikey, const zval* value, std::vector<qon::Value>& old) {
-    if (zval* found = skey ? zend_symtable_find(env, skey) : zend_hash_index_find(env, ikey)) {
-        old.emplace_back();
-        qon::assign_to(found, value, old.back());
-        return;
-    }
-    zval copy;
-    ZVAL_COPY_DEREF(&copy, const_cast<zval*>(value));
-    if (skey) {
-        zend_symtable_update(env, skey, &copy);
-    } else {
-        zend_hash_index_update(env, ikey, &copy);
-    }
-}
-
-}  // namespace
-
 QON_METHOD(Qon_Config_Env, __construct) {
     zval* arg = nullptr;
     ZEND_PARSE_PARAMETERS_START(0, 1)
@@ -45,8 +21,9 @@ QON_METHOD(Qon_Config_Env, __construct) {
     { qon::Superglobal env("_ENV"); }  // $_ENV exists (as an array) from here on
     // parent::__construct($data): load and type the file into `data`.
     qon::call_constructor(qon::ce::Config_Ini, ZEND_THIS, qon::Value(arg));
-    qon::Value data = qon::prop(Z_OBJ_P(ZEND_THIS), "data");
+    qon::Value data = qon::prop(Z_OBJ_P(ZEND_THIS), qon::names::data);
     if (!data.is_array()) return;
+    // The values replaced are released once $_ENV is no longer walked.
     std::vector<qon::Value> old;
     qon::Superglobal superglobal("_ENV");
     HashTable* env = superglobal.write();
@@ -54,62 +31,17 @@ QON_METHOD(Qon_Config_Env, __construct) {
     zend_ulong ikey;
     zval* value;
     ZEND_HASH_FOREACH_KEY_VAL(data.arr(), ikey, skey, value) {
-        assign(env, skey, ikey, value, old);
+        old.emplace_back();
+        if (skey) {
+            qon::kv::assign(env, skey, value, old.back());
+        } else {
+            qon::kv::assign(env, ikey, value, old.back());
+        }
     }
     ZEND_HASH_FOREACH_END();
 }
 
-QON_METHOD(Qon_Config_Env, has) {
-    zend_string* key;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR_OR_NULL(key)
-    ZEND_PARSE_PARAMETERS_END();
-    RETURN_BOOL(zend_symtable_exists(qon::Superglobal("_ENV").read(), key_of(key)));
-}
-
-QON_METHOD(Qon_Config_Env, get) {
-    zend_string* key;
-    zval* default_value = nullptr;
-    bool required = false;
-    ZEND_PARSE_PARAMETERS_START(1, 3)
-        Z_PARAM_STR_OR_NULL(key)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ZVAL(default_value)
-        Z_PARAM_BOOL(required)
-    ZEND_PARSE_PARAMETERS_END();
-    (void)required;  // accepted; a missing key gives the default either way
-    qon::Superglobal env("_ENV");
-    if (zval* found = zend_symtable_find(env.read(), key_of(key))) RETURN_COPY_DEREF(found);
-    if (default_value) RETURN_COPY(default_value);
-}
-
-QON_METHOD(Qon_Config_Env, set) {
-    zend_string* key;
-    zval* value;
-    ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_STR_OR_NULL(key)
-        Z_PARAM_ZVAL(value)
-    ZEND_PARSE_PARAMETERS_END();
-    std::vector<qon::Value> old;
-    qon::Superglobal env("_ENV");
-    assign(env.write(), key_of(key), 0, value, old);
-    RETVAL_OBJ_COPY(Z_OBJ_P(ZEND_THIS));
-}
-
-QON_METHOD(Qon_Config_Env, remove) {
-    zend_string* key;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR_OR_NULL(key)
-    ZEND_PARSE_PARAMETERS_END();
-    RETVAL_OBJ_COPY(Z_OBJ_P(ZEND_THIS));
-    qon::Superglobal env("_ENV");
-    if (zend_symtable_exists(env.read(), key_of(key))) zend_symtable_del(env.write(), key_of(key));
-}
-
-QON_METHOD(Qon_Config_Env, getData) {
-    ZEND_PARSE_PARAMETERS_NONE();
-    RETURN_COPY(qon::Superglobal("_ENV").slot());
-}
+QON_STORE_METHODS(Qon_Config_Env, 3, qon::Superglobal("_ENV"))
 
 namespace qon {
 

@@ -7,33 +7,25 @@
 // in `di`, or the default container, which the object binds itself to on
 // first use.
 #include "support/qon.h"
-#include "support/services.h"
+#include "di.h"
 #include "access_arginfo.h"
 
 namespace {
 
-// The slot of `di` (a subclass that redeclares it keeps the slot).
-uint32_t di_offset = 0;
-zend_string* di_name = nullptr;
+// The object's container.
+qon::DeclaredProp di_prop;
 
 // The container of the object: `di` when it holds a Qon\Di, otherwise the
 // default container (possibly null), which is stored in `di`.  The object
 // keeps its reference in `di`, so the pointer stays valid while the caller
 // does not write `di`.
 zval* container(zval* self) {
-    zval* slot = OBJ_PROP(Z_OBJ_P(self), di_offset);
-    if (Z_TYPE_P(slot) != IS_UNDEF) {
-        zval* di = slot;
-        ZVAL_DEREF(di);
-        if (Z_TYPE_P(di) == IS_OBJECT && instanceof_function(Z_OBJCE_P(di), qon::ce::Di)) return di;
-    }
+    zval* di = di_prop.slot(self);
+    if (di && Z_TYPE_P(di) == IS_OBJECT && instanceof_function(Z_OBJCE_P(di), qon::ce::Di)) return di;
     // Qon\Di::fetch(): the default container, or null.
-    qon::Value fetched;
-    if (zval* di = qon::di_default()) fetched = qon::Value(di);
-    qon::set_prop(self, "di", fetched);
-    slot = OBJ_PROP(Z_OBJ_P(self), di_offset);
-    ZVAL_DEREF(slot);
-    return slot;
+    qon::Value fetched(qon::di_default());
+    di_prop.set(Z_OBJ_P(self), fetched.z());
+    return di_prop.slot(self);
 }
 
 // Keeps a service as the object's property of that name.  An undeclared
@@ -57,7 +49,7 @@ void keep(zend_object* obj, zend_string* name, const qon::Value& service) {
         zval* slot = zend_hash_find(obj->properties, name);
         if (slot && Z_TYPE_P(slot) == IS_INDIRECT) slot = Z_INDIRECT_P(slot);
         if (slot && Z_TYPE_P(slot) != IS_UNDEF) {
-            qon::set_prop(obj, qon::sv(name), service);
+            qon::set_prop(obj, name, service);
             return;
         }
         zval copy;
@@ -76,7 +68,7 @@ void keep(zend_object* obj, zend_string* name, const qon::Value& service) {
     if (ZEND_TYPE_IS_SET(info->type) && !zend_verify_property_type(info, value.z(), ZEND_ARG_USES_STRICT_TYPES())) {
         throw qon::Thrown{};
     }
-    qon::set_prop(obj, qon::sv(name), value);
+    qon::set_prop(obj, name, value);
 }
 
 }  // namespace
@@ -87,16 +79,11 @@ QON_METHOD(Qon_Di_Access, __get) {
         Z_PARAM_STR(property)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value di(container(ZEND_THIS));
-    if (zend_string_equals(property, di_name)) {
+    if (zend_string_equals(property, qon::names::di)) {
         std::move(di).ret(return_value);
         return;
     }
-    qon::Value service;
-    if (di.is_object() && qon::di_keeps_get(di.z())) {
-        qon::di_get(di.z(), property, nullptr, service.z());
-    } else {
-        service = qon::call(di, "get", qon::Value(property));
-    }
+    qon::Value service = qon::di_call_get(di.z(), property);
     keep(Z_OBJ_P(ZEND_THIS), property, service);
     std::move(service).ret(return_value);
 }
@@ -109,16 +96,13 @@ QON_METHOD(Qon_Di_Access, __set) {
         Z_PARAM_ZVAL(value)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value di(container(ZEND_THIS));
-    if (di.is_object() && qon::di_keeps_set(di.z())) return qon::di_set(di.z(), property, value, return_value);
-    qon::call(di, "set", qon::Value(property), qon::Value(value)).ret(return_value);
+    qon::di_call_set(di.z(), property, value).ret(return_value);
 }
 
 namespace qon {
 
 QON_CLASS(Di_Access) {
-    auto* info = static_cast<zend_property_info*>(zend_hash_str_find_ptr(&ce::Di_Access->properties_info, "di", 2));
-    di_offset = info->offset;
-    di_name = zend_string_init_interned("di", 2, 1);
+    di_prop.init(ce::Di_Access, names::di);
 #if PHP_VERSION_ID >= 80200
     // Services kept as properties are dynamic properties by design; the
     // flag passes to every class that extends this one.

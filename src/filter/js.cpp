@@ -7,8 +7,6 @@
 // replaces one of those steps, min() runs the same two-character loop over
 // the properties instead, calling every step by name, so the replacement
 // takes part in the whole pass.
-#include <new>
-
 #include "support/qon.h"
 #include "js_arginfo.h"
 #include "minify.h"
@@ -34,14 +32,14 @@ qon::Value char_value(int c) {
     return qon::Value(std::string_view(&ch, 1));
 }
 
-int prop_char(zend_object* o, std::string_view name) { return char_of(qon::prop(o, name)); }
-void set_prop_char(zend_object* o, std::string_view name, int c) { qon::set_prop(o, name, char_value(c)); }
+int prop_char(zend_object* o, zend_string* name) { return char_of(qon::prop(o, name)); }
+void set_prop_char(zend_object* o, zend_string* name, int c) { qon::set_prop(o, name, char_value(c)); }
 
 // Appends one character to `output` in place.
 void append(zend_object* o, int c) {
     if (c == kEnd) return;
     const char ch = static_cast<char>(c);
-    zval* slot = qon::prop_slot(o, "output");
+    zval* slot = qon::prop_slot(o, qon::names::output);
     if (!slot || Z_TYPE_P(slot) != IS_STRING) {
         // Not a string (unset, or a typed reference an application bound to
         // it): concatenate and assign as `.=` would; the checked assignment
@@ -49,7 +47,7 @@ void append(zend_object* o, int c) {
         qon::Value old = slot ? qon::Value(slot) : qon::Value();
         std::string text(old.to_string().sv());
         text += ch;
-        qon::set_prop(o, "output", qon::Value(std::string_view(text)));
+        qon::set_prop(o, qon::names::output, qon::Value(std::string_view(text)));
         return;
     }
     zend_string* cur = Z_STR_P(slot);
@@ -68,7 +66,7 @@ void append(zend_object* o, int c) {
     ZVAL_STR(slot, grown);
 }
 
-zend_long prop_long(zend_object* o, std::string_view name) {
+zend_long prop_long(zend_object* o, zend_string* name) {
     qon::Value v = qon::prop(o, name);
     return zval_get_long(v.z());
 }
@@ -96,16 +94,12 @@ bool alpha_num(zval* self, int c) {
     return zend_is_true(r.z());
 }
 
+// The character steps, which the one-pass minifier stands for.
+qon::OwnMethod own_get, own_peek, own_next, own_is_alpha_num, own_action;
+
 // True when the object's class replaces one of the character steps.
 bool steps_replaced(zval* self) {
-    zend_class_entry* ce = Z_OBJCE_P(self);
-    if (ce == qon::ce::Filter_Js) return false;
-    for (const char* name : {"get", "peek", "next", "isalphanum", "action"}) {
-        auto* fn = static_cast<zend_function*>(
-            zend_hash_str_find_ptr(&ce->function_table, name, strlen(name)));
-        if (fn && fn->common.scope != qon::ce::Filter_Js) return true;
-    }
-    return false;
+    return !qon::keeps_all(self, {&own_get, &own_peek, &own_next, &own_is_alpha_num, &own_action});
 }
 
 // The two-character loop over the properties, every step called by name.
@@ -114,15 +108,15 @@ void min_by_steps(zval* self) {
     if (call_char(self, "peek") == 0xEF) {
         for (int i = 0; i < 3; ++i) qon::call(self, "get");
     }
-    set_prop_char(o, "a", '\n');
+    set_prop_char(o, qon::names::a, '\n');
     qon::call(self, "action", qon::Value(zend_long(3)));
     // A space dropped after "+" or "-" must come back when the same sign
     // follows ("a + ++b" must not become "a+++b").
     bool sign_gap = false;
     for (;;) {
-        const int a = prop_char(o, "a");
+        const int a = prop_char(o, qon::names::a);
         if (a == kEnd) break;
-        const int b = prop_char(o, "b");
+        const int b = prop_char(o, qon::names::b);
         int cmd;
         if (a == ' ') {
             cmd = alpha_num(self, b) ? 1 : 2;
@@ -157,7 +151,7 @@ void min_by_steps(zval* self) {
 
 QON_METHOD(Qon_Filter_Js, getOutput) {
     ZEND_PARSE_PARAMETERS_NONE();
-    { qon::prop(ZEND_THIS, "output").ret(return_value); return; }
+    { qon::prop(ZEND_THIS, qon::names::output).ret(return_value); return; }
 }
 
 QON_METHOD(Qon_Filter_Js, sanitize) {
@@ -167,8 +161,8 @@ QON_METHOD(Qon_Filter_Js, sanitize) {
     ZEND_PARSE_PARAMETERS_END();
     zend_object* o = Z_OBJ_P(ZEND_THIS);
     qon::Value empty{std::string_view()};
-    qon::set_prop(o, "a", empty);
-    qon::set_prop(o, "b", empty);
+    qon::set_prop(o, qon::names::a, empty);
+    qon::set_prop(o, qon::names::b, empty);
     // Carriage-return-line-feed pairs become one line feed.
     qon::Value input;
     if (memchr(ZSTR_VAL(js), '\r', ZSTR_LEN(js))) {
@@ -184,11 +178,11 @@ QON_METHOD(Qon_Filter_Js, sanitize) {
         input = qon::Value(js);
     }
     const zend_long length = static_cast<zend_long>(Z_STRLEN_P(input.z()));
-    qon::set_prop(o, "input", input);
-    qon::set_prop(o, "inputLength", qon::Value(length));
-    qon::set_prop(o, "inputIndex", qon::Value(zend_long(0)));
-    qon::set_prop(o, "lookAhead", qon::Value());
-    qon::set_prop(o, "output", empty);
+    qon::set_prop(o, qon::names::input, input);
+    qon::set_prop(o, qon::names::inputLength, qon::Value(length));
+    qon::set_prop(o, qon::names::inputIndex, qon::Value(zend_long(0)));
+    qon::set_prop(o, qon::names::lookAhead, qon::Value());
+    qon::set_prop(o, qon::names::output, empty);
     { qon::call(ZEND_THIS, "min").ret(return_value); return; }
 }
 
@@ -201,23 +195,23 @@ QON_METHOD(Qon_Filter_Js, action) {
     zend_object* o = Z_OBJ_P(self);
     switch (command) {
     case 1:
-        append(o, prop_char(o, "a"));
+        append(o, prop_char(o, qon::names::a));
         [[fallthrough]];
     case 2: {
-        const int b = prop_char(o, "b");
+        const int b = prop_char(o, qon::names::b);
         int a = b;
-        set_prop_char(o, "a", a);
+        set_prop_char(o, qon::names::a, a);
         if (a == '\'' || a == '"') {
             for (;;) {
                 append(o, a);
                 a = call_char(self, "get");
-                set_prop_char(o, "a", a);
+                set_prop_char(o, qon::names::a, a);
                 if (a == b) break;
-                if (code_of(a) <= '\n') qon::raise_str(qon::ce::Exception, "Unterminated string literal.");
+                if (code_of(a) <= '\n') qon::fail("Unterminated string literal.");
                 if (a == '\\') {
                     append(o, a);
                     a = call_char(self, "get");
-                    set_prop_char(o, "a", a);
+                    set_prop_char(o, qon::names::a, a);
                 }
             }
         }
@@ -225,42 +219,41 @@ QON_METHOD(Qon_Filter_Js, action) {
         [[fallthrough]];
     case 3: {
         int b = call_char(self, "next");
-        set_prop_char(o, "b", b);
-        int a = prop_char(o, "a");
+        set_prop_char(o, qon::names::b, b);
+        int a = prop_char(o, qon::names::a);
         if (b == '/' && precedes_regex(a)) {
             append(o, a);
             append(o, b);
             for (;;) {
                 a = call_char(self, "get");
-                set_prop_char(o, "a", a);
+                set_prop_char(o, qon::names::a, a);
                 if (a == '[') {
                     for (;;) {
                         append(o, a);
                         a = call_char(self, "get");
-                        set_prop_char(o, "a", a);
+                        set_prop_char(o, qon::names::a, a);
                         if (a == ']') break;
                         if (a == '\\') {
                             append(o, a);
                             a = call_char(self, "get");
-                            set_prop_char(o, "a", a);
+                            set_prop_char(o, qon::names::a, a);
                             continue;
                         }
                         if (code_of(a) <= '\n')
-                            qon::raise_str(qon::ce::Exception,
-                                           "Unterminated regular expression set in regex literal.");
+                            qon::fail("Unterminated regular expression set in regex literal.");
                     }
                 } else if (a == '/') {
                     break;
                 } else if (a == '\\') {
                     append(o, a);
                     a = call_char(self, "get");
-                    set_prop_char(o, "a", a);
+                    set_prop_char(o, qon::names::a, a);
                 } else if (code_of(a) <= '\n') {
-                    qon::raise_str(qon::ce::Exception, "Unterminated regular expression literal.");
+                    qon::fail("Unterminated regular expression literal.");
                 }
                 append(o, a);
             }
-            set_prop_char(o, "b", call_char(self, "next"));
+            set_prop_char(o, qon::names::b, call_char(self, "next"));
         }
         break;
     }
@@ -272,16 +265,16 @@ QON_METHOD(Qon_Filter_Js, action) {
 QON_METHOD(Qon_Filter_Js, get) {
     ZEND_PARSE_PARAMETERS_NONE();
     zend_object* o = Z_OBJ_P(ZEND_THIS);
-    qon::Value ahead = qon::prop(o, "lookAhead");
-    qon::set_prop(o, "lookAhead", qon::Value());
+    qon::Value ahead = qon::prop(o, qon::names::lookAhead);
+    qon::set_prop(o, qon::names::lookAhead, qon::Value());
     int c = char_of(ahead);
     if (Z_TYPE_P(ahead.z()) == IS_NULL) {
-        const zend_long index = prop_long(o, "inputIndex");
-        if (index >= 0 && index < prop_long(o, "inputLength")) {
-            qon::Value input = qon::prop(o, "input");
+        const zend_long index = prop_long(o, qon::names::inputIndex);
+        if (index >= 0 && index < prop_long(o, qon::names::inputLength)) {
+            qon::Value input = qon::prop(o, qon::names::input);
             if (Z_TYPE_P(input.z()) == IS_STRING && static_cast<size_t>(index) < Z_STRLEN_P(input.z())) {
                 c = static_cast<unsigned char>(Z_STRVAL_P(input.z())[index]);
-                qon::set_prop(o, "inputIndex", qon::Value(zend_long(index + 1)));
+                qon::set_prop(o, qon::names::inputIndex, qon::Value(zend_long(index + 1)));
             }
         }
     }
@@ -313,12 +306,12 @@ QON_METHOD(Qon_Filter_Js, min) {
     zend_object* o = Z_OBJ_P(self);
     if (steps_replaced(self)) {
         min_by_steps(self);
-        { qon::prop(o, "output").ret(return_value); return; }
+        { qon::prop(o, qon::names::output).ret(return_value); return; }
     }
-    qon::Value input = qon::prop(o, "input");
+    qon::Value input = qon::prop(o, qon::names::input);
     if (!input.is_string()) input = input.to_string();
     std::string_view text(Z_STRVAL_P(input.z()), Z_STRLEN_P(input.z()));
-    zend_long index = prop_long(o, "inputIndex");
+    zend_long index = prop_long(o, qon::names::inputIndex);
     if (index < 0) index = 0;
     text.remove_prefix(std::min(static_cast<size_t>(index), text.size()));
     std::string out;
@@ -326,18 +319,15 @@ QON_METHOD(Qon_Filter_Js, min) {
         out = qon::minify::js(text);
     } catch (const qon::minify::Error& e) {
         // The text written before the error stays readable via getOutput().
-        qon::set_prop(o, "output", qon::Value(std::string_view(e.output())));
-        qon::raise_str(qon::ce::Exception, e.what());
-    } catch (const std::bad_alloc&) {
-        zend_throw_error(nullptr, "Out of memory");
-        return;
+        qon::set_prop(o, qon::names::output, qon::Value(std::string_view(e.output())));
+        qon::fail(e.what());
     }
     qon::Value result{std::string_view(out)};
-    qon::set_prop(o, "output", result);
-    qon::set_prop(o, "a", qon::Value());
-    qon::set_prop(o, "b", qon::Value());
-    qon::set_prop(o, "lookAhead", qon::Value());
-    qon::set_prop(o, "inputIndex", qon::Value(static_cast<zend_long>(Z_STRLEN_P(input.z()))));
+    qon::set_prop(o, qon::names::output, result);
+    qon::set_prop(o, qon::names::a, qon::Value());
+    qon::set_prop(o, qon::names::b, qon::Value());
+    qon::set_prop(o, qon::names::lookAhead, qon::Value());
+    qon::set_prop(o, qon::names::inputIndex, qon::Value(static_cast<zend_long>(Z_STRLEN_P(input.z()))));
     { result.ret(return_value); return; }
 }
 
@@ -362,7 +352,7 @@ QON_METHOD(Qon_Filter_Js, next) {
                         break;
                     }
                 } else if (c == kEnd) {
-                    qon::raise_str(qon::ce::Exception, "Unterminated comment.");
+                    qon::fail("Unterminated comment.");
                 }
             }
         }
@@ -373,12 +363,18 @@ QON_METHOD(Qon_Filter_Js, next) {
 QON_METHOD(Qon_Filter_Js, peek) {
     ZEND_PARSE_PARAMETERS_NONE();
     qon::Value c = qon::call(ZEND_THIS, "get");
-    qon::set_prop(ZEND_THIS, "lookAhead", c);
+    qon::set_prop(ZEND_THIS, qon::names::lookAhead, c);
     { c.ret(return_value); return; }
 }
 
 namespace qon {
 
-QON_CLASS(Filter_Js) {}
+QON_CLASS(Filter_Js) {
+    own_get.init(ce::Filter_Js, "get");
+    own_peek.init(ce::Filter_Js, "peek");
+    own_next.init(ce::Filter_Js, "next");
+    own_is_alpha_num.init(ce::Filter_Js, "isAlphaNum");
+    own_action.init(ce::Filter_Js, "action");
+}
 
 }  // namespace qon

@@ -3,6 +3,8 @@
 // comments and quoted strings to drop what a browser never needs.
 #include "minify.h"
 
+#include <cstring>
+
 namespace qon::minify {
 namespace {
 
@@ -43,7 +45,12 @@ std::string css(std::string_view in)
     std::string out;
     if (in.empty())
         return out;
-    out.reserve(in.size());
+    // Every byte written stands for at least one byte read, so the output
+    // fits the input's size: it is written through a pointer into a buffer
+    // of that size, cut to length at the end.
+    out.resize(in.size());
+    char *const base = out.data();
+    char *w = base;
 
     const std::size_t len = in.size();
     State state = State::Free;
@@ -58,11 +65,11 @@ std::string css(std::string_view in)
     auto put = [&](char c) {
         if (gap) {
             gap = false;
-            if (!out.empty() && mayEndWord(static_cast<unsigned char>(out.back())) &&
+            if (w != base && mayEndWord(static_cast<unsigned char>(w[-1])) &&
                 mayStartWord(static_cast<unsigned char>(c)))
-                out += ' ';
+                *w++ = ' ';
         }
-        out += c;
+        *w++ = c;
     };
 
     for (std::size_t i = 0; i < len; ++i) {
@@ -78,15 +85,25 @@ std::string css(std::string_view in)
                 continue;
             if (escaped) {
                 escaped = false;
-                out += c;
+                *w++ = c;
                 continue;
             }
             if (c != '\n') {
-                out += c;
-                if (c == '\\')
+                *w++ = c;
+                if (c == '\\') {
                     escaped = true;
-                else if (c == quote)
+                } else if (c == quote) {
                     quote = 0;
+                } else {
+                    // The rest of the string up to its next special byte
+                    // is copied as it stands.
+                    std::size_t j = i + 1;
+                    while (j < len && in[j] != quote && in[j] != '\\' && in[j] != '\n' && in[j] != '\0')
+                        ++j;
+                    std::memcpy(w, in.data() + i + 1, j - i - 1);
+                    w += j - i - 1;
+                    i = j - 1;
+                }
                 continue;
             }
             quote = 0;
@@ -198,6 +215,7 @@ std::string css(std::string_view in)
         if (opensString)
             quote = c;
     }
+    out.resize(static_cast<std::size_t>(w - base));
     return out;
 }
 

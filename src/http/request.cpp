@@ -22,7 +22,7 @@ qon::Value new_bag(const qon::Value& data) {
     return bag;
 }
 
-qon::Value bag(zval* self, std::string_view name) { return qon::prop(Z_OBJ_P(self), name); }
+qon::Value bag(zval* self, zend_string* name) { return qon::prop(Z_OBJ_P(self), name); }
 
 // Hands a value to PHP as the result of a method declared to return a
 // string (or ?string): scalars are converted, anything else is the
@@ -46,7 +46,7 @@ bool method_is(zval* self, std::string_view expected) {
 }
 
 // has(name) of the request itself or of one of its bags.
-void has(INTERNAL_FUNCTION_PARAMETERS, const char* bag_name) {
+void has(INTERNAL_FUNCTION_PARAMETERS, zend_string* bag_name) {
     zend_string* name;
     ZEND_PARSE_PARAMETERS_START(1, 1)
         Z_PARAM_STR(name)
@@ -57,7 +57,7 @@ void has(INTERNAL_FUNCTION_PARAMETERS, const char* bag_name) {
 }
 
 // getQuery / getPost: a filtered entry of the bag, or the bag itself.
-void filtered(INTERNAL_FUNCTION_PARAMETERS, const char* bag_name, bool drop_url) {
+void filtered(INTERNAL_FUNCTION_PARAMETERS, zend_string* bag_name, bool drop_url) {
     zend_string* key = nullptr;
     zval* filters = nullptr;
     zval* default_value = nullptr;
@@ -84,7 +84,7 @@ void filtered(INTERNAL_FUNCTION_PARAMETERS, const char* bag_name, bool drop_url)
 }
 
 // getServer / getFiles: an entry of the bag, or the bag itself.
-void entry(INTERNAL_FUNCTION_PARAMETERS, const char* bag_name) {
+void entry(INTERNAL_FUNCTION_PARAMETERS, zend_string* bag_name) {
     zend_string* key = nullptr;
     zval* default_value = nullptr;
     ZEND_PARSE_PARAMETERS_START(0, 2)
@@ -103,7 +103,7 @@ void entry(INTERNAL_FUNCTION_PARAMETERS, const char* bag_name) {
 // A server entry as a string result ("" when absent).
 void server_text(INTERNAL_FUNCTION_PARAMETERS, const char* entry_name, const char* method) {
     ZEND_PARSE_PARAMETERS_NONE();
-    qon::Value server = bag(ZEND_THIS, "server");
+    qon::Value server = bag(ZEND_THIS, qon::names::server);
     return_string(return_value, qon::call(server, "get", qon::Value(entry_name), qon::Value(std::string_view())),
                   method, false);
 }
@@ -118,19 +118,19 @@ QON_METHOD(Qon_Http_Request, __construct) {
     qon::Value get = superglobal("_GET");
     qon::Value files = superglobal("_FILES");
     zend_object* self = Z_OBJ_P(ZEND_THIS);
-    qon::set_prop(self, "files", new_bag(files));
-    qon::set_prop(self, "get", new_bag(get));
-    qon::set_prop(self, "post", new_bag(post));
-    qon::set_prop(self, "server", new_bag(server));
+    qon::set_prop(self, qon::names::files, new_bag(files));
+    qon::set_prop(self, qon::names::get, new_bag(get));
+    qon::set_prop(self, qon::names::post, new_bag(post));
+    qon::set_prop(self, qon::names::server, new_bag(server));
     // The parent constructor itself, as parent::__construct($_REQUEST).
     qon::call_constructor(qon::ce::Arr, ZEND_THIS, request);
 }
 
 QON_METHOD(Qon_Http_Request, hasRequest) { has(INTERNAL_FUNCTION_PARAM_PASSTHRU, nullptr); }
-QON_METHOD(Qon_Http_Request, hasPost) { has(INTERNAL_FUNCTION_PARAM_PASSTHRU, "post"); }
-QON_METHOD(Qon_Http_Request, hasGet) { has(INTERNAL_FUNCTION_PARAM_PASSTHRU, "get"); }
-QON_METHOD(Qon_Http_Request, hasServer) { has(INTERNAL_FUNCTION_PARAM_PASSTHRU, "server"); }
-QON_METHOD(Qon_Http_Request, hasFile) { has(INTERNAL_FUNCTION_PARAM_PASSTHRU, "files"); }
+QON_METHOD(Qon_Http_Request, hasPost) { has(INTERNAL_FUNCTION_PARAM_PASSTHRU, qon::names::post); }
+QON_METHOD(Qon_Http_Request, hasGet) { has(INTERNAL_FUNCTION_PARAM_PASSTHRU, qon::names::get); }
+QON_METHOD(Qon_Http_Request, hasServer) { has(INTERNAL_FUNCTION_PARAM_PASSTHRU, qon::names::server); }
+QON_METHOD(Qon_Http_Request, hasFile) { has(INTERNAL_FUNCTION_PARAM_PASSTHRU, qon::names::files); }
 
 #define QON_REQUEST_PREDICATE(method, text)       \
     QON_METHOD(Qon_Http_Request, method) {        \
@@ -148,7 +148,7 @@ QON_REQUEST_PREDICATE(isOptions, "OPTIONS")
 
 QON_METHOD(Qon_Http_Request, isAjax) {
     ZEND_PARSE_PARAMETERS_NONE();
-    qon::Value marker = qon::call(bag(ZEND_THIS, "server"), "get", qon::Value("HTTP_X_REQUESTED_WITH"));
+    qon::Value marker = qon::call(bag(ZEND_THIS, qon::names::server), "get", qon::Value("HTTP_X_REQUESTED_WITH"));
     RETURN_BOOL(marker.is_string() && marker.sv() == "XMLHttpRequest");
 }
 
@@ -175,7 +175,7 @@ QON_METHOD(Qon_Http_Request, getClientAddress) {
         Z_PARAM_OPTIONAL
         Z_PARAM_BOOL(trust)
     ZEND_PARSE_PARAMETERS_END();
-    qon::Value server = bag(ZEND_THIS, "server");
+    qon::Value server = bag(ZEND_THIS, qon::names::server);
     if (trust) {
         for (const char* header : {"HTTP_CLIENT_IP", "HTTP_X_FORWARDED_FOR"}) {
             qon::Value value = qon::call(server, "get", qon::Value(header), qon::Value());
@@ -190,10 +190,10 @@ QON_METHOD(Qon_Http_Request, getClientAddress) {
                   true);
 }
 
-QON_METHOD(Qon_Http_Request, getQuery) { filtered(INTERNAL_FUNCTION_PARAM_PASSTHRU, "get", true); }
-QON_METHOD(Qon_Http_Request, getPost) { filtered(INTERNAL_FUNCTION_PARAM_PASSTHRU, "post", false); }
-QON_METHOD(Qon_Http_Request, getServer) { entry(INTERNAL_FUNCTION_PARAM_PASSTHRU, "server"); }
-QON_METHOD(Qon_Http_Request, getFiles) { entry(INTERNAL_FUNCTION_PARAM_PASSTHRU, "files"); }
+QON_METHOD(Qon_Http_Request, getQuery) { filtered(INTERNAL_FUNCTION_PARAM_PASSTHRU, qon::names::get, true); }
+QON_METHOD(Qon_Http_Request, getPost) { filtered(INTERNAL_FUNCTION_PARAM_PASSTHRU, qon::names::post, false); }
+QON_METHOD(Qon_Http_Request, getServer) { entry(INTERNAL_FUNCTION_PARAM_PASSTHRU, qon::names::server); }
+QON_METHOD(Qon_Http_Request, getFiles) { entry(INTERNAL_FUNCTION_PARAM_PASSTHRU, qon::names::files); }
 
 namespace qon {
 

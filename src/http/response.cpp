@@ -19,6 +19,9 @@ namespace {
 
 using qon::Value;
 
+// getMessages, which getMessage consults.
+qon::OwnMethod own_get_messages;
+
 // The reason-phrase table, in the order getMessages() returns it.
 const struct {
     zend_long code;
@@ -88,7 +91,7 @@ const struct {
 
 // `status` compared loosely with each of the codes.
 bool status_in(zval* self, std::initializer_list<zend_long> codes) {
-    Value status = qon::prop(self, "status");
+    Value status = qon::prop(self, qon::names::status);
     for (zend_long code : codes) {
         Value c(code);
         if (qon::loose_equals(status, c)) return true;
@@ -98,15 +101,15 @@ bool status_in(zval* self, std::initializer_list<zend_long> codes) {
 
 // `status` is exactly the integer code.
 bool status_is(zval* self, zend_long code) {
-    Value status = qon::prop(self, "status");
+    Value status = qon::prop(self, qon::names::status);
     return status.is_long() && status.lval() == code;
 }
 
 // lower <= `status` < upper, loosely compared, `status` read for each test.
 bool status_between(zval* self, zend_long lower, zend_long upper) {
     Value lo(lower), hi(upper);
-    if (zend_compare(qon::prop(self, "status").z(), lo.z()) < 0) return false;
-    return zend_compare(qon::prop(self, "status").z(), hi.z()) < 0;
+    if (zend_compare(qon::prop(self, qon::names::status).z(), lo.z()) < 0) return false;
+    return zend_compare(qon::prop(self, qon::names::status).z(), hi.z()) < 0;
 }
 
 Value default_container() { return qon::call_static(qon::ce::Di, "fetch"); }
@@ -132,38 +135,38 @@ Value local_location(const Value& location) {
 // otherwise.  `status` is read once for the code and once for the phrase.
 Value status_line(zval* self, bool cgi) {
     if (cgi) {
-        Value status = qon::prop(self, "status");
-        Value message = qon::call(self, "getMessage", qon::prop(self, "status"));
+        Value status = qon::prop(self, qon::names::status);
+        Value message = qon::call(self, "getMessage", qon::prop(self, qon::names::status));
         return qon::call_function("sprintf", Value("Status: %d %s"), status, message);
     }
     Value version = qon::call(self, "getProtocolVersion");
-    Value status = qon::prop(self, "status");
-    Value message = qon::call(self, "getMessage", qon::prop(self, "status"));
+    Value status = qon::prop(self, qon::names::status);
+    Value message = qon::call(self, "getMessage", qon::prop(self, qon::names::status));
     return qon::call_function("sprintf", Value("%s %d %s"), version, status, message);
 }
 
 // The header bag.
-Value bag(zval* self) { return qon::prop(self, "headers"); }
+Value bag(zval* self) { return qon::prop(self, qon::names::headers); }
 
 }  // namespace
 
-QON_GETTER(Qon_Http_Response, getProtocolVersion, "protocolVersion")
+QON_GETTER(Qon_Http_Response, getProtocolVersion, protocolVersion)
 
-QON_SETTER(Qon_Http_Response, setProtocolVersion, "protocolVersion")
+QON_SETTER(Qon_Http_Response, setProtocolVersion, protocolVersion)
 
-QON_GETTER(Qon_Http_Response, getStatus, "status")
+QON_GETTER(Qon_Http_Response, getStatus, status)
 
-QON_SETTER(Qon_Http_Response, setStatus, "status")
+QON_SETTER(Qon_Http_Response, setStatus, status)
 
-QON_GETTER(Qon_Http_Response, getLoops, "loops")
+QON_GETTER(Qon_Http_Response, getLoops, loops)
 
-QON_SETTER(Qon_Http_Response, setLoops, "loops")
+QON_SETTER(Qon_Http_Response, setLoops, loops)
 
-QON_GETTER(Qon_Http_Response, getRedirects, "redirects")
+QON_GETTER(Qon_Http_Response, getRedirects, redirects)
 
-QON_GETTER(Qon_Http_Response, getBody, "body")
+QON_GETTER(Qon_Http_Response, getBody, body)
 
-QON_SETTER(Qon_Http_Response, setBody, "body")
+QON_SETTER(Qon_Http_Response, setBody, body)
 
 QON_METHOD(Qon_Http_Response, __construct) {
     zval* body = nullptr;
@@ -176,9 +179,9 @@ QON_METHOD(Qon_Http_Response, __construct) {
     Value headers;
     object_init_ex(headers.z(), qon::ce::Http_Response_Headers);
     qon::call(headers, "__construct");
-    qon::set_prop(Z_OBJ_P(ZEND_THIS), "headers", headers);
-    qon::set_prop(Z_OBJ_P(ZEND_THIS), "status", Value(status));
-    qon::set_prop(Z_OBJ_P(ZEND_THIS), "body", Value(body));
+    qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::names::headers, headers);
+    qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::names::status, Value(status));
+    qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::names::body, Value(body));
     qon::call(bag(ZEND_THIS), "set", Value("Content-Type"), Value("text/html"));
 }
 
@@ -242,7 +245,7 @@ QON_METHOD(Qon_Http_Response, setContent) {
     ZEND_PARSE_PARAMETERS_START(1, 1)
         Z_PARAM_STR(content)
     ZEND_PARSE_PARAMETERS_END();
-    qon::set_prop(Z_OBJ_P(ZEND_THIS), "body", Value(content));
+    qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::names::body, Value(content));
     qon::return_this(ZEND_THIS, return_value);
 }
 
@@ -258,7 +261,7 @@ QON_METHOD(Qon_Http_Response, finalize) {
         qon::call(headers, "remove", Value("Content-Length"));
     }
     bool head = qon::call(request, "isHead").truthy();
-    if (empty || head) qon::set_prop(Z_OBJ_P(ZEND_THIS), "body", Value(std::string_view()));
+    if (empty || head) qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::names::body, Value(std::string_view()));
     qon::return_this(ZEND_THIS, return_value);
 }
 
@@ -299,13 +302,13 @@ QON_METHOD(Qon_Http_Response, redirect) {
         qon::check();
         where = local_location(built);
     }
-    if (qon::call(di, "has", Value("session")).truthy() && qon::prop(ZEND_THIS, "loops").truthy()) {
+    if (qon::call(di, "has", Value("session")).truthy() && qon::prop(ZEND_THIS, qon::names::loops).truthy()) {
         Value session = qon::call(di, "get", Value("session"));
         zend_long n = qon::call(session, "get", Value("_redirects"), Value(zend_long(0))).to_long();
         Value next(n == ZEND_LONG_MAX ? n : n + 1);
-        qon::set_prop(Z_OBJ_P(ZEND_THIS), "redirects", next);
+        qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::names::redirects, next);
         qon::call(session, "set", Value("_redirects"), next);
-        if (zend_compare(qon::prop(ZEND_THIS, "redirects").z(), qon::prop(ZEND_THIS, "loops").z()) > 0) {
+        if (zend_compare(qon::prop(ZEND_THIS, qon::names::redirects).z(), qon::prop(ZEND_THIS, qon::names::loops).z()) > 0) {
             qon::return_this(ZEND_THIS, return_value);
             return;
         }
@@ -370,6 +373,13 @@ QON_METHOD(Qon_Http_Response, getMessage) {
         Z_PARAM_OPTIONAL
         Z_PARAM_LONG(code)
     ZEND_PARSE_PARAMETERS_END();
+    if (own_get_messages.kept_by(ZEND_THIS)) {
+        // The response's own table: the phrase is read from it in place.
+        for (const auto& row : reason_phrases) {
+            if (row.code == code) RETURN_STRING(row.phrase);
+        }
+        RETURN_EMPTY_STRING();
+    }
     Value table = qon::call(ZEND_THIS, "getMessages");
     Value key(code);
     Value entry;
@@ -407,13 +417,13 @@ QON_METHOD(Qon_Http_Response, toJson) {
     smart_str_0(&buf);
     Value text = buf.s ? Value::adopt_str(buf.s) : Value(std::string_view());
     qon::check();
-    qon::set_prop(Z_OBJ_P(ZEND_THIS), "body", text);
+    qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::names::body, text);
     qon::return_this(ZEND_THIS, return_value);
 }
 
 QON_METHOD(Qon_Http_Response, __toString) {
     ZEND_PARSE_PARAMETERS_NONE();
-    Value body = qon::prop(ZEND_THIS, "body");
+    Value body = qon::prop(ZEND_THIS, qon::names::body);
     if (body.is_string()) {
         std::move(body).ret(return_value);
         return;
@@ -495,7 +505,7 @@ void send_protocol_status(zval* self) {
 
 // The body as a string (null gives the empty string).
 Value body_text(zval* self) {
-    Value text = qon::prop(self, "body").to_string();
+    Value text = qon::prop(self, qon::names::body).to_string();
     qon::check();
     return text;
 }
@@ -546,7 +556,7 @@ QON_METHOD(Qon_Http_Response, getByteRange) {
             }
             if (parsed) {
                 if (end >= size) end = minus_one(size);
-                if (start > end || start > minus_one(size)) qon::set_prop(Z_OBJ_P(ZEND_THIS), "status", Value(zend_long(416)));
+                if (start > end || start > minus_one(size)) qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::names::status, Value(zend_long(416)));
             }
         }
     }
@@ -569,6 +579,7 @@ QON_METHOD(Qon_Http_Response, sendFile) {
     HashTable* opts = options ? options : empty_options.arr();
 
     Value path, file, remove, body;
+    php_stream* opened = nullptr;
     zend_long size = 0;
     Value file_option = qon::must_get(opts, "file");
     if (file_option.truthy()) {
@@ -577,22 +588,25 @@ QON_METHOD(Qon_Http_Response, sendFile) {
         // read: it ends in the error below rather than in fopen("").
         zend_stat_t st;
         if (path.is_string() && VCWD_STAT(Z_STRVAL_P(path.z()), &st) == 0 && !S_ISDIR(st.st_mode)) {
-            size = qon::call_function("filesize", path).to_long();
-            file = qon::call_function("fopen", path, Value("rb"));
+            size = static_cast<zend_long>(st.st_size);
+            opened = php_stream_open_wrapper(Z_STRVAL_P(path.z()), "rb", REPORT_ERRORS, nullptr);
         }
         if (zval* d = qon::find(opts, "delete")) remove = Value(d);
     } else {
         body = body_text(ZEND_THIS);
         size = static_cast<zend_long>(body.sv().size());
-        file = qon::call_function("tmpfile");
+        opened = php_stream_fopen_tmpfile();
         // Nothing is deleted in this mode: `remove` stays null.
     }
+    // The stream is used through the C API only; as a resource it is closed
+    // with the others if the script ends early.
+    if (opened) php_stream_to_zval(opened, file.z());
     php_stream* stream = stream_of(file);
     if (stream && !file_option.truthy() && size > 0 &&
         php_stream_write(stream, body.sv().data(), body.sv().size()) != static_cast<ssize_t>(size)) {
         stream = nullptr;
     }
-    if (!stream) qon::throw_message({Value("Could not read file to send: %s"), Value(filename)});
+    if (!stream) qon::fail("Could not read file to send: %s", filename);
 
     Value disposition(qon::must_get(opts, "inline").truthy() ? "inline" : "attachment");
     Value headers = bag(ZEND_THIS);
@@ -616,10 +630,10 @@ QON_METHOD(Qon_Http_Response, sendFile) {
             start = 0;
             end = -1;
         } else if (start > end) {
-            qon::set_prop(Z_OBJ_P(ZEND_THIS), "status", Value(zend_long(416)));
+            qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::names::status, Value(zend_long(416)));
         }
         Value refused(zend_long(416));
-        if (qon::loose_equals(qon::prop(ZEND_THIS, "status"), refused)) {
+        if (qon::loose_equals(qon::prop(ZEND_THIS, qon::names::status), refused)) {
             // Only the status line and the size the client can ask for.
             send_protocol_status(ZEND_THIS);
             char line[64];
@@ -628,7 +642,7 @@ QON_METHOD(Qon_Http_Response, sendFile) {
             end_script();
         }
         if (start > 0 || end < minus_one(size)) {
-            qon::set_prop(Z_OBJ_P(ZEND_THIS), "status", Value(zend_long(206)));
+            qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::names::status, Value(zend_long(206)));
             partial = true;
         }
         char content_range[96];
@@ -661,19 +675,20 @@ QON_METHOD(Qon_Http_Response, sendFile) {
         pause = ms > ZEND_LONG_MAX / 1000 ? ZEND_LONG_MAX : ms < ZEND_LONG_MIN / 1000 ? ZEND_LONG_MIN : ms * 1000;
     }
     zend_long block = send_block;
-    qon::call_function("fseek", file, Value(start));
+    char chunk[send_block];
+    if (stream_of(file)) php_stream_seek(stream_of(file), start, SEEK_SET);
     // The stream is looked up afresh on every pass: printing a chunk may run
     // an output handler that closes it.
     while ((stream = stream_of(file)) && !php_stream_eof(stream)) {
-        zend_long pos = qon::call_function("ftell", file).to_long();
+        zend_long pos = static_cast<zend_long>(php_stream_tell(stream));
         if (pos > end) break;
         if (qon::call_function("connection_aborted").truthy()) break;
         if (pos + block > end) block = end - pos + 1;
-        Value chunk = qon::call_function("fread", file, Value(block));
+        ssize_t got = php_stream_read(stream, chunk, static_cast<size_t>(block));
         // A read that yields nothing (the file shrank, or cannot be read)
         // would otherwise repeat for ever.
-        if (!chunk.is_string() || chunk.sv().empty()) break;
-        PHPWRITE(chunk.sv().data(), chunk.sv().size());
+        if (got <= 0) break;
+        PHPWRITE(chunk, static_cast<size_t>(got));
         qon::call_function("flush");
         if (pause >= 1) qon::call_function("usleep", Value(pause));
     }
@@ -719,7 +734,7 @@ public:
     explicit Visiting(zend_refcounted* p) : p_(p) {
         if (GC_IS_RECURSIVE(p_)) {
             p_ = nullptr;
-            qon::throw_message({Value("Cannot encode self-referencing data as XML")});
+            qon::fail("Cannot encode self-referencing data as XML");
         }
         if (GC_FLAGS(p_) & GC_IMMUTABLE) p_ = nullptr; else GC_PROTECT_RECURSION(p_);
     }
@@ -835,7 +850,7 @@ QON_METHOD(Qon_Http_Response, toXml) {
     type.append(charset_text.sv());
     qon::call(bag(ZEND_THIS), "set", Value("Content-Type"), Value(std::string_view(type)));
     Value text = qon::call(doc, "saveXML");
-    qon::set_prop(Z_OBJ_P(ZEND_THIS), "body", text);
+    qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::names::body, text);
     qon::return_this(ZEND_THIS, return_value);
 }
 
@@ -869,7 +884,7 @@ QON_METHOD(Qon_Http_Response, xmlEncode) {
         return;
     }
     if (xml_depth() > xml_max_depth) {
-        qon::throw_message({Value("Cannot encode data nested deeper than %d levels as XML"), Value(xml_max_depth)});
+        qon::fail("Cannot encode data nested deeper than %d levels as XML", Value(zend_long{xml_max_depth}));
     }
     Value element(node);
     Value doc = read_property(element, "ownerDocument");
@@ -913,6 +928,6 @@ QON_METHOD(Qon_Http_Response, xmlEncode) {
 
 namespace qon {
 
-QON_CLASS(Http_Response, ce::Http_Response_ResponseInterface) {}
+QON_CLASS(Http_Response, ce::Http_Response_ResponseInterface) { own_get_messages.init(ce::Http_Response, "getMessages"); }
 
 }  // namespace qon

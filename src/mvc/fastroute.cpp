@@ -1,9 +1,80 @@
-// Qon\Mvc\FastRoute
+// Qon\Mvc\FastRoute: one variable route of the fast router's data generator,
+// kept under its method and route expression so that a static route added
+// later can be checked against it.
 #include "support/qon.h"
+#include "mvc/route/fast.h"
 #include "fastroute_arginfo.h"
+
+extern "C" {
+#include "ext/pcre/php_pcre.h"
+}
+
+namespace qon::fast {
+
+OwnMethod own_route_matches;
+
+namespace {
+DeclaredProp prop_regex;
+}
+
+// The whole of `str` against "~^" regex "$~": no modifiers, so "$" also
+// matches before one final newline.  An expression that does not compile
+// gives false, with PCRE's own warning.
+bool route_matches(zend_object* route, zend_string* str) {
+    zval* slot = prop_regex.slot(route);
+    Value regex = slot ? Value(slot) : Value();
+    if (!regex.is_string()) regex = regex.to_string();
+    check();
+    smart_str pattern = {nullptr, 0};
+    smart_str_appendl(&pattern, "~^", 2);
+    smart_str_append(&pattern, regex.str());
+    smart_str_appendl(&pattern, "$~", 2);
+    smart_str_0(&pattern);
+    Value text = Value::adopt_str(smart_str_extract(&pattern));
+    pcre_cache_entry* pce = pcre_get_compiled_regex_cache(text.str());
+    check();
+    if (!pce) return false;
+    pcre2_code* re = php_pcre_pce_re(pce);
+    pcre2_match_data* md = php_pcre_create_match_data(0, re);
+    if (!md) return false;
+    int rc = pcre2_match(re, reinterpret_cast<PCRE2_SPTR>(ZSTR_VAL(str)), ZSTR_LEN(str), 0, 0, md, php_pcre_mctx());
+    php_pcre_free_match_data(md);
+    return rc >= 0;
+}
+
+}  // namespace qon::fast
+
+QON_METHOD(Qon_Mvc_FastRoute, __construct) {
+    zend_string* method;
+    zval* handler;
+    zend_string* regex;
+    zval* variables;
+    ZEND_PARSE_PARAMETERS_START(4, 4)
+        Z_PARAM_STR(method)
+        Z_PARAM_ZVAL(handler)
+        Z_PARAM_STR(regex)
+        Z_PARAM_ARRAY(variables)
+    ZEND_PARSE_PARAMETERS_END();
+    zend_object* self = Z_OBJ_P(ZEND_THIS);
+    qon::set_prop(self, qon::names::httpMethod, qon::Value(method));
+    qon::set_prop(self, qon::names::handler, handler);
+    qon::set_prop(self, qon::names::regex, qon::Value(regex));
+    qon::set_prop(self, qon::names::variables, variables);
+}
+
+QON_METHOD(Qon_Mvc_FastRoute, matches) {
+    zend_string* str;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_STR(str)
+    ZEND_PARSE_PARAMETERS_END();
+    RETURN_BOOL(qon::fast::route_matches(Z_OBJ_P(ZEND_THIS), str));
+}
 
 namespace qon {
 
-QON_CLASS(Mvc_FastRoute) {}
+QON_CLASS(Mvc_FastRoute) {
+    fast::prop_regex.init(ce::Mvc_FastRoute, names::regex);
+    fast::own_route_matches.init(ce::Mvc_FastRoute, "matches");
+}
 
 }  // namespace qon

@@ -1,14 +1,676 @@
-// Qon\Mvc\Model
+// Qon\Mvc\Model: the base of database-backed models.  A model is a Qon\Arr
+// whose data are the field values of one row (or document), bound to the
+// container's database service.  This file holds the definition, the
+// constructor, loading and serialisation; model/write.cpp the writes and
+// model/relations.cpp the relations.
+#include "mvc/model.h"
+
 #include "support/qon.h"
+#include "support/accessors.h"
+#include "support/own.h"
+extern "C" {
+#include "ext/standard/base64.h"
+#include "ext/standard/php_array.h"
+#include "ext/standard/php_var.h"
+}
+#include "di.h"
 #include "model_arginfo.h"
 
-QON_METHOD(Qon_Mvc_Model, serialize) { qon::not_built_yet(execute_data); }
-QON_METHOD(Qon_Mvc_Model, unserialize) { qon::not_built_yet(execute_data); }
-QON_METHOD(Qon_Mvc_Model, __serialize) { qon::not_built_yet(execute_data); }
-QON_METHOD(Qon_Mvc_Model, __unserialize) { qon::not_built_yet(execute_data); }
+namespace {
+qon::OwnMethod own_load_one, own_merge, own_set, own_all, own_construct, own_get_data, own_set_data, own_get, own_has, own_fields;
+}
+
+namespace qon {
+namespace model {
+
+OwnMethod pdo_get_id, mongodb_get_id;
+
+void set_loaded(zval* self, const Value& state) { set_prop(self, names::isLoaded, state); }
+
+void apply_hook(zval* self, std::string_view name) {
+    Value di = prop(self, names::di);
+    Value args = Value::array(1);
+    append(args.arr_for_write(), Value(Z_OBJ_P(self)));
+    call(di, "applyHook", Value(name), args, self);
+}
+
+bool filter_scalar(const Value& v) {
+    if (!v.is_array() && !v.is_object()) return true;
+    zend_class_entry* object_id = find_class_lc("mongodb\\bson\\objectid");
+    return object_id && v.instance_of(object_id);
+}
+
+Value key_filter(zval* self, bool check, bool& ok) {
+    ok = true;
+    Value primary = prop(self, names::primary);
+    Value filter = Value::array();
+    auto add = [&](const Value& name) {
+        if (check && !has_of(self, name)) return false;
+        Value value = get_of(self, name);
+        if (check && !value.truthy()) return false;
+        if (!filter_scalar(value)) {
+            fail("The key value of '%s' must be a scalar", name.to_string());
+        }
+        store(filter.arr_for_write(), name.z(), value);
+        return true;
+    };
+    if (primary.is_array()) {
+        each(primary.z(), [&](const Value&, const Value& name) {
+            ok = add(name);
+            return ok;
+        });
+    } else {
+        ok = add(primary);
+    }
+    return ok ? filter : Value();
+}
+
+Value array_merge(const Value& a, const Value& b) {
+    Value out = Value::array();
+    if (a.is_array()) php_array_merge(out.arr_for_write(), a.arr());
+    if (b.is_array()) php_array_merge(out.arr_for_write(), b.arr());
+    return out;
+}
+
+Value data_of(zval* self) {
+    return call_own(self, own_get_data, [&] { return prop(Z_OBJ_P(self), names::data); });
+}
+
+void set_data(zval* self, const Value& data) {
+    call_own(self, own_set_data, [&] { set_prop(Z_OBJ_P(self), names::data, data.is_array() ? data : Value::array()); }, data);
+}
+
+Value all_of(zval* self) {
+    if (own_all.kept_by(self)) return data_of(self);
+    return call(self, "all");
+}
+
+Value get_of(zval* self, const Value& key) {
+    if (!own_get.kept_by(self) || !(key.is_string() || key.is_long())) return call(self, "get", key);
+    zval* data = prop_slot(Z_OBJ_P(self), names::data);
+    zval* found = data && Z_TYPE_P(data) == IS_ARRAY ? find(Z_ARRVAL_P(data), key.z()) : nullptr;
+    return Value(found);
+}
+
+bool has_of(zval* self, const Value& key) {
+    if (!own_has.kept_by(self) || !(key.is_string() || key.is_long())) return call(self, "has", key).truthy();
+    zval* data = prop_slot(Z_OBJ_P(self), names::data);
+    return data && Z_TYPE_P(data) == IS_ARRAY && find(Z_ARRVAL_P(data), key.z());
+}
+
+Value fields_of(zval* self, const Value& fields, bool primary);
+
+Value db_call_argv(const Value& db, std::string_view lcname, uint32_t argc, zval* argv) {
+    if (db.is_object() && Z_OBJCE_P(db.z()) == ce::Db) {
+        zval* driver = prop_slot(db.obj(), names::driver);
+        if (driver && Z_TYPE_P(driver) == IS_OBJECT) {
+            auto* fn = static_cast<zend_function*>(
+                zend_hash_str_find_ptr(&Z_OBJCE_P(driver)->function_table, lcname.data(), lcname.size()));
+            if (fn && (fn->common.fn_flags & ZEND_ACC_PUBLIC) && !(fn->common.fn_flags & ZEND_ACC_STATIC)) {
+                return call_method_argv(driver, lcname, argc, argv);
+            }
+        }
+    }
+    return call_method_argv(db.z(), lcname, argc, argv);
+}
+
+Value row_data(const Value& row) {
+    if (row.is_object() && Z_OBJCE_P(row.z()) == ce::Arr) return prop(row.obj(), names::data);
+    return call(row, "all");
+}
+
+}  // namespace model
+}  // namespace qon
+
+namespace {
+
+using qon::Value;
+
+Value fields_body(zval* self, const Value& arg, bool primary);
+
+// The database's identifier name, as getId() of the service gives it.
+Value id_name(const Value& db) {
+    if (db.is_object() && Z_OBJCE_P(db.z()) == qon::ce::Db) {
+        zval* driver = qon::prop_slot(db.obj(), qon::names::driver);
+        if (driver && Z_TYPE_P(driver) == IS_OBJECT &&
+            (qon::model::pdo_get_id.kept_by(driver) || qon::model::mongodb_get_id.kept_by(driver))) {
+            return qon::prop(Z_OBJ_P(driver), qon::names::id);
+        }
+    }
+    return qon::model::db_call(db, "getid");
+}
+
+// merge(row) of Qon\Arr: set(key, value) for every entry, here into the
+// data directly when the model keeps both methods.
+void merge_row(zval* self, const Value& row) {
+    if (!row.is_array() || !qon::keeps_all(self, {&own_merge, &own_set})) {
+        qon::call(self, "merge", row);
+        return;
+    }
+    zend_string* skey;
+    zend_ulong ikey;
+    zval* value;
+    ZEND_HASH_FOREACH_KEY_VAL(row.arr(), ikey, skey, value) {
+        HashTable* data = qon::prop_array_for_write(Z_OBJ_P(self), qon::names::data);
+        zval copy;
+        ZVAL_COPY_DEREF(&copy, value);
+        if (skey) {
+            zend_symtable_update(data, skey, &copy);
+        } else {
+            zend_hash_index_update(data, ikey, &copy);
+        }
+    }
+    ZEND_HASH_FOREACH_END();
+}
+
+Value own_load_one_body(zval* self, const Value& filters, const Value& options) {
+    if (!filters.truthy()) return Value(false);
+    Value db = qon::prop(self, qon::names::db);
+    Value row = qon::model::db_call(db, "findone", qon::prop(self, qon::names::from), filters, options);
+    if (!row.truthy()) {
+        qon::model::set_loaded(self, Value(false));
+        return Value(false);
+    }
+    merge_row(self, qon::model::row_data(row));
+    qon::model::set_loaded(self, Value(true));
+    return Value(Z_OBJ_P(self));
+}
+
+}  // namespace
+
+
+namespace {
+
+using qon::Value;
+
+// The keys named by the values of a list, as array_flip makes them (values
+// that are neither strings nor integers are skipped with its warning).
+Value flipped(const Value& list) {
+    Value keys = Value::array();
+    zval* v;
+    ZEND_HASH_FOREACH_VAL(list.arr(), v) {
+        ZVAL_DEREF(v);
+        if (Z_TYPE_P(v) == IS_STRING || Z_TYPE_P(v) == IS_LONG) {
+            qon::store(keys.arr_for_write(), v, Value(true));
+        } else {
+            php_error_docref(nullptr, E_WARNING, "Can only flip string and integer values, entry skipped");
+            qon::check();
+        }
+    }
+    ZEND_HASH_FOREACH_END();
+    return keys;
+}
+
+// array_intersect_key(a, keys).
+Value intersect(const Value& a, const Value& keys) {
+    Value out = Value::array();
+    zend_string* skey;
+    zend_ulong ikey;
+    zval* v;
+    ZEND_HASH_FOREACH_KEY_VAL(a.arr(), ikey, skey, v) {
+        bool kept = skey ? zend_hash_exists(keys.arr(), skey) : zend_hash_index_exists(keys.arr(), ikey);
+        if (!kept) continue;
+        Value copy(v);
+        if (skey) {
+            zend_hash_add_new(out.arr_for_write(), skey, copy.z());
+        } else {
+            zend_hash_index_add_new(out.arr_for_write(), ikey, copy.z());
+        }
+        ZVAL_NULL(copy.z());
+    }
+    ZEND_HASH_FOREACH_END();
+    return out;
+}
+
+bool has_string_key(const Value& a) {
+    zend_string* skey;
+    ZEND_HASH_FOREACH_STR_KEY(a.arr(), skey) {
+        if (skey) return true;
+    }
+    ZEND_HASH_FOREACH_END();
+    return false;
+}
+
+// A new object of class ce built with its constructor and these arguments.
+template <class... A>
+Value construct(zend_class_entry* ce, const A&... args) {
+    Value obj;
+    if (object_init_ex(obj.z(), ce) != SUCCESS) qon::check();
+    if (ce->constructor) qon::call_constructor(ce, obj.z(), args...);
+    return obj;
+}
+
+// A new Qon\Arr holding data (what its own constructor does).
+Value new_arr(const Value& data) {
+    Value arr;
+    if (object_init_ex(arr.z(), qon::ce::Arr) != SUCCESS) qon::check();
+    qon::set_prop(arr.obj(), qon::names::data, data);
+    return arr;
+}
+
+// The rows of a find result: the data of a Qon\Arr, an array, or an
+// Iterator's values.
+Value rows_of(const Value& result) {
+    if (result.is_object() && Z_OBJCE_P(result.z()) == qon::ce::Arr) return qon::prop(result.obj(), qon::names::data);
+    if (result.instance_of(qon::ce::Arr)) return qon::call(result, "getData");
+    if (result.is_array()) return result;
+    Value rows = Value::array();
+    qon::each(result.z(), [&](const Value&, const Value& row) {
+        qon::append(rows.arr_for_write(), row);
+        return true;
+    });
+    return rows;
+}
+
+bool has_integer_key(HashTable* ht) {
+    zend_string* key;
+    ZEND_HASH_FOREACH_STR_KEY(ht, key) {
+        if (!key) return true;
+    }
+    ZEND_HASH_FOREACH_END();
+    return false;
+}
+
+// A model made as the constructor would make it with (null, row), taking
+// the container, service, table and key names from `like`, a model of the
+// same class built by the constructor in this same load.
+Value quick_model(zend_class_entry* ce, const Value& like, const Value& row) {
+    Value model;
+    if (object_init_ex(model.z(), ce) != SUCCESS) qon::check();
+    zend_object* obj = model.obj();
+    zend_object* src = like.obj();
+    qon::set_prop(obj, qon::names::di, qon::prop(src, qon::names::di));
+    qon::set_prop(obj, qon::names::db, qon::prop(src, qon::names::db));
+    Value declared = qon::prop(obj, qon::names::fields);
+    bool seeded = declared.is_array() && zend_hash_num_elements(declared.arr()) > 0;
+    if (!seeded && !has_integer_key(row.arr())) {
+        qon::set_prop(obj, qon::names::data, row);
+    } else {
+        Value keys = Value::array();
+        if (seeded) {
+            zval* name;
+            ZEND_HASH_FOREACH_VAL(declared.arr(), name) {
+                ZVAL_DEREF(name);
+                if (Z_TYPE_P(name) == IS_LONG) {
+                    zend_hash_index_update(keys.arr_for_write(), Z_LVAL_P(name), &EG(uninitialized_zval));
+                } else {
+                    Value key = Value(name).to_string();
+                    zend_symtable_update(keys.arr_for_write(), key.str(), &EG(uninitialized_zval));
+                }
+            }
+            ZEND_HASH_FOREACH_END();
+        }
+        qon::set_prop(obj, qon::names::data, qon::model::array_merge(keys, row));
+    }
+    if (!qon::prop(obj, qon::names::from).truthy()) qon::set_prop(obj, qon::names::from, qon::prop(src, qon::names::from));
+    if (!qon::prop(obj, qon::names::primary).truthy()) {
+        qon::set_prop(obj, qon::names::primary, qon::prop(src, qon::names::primary));
+    }
+    return model;
+}
+
+Value load_rows(zval* self, zend_class_entry* ce, const Value& filters, const Value& options) {
+    Value db = qon::prop(self, qon::names::db);
+    Value from = qon::prop(self, qon::names::from);
+    Value result = qon::model::db_call(db, "find", from, filters, options);
+    Value list = Value::array();
+    bool plain = result.is_object() && Z_OBJCE_P(result.z()) == qon::ce::Arr;
+    Value rows_held = plain ? qon::prop(result.obj(), qon::names::data) : Value();
+    bool any = plain ? rows_held.is_array() && zend_hash_num_elements(rows_held.arr()) > 0
+                     : qon::call(result, "count").truthy();
+    if (any) {
+        Value rows = plain ? rows_held : rows_of(result);
+        Value no_filters;
+        // A class that keeps the framework's constructor and has neither
+        // hook runs no PHP code while its models are built, so what the
+        // constructor looks up (container, service, table and key names) is
+        // the same for every row: it is looked up once, by the first model.
+        bool quick = own_construct.kept_by(ce) && !zend_hash_str_exists(&ce->function_table, "onconstruct", 11) &&
+                     !zend_hash_str_exists(&ce->function_table, "initialize", 10);
+        Value first;
+        qon::each(rows.z(), [&](const Value&, const Value& row) {
+            Value model;
+            if (quick && first.is_object() && row.is_array()) {
+                model = quick_model(ce, first, row);
+            } else {
+                model = construct(ce, no_filters, row);
+                if (first.is_null()) first = model;
+            }
+            qon::model::set_loaded(model.z(), Value(true));
+            qon::append(list.arr_for_write(), model);
+            return true;
+        });
+    }
+    return new_arr(list);
+}
+
+}  // namespace
+
+QON_GETTER(Qon_Mvc_Model, getDi, di)
+QON_GETTER(Qon_Mvc_Model, getDb, db)
+QON_SETTER(Qon_Mvc_Model, setFrom, from)
+QON_SETTER(Qon_Mvc_Model, setPrimary, primary)
+QON_GETTER(Qon_Mvc_Model, getPrimary, primary)
+QON_SETTER(Qon_Mvc_Model, setAutoincrement, autoincrement)
+QON_SETTER(Qon_Mvc_Model, setFilters, filters)
+QON_GETTER(Qon_Mvc_Model, getFilters, filters)
+QON_SETTER(Qon_Mvc_Model, setFields, fields)
+QON_GETTER(Qon_Mvc_Model, getFields, fields)
+QON_SETTER(Qon_Mvc_Model, setValidation, validation)
+QON_GETTER(Qon_Mvc_Model, getValidation, validation)
+QON_GETTER(Qon_Mvc_Model, getRelations, relations)
+QON_SETTER(Qon_Mvc_Model, setLabels, labels)
+QON_GETTER(Qon_Mvc_Model, getMessages, messages)
+QON_SETTER(Qon_Mvc_Model, setMessages, messages)
+
+QON_METHOD(Qon_Mvc_Model, __construct) {
+    zval* filters = nullptr;
+    zval* data = nullptr;
+    zval* options = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 3)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(filters)
+        Z_PARAM_ARRAY(data)
+        Z_PARAM_ARRAY(options)
+    ZEND_PARSE_PARAMETERS_END();
+    zval* self = ZEND_THIS;
+    zend_object* obj = Z_OBJ_P(self);
+    // Qon\Di::fetch() is the static property it returns.
+    zval* fetched = qon::di_default();
+    Value di = fetched ? Value(fetched) : qon::call_static(qon::ce::Di, "fetch");
+    qon::set_prop(obj, qon::names::di, di);
+    Value service = qon::prop(obj, qon::names::service);
+    Value db;
+    if (service.is_string() && qon::di_keeps_get(di.z())) {
+        qon::di_get(di.z(), service.str(), nullptr, db.z());
+        qon::check();
+    } else {
+        db = qon::call(di, "get", service);
+    }
+    qon::set_prop(obj, qon::names::db, db);
+
+    // Every declared field (null until given), then the given values.
+    Value seeded = Value::array();
+    Value declared = qon::prop(obj, qon::names::fields);
+    if (declared.is_array()) {
+        zval* name;
+        ZEND_HASH_FOREACH_VAL(declared.arr(), name) {
+            ZVAL_DEREF(name);
+            if (Z_TYPE_P(name) == IS_LONG) {
+                zend_hash_index_update(seeded.arr_for_write(), Z_LVAL_P(name), &EG(uninitialized_zval));
+            } else {
+                Value key = Value(name).to_string();
+                zend_symtable_update(seeded.arr_for_write(), key.str(), &EG(uninitialized_zval));
+            }
+        }
+        ZEND_HASH_FOREACH_END();
+    }
+    Value merged = qon::model::array_merge(seeded, data ? Value(data) : Value::array());
+    // Qon\Arr's own constructor: the array becomes the data.
+    qon::set_prop(obj, qon::names::data, merged);
+
+    if (!qon::prop(obj, qon::names::from).truthy()) {
+        std::string_view cls = qon::sv(obj->ce->name);
+        size_t slash = cls.rfind('\\');
+        std::string_view short_name = slash == std::string_view::npos ? cls : cls.substr(slash + 1);
+        qon::set_prop(obj, qon::names::from, Value(std::string_view(qon::uncamelize(short_name))));
+    }
+    if (!qon::prop(obj, qon::names::primary).truthy()) {
+        qon::set_prop(obj, qon::names::primary, id_name(db));
+    }
+    if (qon::has_method(self, "onConstruct")) qon::call(self, "onConstruct");
+    if (filters && zend_is_true(filters)) {
+        Value f(filters);
+        Value o = options ? Value(options) : Value::array();
+        qon::call_own(self, own_load_one, [&] { return own_load_one_body(self, f, o); }, f, o);
+    }
+    if (qon::has_method(self, "initialize")) qon::call(self, "initialize");
+}
+
+QON_METHOD(Qon_Mvc_Model, getId) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    Value primary = qon::prop(ZEND_THIS, qon::names::primary);
+    if (primary.is_array()) {
+        qon::call(ZEND_THIS, "only", primary).ret(return_value);
+    } else {
+        qon::call(ZEND_THIS, "get", primary).ret(return_value);
+    }
+}
+
+QON_METHOD(Qon_Mvc_Model, getIdKey) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    Value id = qon::call(qon::prop(ZEND_THIS, qon::names::db), "getId");
+    id.to_string().ret(return_value);
+}
+
+QON_METHOD(Qon_Mvc_Model, getDateTime) {
+    zval* key;
+    zval* model = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 2)
+        Z_PARAM_ZVAL(key)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(model)
+    ZEND_PARSE_PARAMETERS_END();
+    Value k(key);
+    Value value = k;
+    if (!k.is_array() && !k.is_object() && qon::call(ZEND_THIS, "has", k).truthy()) {
+        value = qon::call(ZEND_THIS, "get", k);
+    }
+    Value db = qon::prop(ZEND_THIS, qon::names::db);
+    qon::call(db, "getDateTime", value, model ? Value(model) : Value(false)).ret(return_value);
+}
+
+QON_METHOD(Qon_Mvc_Model, loadOne) {
+    zval* filters;
+    zval* options = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 2)
+        Z_PARAM_ZVAL(filters)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ARRAY(options)
+    ZEND_PARSE_PARAMETERS_END();
+    own_load_one_body(ZEND_THIS, Value(filters), options ? Value(options) : Value::array()).ret(return_value);
+}
+
+QON_METHOD(Qon_Mvc_Model, load) {
+    zval* filters;
+    zval* options = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 2)
+        Z_PARAM_ZVAL(filters)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ARRAY(options)
+    ZEND_PARSE_PARAMETERS_END();
+    load_rows(ZEND_THIS, Z_OBJCE_P(ZEND_THIS), Value(filters), options ? Value(options) : Value::array())
+        .ret(return_value);
+}
+
+QON_METHOD(Qon_Mvc_Model, findOne) {
+    zval* filters = nullptr;
+    zval* options = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 2)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(filters)
+        Z_PARAM_ARRAY(options)
+    ZEND_PARSE_PARAMETERS_END();
+    zend_class_entry* ce = zend_get_called_scope(execute_data);
+    Value model = construct(ce, Value(filters), Value::array(), options ? Value(options) : Value::array());
+    if (qon::prop(model.z(), qon::names::isLoaded).truthy()) {
+        std::move(model).ret(return_value);
+        return;
+    }
+    RETURN_FALSE;
+}
+
+QON_METHOD(Qon_Mvc_Model, find) {
+    zval* filters = nullptr;
+    zval* options = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 2)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(filters)
+        Z_PARAM_ARRAY(options)
+    ZEND_PARSE_PARAMETERS_END();
+    zend_class_entry* ce = zend_get_called_scope(execute_data);
+    Value model = construct(ce);
+    qon::call(model, "load", Value(filters), options ? Value(options) : Value::array()).ret(return_value);
+}
+
+namespace {
+
+// fields(arg, primary): the values to write.
+Value fields_body(zval* self, const Value& arg, bool primary) {
+    if (arg.truthy() && !arg.is_array()) qon::bad_argument_type(1, "must be of type array, %s given", zend_zval_type_name(arg.z()));
+    Value data = qon::model::all_of(self);
+    if (!data.is_array()) data = Value::array();
+    Value declared = qon::prop(self, qon::names::fields);
+    bool with_list = declared.truthy() && declared.is_array();
+    bool with_arg = arg.truthy();
+    bool assoc = with_arg && has_string_key(arg);
+    Value result;
+    if (!with_list) {
+        if (!with_arg) {
+            result = data;
+        } else if (assoc) {
+            result = qon::model::array_merge(data, arg);
+        } else {
+            result = intersect(data, flipped(arg));
+        }
+    } else {
+        Value allowed = flipped(declared);
+        if (!with_arg) {
+            result = intersect(data, allowed);
+        } else if (assoc) {
+            result = intersect(qon::model::array_merge(data, arg), allowed);
+        } else {
+            result = intersect(intersect(data, flipped(arg)), allowed);
+        }
+    }
+    if (!primary) {
+        Value key = qon::prop(self, qon::names::primary);
+        auto drop = [&](const Value& name) {
+            if (name.is_string() || name.is_long()) qon::remove(result.arr_for_write(), name.z());
+        };
+        if (key.is_array()) {
+            zval* name;
+            ZEND_HASH_FOREACH_VAL(key.arr(), name) { drop(Value(name)); }
+            ZEND_HASH_FOREACH_END();
+        } else {
+            drop(key);
+        }
+    }
+    return result;
+}
+
+
+}  // namespace
+
+Value qon::model::fields_of(zval* self, const Value& fields, bool primary) {
+    return qon::call_own(self, own_fields, [&] { return fields_body(self, fields, primary); }, fields, Value(primary));
+}
+
+QON_METHOD(Qon_Mvc_Model, fields) {
+    zval* fields = nullptr;
+    bool primary = true;
+    ZEND_PARSE_PARAMETERS_START(0, 2)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(fields)
+        Z_PARAM_BOOL(primary)
+    ZEND_PARSE_PARAMETERS_END();
+    fields_body(ZEND_THIS, fields ? Value(fields) : Value::array(), primary).ret(return_value);
+}
+
+QON_METHOD(Qon_Mvc_Model, serialize) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    Value data = qon::prop(ZEND_THIS, qon::names::data);
+    smart_str buf = {};
+    php_serialize_data_t state;
+    PHP_VAR_SERIALIZE_INIT(state);
+    php_var_serialize(&buf, data.z(), &state);
+    PHP_VAR_SERIALIZE_DESTROY(state);
+    if (EG(exception)) {
+        smart_str_free(&buf);
+        return;
+    }
+    smart_str_0(&buf);
+    zend_string* text = buf.s ? buf.s : ZSTR_EMPTY_ALLOC();
+    zend_string* encoded = php_base64_encode(reinterpret_cast<const unsigned char*>(ZSTR_VAL(text)), ZSTR_LEN(text));
+    smart_str_free(&buf);
+    RETURN_NEW_STR(encoded);
+}
+
+namespace {
+
+// The data array held in a serialised model; anything else is refused.
+Value decode_payload(const zval* serialized) {
+    Value text = Value(serialized).to_string();
+    qon::check();
+    zend_string* raw = php_base64_decode_ex(reinterpret_cast<const unsigned char*>(text.sv().data()), text.sv().size(), false);
+    Value data;
+    if (raw) {
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(ZSTR_VAL(raw));
+        php_unserialize_data_t state;
+        PHP_VAR_UNSERIALIZE_INIT(state);
+        bool ok = php_var_unserialize(data.z(), &p, p + ZSTR_LEN(raw), &state);
+        PHP_VAR_UNSERIALIZE_DESTROY(state);
+        zend_string_release(raw);
+        if (!ok) data = Value();
+        qon::check();
+    }
+    if (!data.is_array()) qon::fail("The serialized model data must be an array");
+    return data;
+}
+
+void unserialize_into(zval* self, const zval* serialized) {
+    Value data = decode_payload(serialized);
+    qon::call(self, "__construct");
+    qon::set_prop(self, qon::names::data, data);
+}
+
+}  // namespace
+
+QON_METHOD(Qon_Mvc_Model, unserialize) {
+    zval* serialized;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_ZVAL(serialized)
+    ZEND_PARSE_PARAMETERS_END();
+    unserialize_into(ZEND_THIS, serialized);
+    qon::return_this(ZEND_THIS, return_value);
+}
+
+// PHP's own serialisation of the object carries the same base64 text as
+// the Serializable form, so both rebuild the model the same way.
+QON_METHOD(Qon_Mvc_Model, __serialize) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    Value text = qon::call(ZEND_THIS, "serialize");
+    array_init(return_value);
+    add_next_index_zval(return_value, text.z());
+    Z_TRY_ADDREF_P(text.z());
+}
+
+QON_METHOD(Qon_Mvc_Model, __unserialize) {
+    HashTable* data;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_ARRAY_HT(data)
+    ZEND_PARSE_PARAMETERS_END();
+    zval* text = zend_hash_index_find(data, 0);
+    if (!text || Z_TYPE_P(text) != IS_STRING) qon::fail("The serialized model data must be an array");
+    qon::call(ZEND_THIS, "unserialize", Value(text));
+}
 
 namespace qon {
 
-QON_CLASS(Mvc_Model, extends(ce::Arr), zend_ce_serializable) {}
+QON_CLASS(Mvc_Model, extends(ce::Arr), zend_ce_serializable) {
+    array_initialiser(ce::Mvc_Model, {"messages", "rules", "labels", "relations", "fields", "data", "filters"});
+    own_load_one.init(ce::Mvc_Model, "loadOne");
+    own_construct.init(ce::Mvc_Model, "__construct");
+    own_get_data.init(ce::Arr, "getData");
+    own_set_data.init(ce::Arr, "setData");
+    own_get.init(ce::Arr, "get");
+    own_has.init(ce::Arr, "has");
+    own_fields.init(ce::Mvc_Model, "fields");
+    own_merge.init(ce::Arr, "merge");
+    own_set.init(ce::Arr, "set");
+    own_all.init(ce::Arr, "all");
+
+    model::init_write();
+}
 
 }  // namespace qon

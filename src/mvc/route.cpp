@@ -1,9 +1,444 @@
-// Qon\Mvc\Route
+// Qon\Mvc\Route: one route of the pattern router.
+//
+// The constructor turns the pattern (literal text, "{name}" placeholders and
+// nested "[...]" optional parts) into an anchored PCRE expression once, by
+// plain text replacement.  matches() is one match against that expression
+// through the PCRE extension's own API, so the engine's regex cache keeps
+// the compiled form between calls.  uri() goes the other way: it fills the
+// placeholders from parameters and drops the optional parts that lack one.
+#include <algorithm>
+#include <cstring>
+
+// The default expression of a placeholder: one or more characters other
+// than "/", ".", ",", ";", "?" and line feed, possessive so it never gives
+// back what it matched.
+#define QON_ROUTE_PLACEHOLDER "[^/.,;?\n]++"
+
 #include "support/qon.h"
+#include "support/accessors.h"
+#include "support/own.h"
+#include "mvc/route.h"
 #include "route_arginfo.h"
+
+extern "C" {
+#include "ext/standard/php_array.h"
+}
+
+extern "C" {
+#include "ext/pcre/php_pcre.h"
+}
+
+namespace {
+
+constexpr std::string_view placeholder = QON_ROUTE_PLACEHOLDER;
+
+qon::OwnMethod own_matches, own_check_method;
+qon::DeclaredProp prop_regex_map, prop_defaults, prop_regex, prop_method;
+
+// Objects start with an empty regex map and the defaults "action" =>
+// "index", before any constructor runs.
+zend_object* create_route(zend_class_entry* ce) {
+    zend_object* obj = zend_objects_new(ce);
+    object_properties_init(obj, ce);
+    zval* map = OBJ_PROP(obj, prop_regex_map.offset);
+    if (Z_TYPE_P(map) == IS_NULL) array_init(map);
+    zval* defaults = OBJ_PROP(obj, prop_defaults.offset);
+    if (Z_TYPE_P(defaults) == IS_NULL) {
+        array_init(defaults);
+        add_assoc_stringl(defaults, "action", "index", 5);
+    }
+    return obj;
+}
+
+// A value's string form as PHP's string conversion gives it (warnings and
+// exceptions included).
+std::string text_of(const zval* value) {
+    if (Z_TYPE_P(value) == IS_STRING) return std::string(Z_STRVAL_P(value), Z_STRLEN_P(value));
+    zend_string* s = zval_try_get_string(const_cast<zval*>(value));
+    if (!s) throw qon::Thrown{};
+    std::string out(ZSTR_VAL(s), ZSTR_LEN(s));
+    zend_string_release(s);
+    qon::check();
+    return out;
+}
+
+// ASCII upper case, as strtoupper gives it (the same on every PHP version).
+char upper_ascii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+qon::Value upper(zend_string* s) {
+    std::string_view view = qon::sv(s);
+    if (std::none_of(view.begin(), view.end(), [](char c) { return c >= 'a' && c <= 'z'; })) return qon::Value(s);
+    std::string text(ZSTR_VAL(s), ZSTR_LEN(s));
+    for (char& c : text) c = upper_ascii(c);
+    return qon::Value(std::string_view(text));
+}
+
+// The method filter: "*" for an absent or false value, an array's elements
+// upper-cased (keys kept), or the upper-cased string form of anything else.
+qon::Value method_filter(const zval* method) {
+    if (!method || !zend_is_true(const_cast<zval*>(method))) return qon::Value("*");
+    if (Z_TYPE_P(method) == IS_ARRAY) {
+        qon::Value out = qon::Value::array(zend_hash_num_elements(Z_ARRVAL_P(method)));
+        zend_string* skey;
+        zend_ulong ikey;
+        zval* item;
+        ZEND_HASH_FOREACH_KEY_VAL(Z_ARRVAL_P(method), ikey, skey, item) {
+            ZVAL_DEREF(item);
+            qon::Value up = Z_TYPE_P(item) == IS_STRING ? upper(Z_STR_P(item)) : qon::call_function("strtoupper", qon::Value(item));
+            zval copy;
+            ZVAL_COPY(&copy, up.z());
+            if (skey) {
+                zend_hash_update(out.arr_for_write(), skey, &copy);
+            } else {
+                zend_hash_index_update(out.arr_for_write(), ikey, &copy);
+            }
+        }
+        ZEND_HASH_FOREACH_END();
+        return out;
+    }
+    std::string text = text_of(method);
+    for (char& c : text) c = upper_ascii(c);
+    return qon::Value(std::string_view(text));
+}
+
+void replace_all(std::string& text, std::string_view search, std::string_view replace) {
+    if (search.empty()) return;
+    std::string out;
+    size_t from = 0;
+    for (size_t at = text.find(search); at != std::string::npos; at = text.find(search, from)) {
+        out.append(text, from, at - from);
+        out.append(replace);
+        from = at + search.size();
+    }
+    if (from == 0) return;
+    out.append(text, from, std::string::npos);
+    text.swap(out);
+}
+
+// The route's expression: the pattern with . + * ? ^ $ = ! | escaped,
+// optional parts as non-capturing optional groups, placeholders as named
+// groups of the default expression, then the regex map's expressions in
+// place of the default one, anchored, in UTF-8 mode, "$" only at the end.
+std::string build_regex(std::string_view uri, HashTable* map) {
+    bool optional = uri.find('[') != std::string_view::npos;
+    std::string text;
+    text.reserve(uri.size() * 2 + 8);
+    text += "#^";
+    for (char c : uri) {
+        switch (c) {
+            case '.': case '+': case '*': case '?': case '^': case '$': case '=': case '!': case '|':
+                text += '\\';
+                text += c;
+                break;
+            case '[': text += optional ? "(?:" : "["; break;
+            case ']': text += optional ? ")?" : "]"; break;
+            case '{': text += "(?P<"; break;
+            case '}':
+                text += '>';
+                text += placeholder;
+                text += ')';
+                break;
+            default: text += c;
+        }
+    }
+    if (map && zend_hash_num_elements(map) > 0) {
+        zend_string* skey;
+        zend_ulong ikey;
+        zval* item;
+        ZEND_HASH_FOREACH_KEY_VAL(map, ikey, skey, item) {
+            std::string name = skey ? std::string(ZSTR_VAL(skey), ZSTR_LEN(skey)) : std::to_string(ikey);
+            std::string search = "<" + name + ">";
+            std::string replace = search + text_of(item);
+            search += placeholder;
+            replace_all(text, search, replace);
+        }
+        ZEND_HASH_FOREACH_END();
+    }
+    text += "$#uD";
+    return text;
+}
+
+bool is_star(const zval* z) { return Z_TYPE_P(z) == IS_STRING && Z_STRLEN_P(z) == 1 && Z_STRVAL_P(z)[0] == '*'; }
+
+// The method filter's answer for a candidate method (already upper case).
+bool filter_accepts(const zval* filter, const zval* candidate) {
+    if (Z_TYPE_P(filter) == IS_STRING) return qon::loose_equals(candidate, filter);
+    if (Z_TYPE_P(filter) == IS_ARRAY) {
+        zval* item;
+        ZEND_HASH_FOREACH_VAL(Z_ARRVAL_P(filter), item) {
+            ZVAL_DEREF(item);
+            if (qon::loose_equals(candidate, item)) return true;
+        }
+        ZEND_HASH_FOREACH_END();
+        return false;
+    }
+    return true;  // no filter (a route made from an empty pattern)
+}
+
+// checkMethod: "*" on either side passes; otherwise the upper-cased method
+// is compared loosely with the filter.  A HEAD request passes a route that
+// allows HEAD and one that allows GET, whose answer it is without a body.
+bool check_method(zend_object* self, zend_string* method) {
+    zval* filter = prop_method.slot(self);
+    zval none;
+    ZVAL_NULL(&none);
+    if (!filter) filter = &none;
+    if (is_star(filter)) return true;
+    if (ZSTR_LEN(method) == 1 && ZSTR_VAL(method)[0] == '*') return true;
+    qon::Value up = upper(method);
+    if (filter_accepts(filter, up.z())) return true;
+    if (up.sv() == "HEAD") {
+        qon::Value get("GET");
+        return filter_accepts(filter, get.z());
+    }
+    return false;
+}
+
+// One match of the URI against the expression.  Returns the match array, or
+// null when the URI does not match, the expression does not compile (PHP's
+// own warning is raised) or the URI is not valid UTF-8.  Any other PCRE
+// failure (backtracking or JIT stack limits) leaves it unknown whether the
+// route matches; it is reported instead of being taken as no match, which
+// would hand the request to a later route.
+qon::Value run_regex(zend_object* self, zend_string* regex, zend_string* uri) {
+    pcre_cache_entry* pce = pcre_get_compiled_regex_cache(regex);
+    qon::check();
+    if (!pce) return qon::Value();
+    // Most routes of a table miss: a bare match tells so without building
+    // the group array; a match, or any failure, goes through PHP's own
+    // matcher, which builds the groups and classifies errors as preg_match.
+    pcre2_code* re = php_pcre_pce_re(pce);
+    if (pcre2_match_data* probe = php_pcre_create_match_data(0, re)) {
+        int rc = pcre2_match(re, reinterpret_cast<PCRE2_SPTR>(ZSTR_VAL(uri)), ZSTR_LEN(uri), 0, 0, probe, php_pcre_mctx());
+        php_pcre_free_match_data(probe);
+        if (rc == PCRE2_ERROR_NOMATCH) return qon::Value();
+    }
+    zval result, groups;
+    ZVAL_NULL(&result);
+    ZVAL_NULL(&groups);
+    php_pcre_pce_incref(pce);
+    php_pcre_match_impl(pce, uri, &result, &groups, 0, 0, 0, 0);
+    php_pcre_pce_decref(pce);
+    qon::Value matched = qon::Value::adopt(&groups);
+    qon::check();
+    if (Z_TYPE(result) == IS_LONG) return Z_LVAL(result) > 0 ? matched : qon::Value();
+    zend_long error = qon::call_function("preg_last_error").to_long();
+    if (error == PHP_PCRE_BAD_UTF8_ERROR || error == PHP_PCRE_BAD_UTF8_OFFSET_ERROR) return qon::Value();
+    qon::Value message = qon::call_function("preg_last_error_msg");
+    qon::fail("Unable to match the URI against the route %s: %s", qon::prop(self, qon::names::routeUri), message);
+}
+
+bool name_char(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// The length of the placeholder "{name}" that starts at `at`, or 0.
+size_t placeholder_at(std::string_view text, size_t at) {
+    if (text[at] != '{') return 0;
+    size_t j = at + 1;
+    while (j < text.size() && name_char(text[j])) j++;
+    if (j == at + 1 || j >= text.size() || text[j] != '}') return 0;
+    return j + 1 - at;
+}
+
+// uri(): the pattern with its optional parts decided and its placeholders
+// filled.  A part stays when every placeholder of its own text has a value
+// (its inner parts were decided before and no longer count), and shows only
+// when every enclosing part stays too.  Brackets without a partner are
+// literal text.  Two linear passes with a stack of their own, so deeply
+// nested or huge patterns cost neither quadratic time nor the C stack.
+// Returns false and names the first placeholder outside every part that
+// has no value.
+bool build_uri(std::string_view pattern, HashTable* values, std::string& out, std::string& missing) {
+    const size_t n = pattern.size();
+    std::vector<size_t> partner(n, std::string::npos);
+    std::vector<size_t> open;
+    for (size_t i = 0; i < n; i++) {
+        if (pattern[i] == '[') {
+            open.push_back(i);
+        } else if (pattern[i] == ']' && !open.empty()) {
+            partner[open.back()] = i;
+            partner[i] = open.back();
+            open.pop_back();
+        }
+    }
+    // Decide the parts: kept[i] for each paired "[" at i.
+    std::vector<char> kept(n, 0);
+    std::vector<std::pair<size_t, bool>> parts;  // opening index, every placeholder has a value
+    for (size_t i = 0; i < n; i++) {
+        if (partner[i] != std::string::npos) {
+            if (pattern[i] == '[') {
+                parts.push_back({i, true});
+            } else {
+                kept[parts.back().first] = parts.back().second;
+                parts.pop_back();
+            }
+            continue;
+        }
+        size_t length = placeholder_at(pattern, i);
+        if (!length) continue;
+        if (!qon::find(values, pattern.substr(i + 1, length - 2))) {
+            if (!parts.empty()) {
+                parts.back().second = false;
+            } else if (missing.empty()) {
+                missing.assign(pattern.substr(i + 1, length - 2));
+            }
+        }
+        i += length - 1;
+    }
+    if (!missing.empty()) return false;
+    // Write what stays, values in place of their placeholders (null gives
+    // ""); the text of a value is never read again.
+    for (size_t i = 0; i < n; i++) {
+        if (partner[i] != std::string::npos) {
+            if (pattern[i] == '[' && !kept[i]) i = partner[i];
+            continue;
+        }
+        size_t length = placeholder_at(pattern, i);
+        if (!length) {
+            out += pattern[i];
+            continue;
+        }
+        zval* v = qon::find(values, pattern.substr(i + 1, length - 2));
+        if (v && Z_TYPE_P(v) != IS_NULL) out += text_of(v);
+        i += length - 1;
+    }
+    return true;
+}
+
+std::string collapse_slashes(std::string text) {
+    while (!text.empty() && text.back() == '/') text.pop_back();
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '/' && !out.empty() && out.back() == '/') continue;
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+namespace qon::route {
+
+const OwnMethod& own_matches() { return ::own_matches; }
+
+Value matches(zval* self, zend_string* uri, zend_string* method) {
+    zend_object* obj = Z_OBJ_P(self);
+    zval* regex = prop_regex.slot(obj);
+    if (!regex || Z_TYPE_P(regex) != IS_STRING) {
+        php_error_docref(nullptr, E_WARNING, "The route was made from an empty pattern and matches nothing");
+        check();
+        return Value();
+    }
+    Value groups = run_regex(obj, Z_STR_P(regex), uri);
+    if (!groups.is_array()) return Value();
+    Value method_value(method);
+    if (!call_own(self, own_check_method, [&] { return check_method(obj, method); }, method_value).truthy()) return Value(false);
+    // The route's defaults, then every named group that captured text.
+    zval* defaults = prop_defaults.slot(obj);
+    Value params = defaults && Z_TYPE_P(defaults) == IS_ARRAY ? Value(defaults) : Value::array();
+    zend_string* key;
+    zval* text;
+    ZEND_HASH_FOREACH_STR_KEY_VAL(groups.arr(), key, text) {
+        if (!key || Z_TYPE_P(text) != IS_STRING || Z_STRLEN_P(text) == 0) continue;
+        Z_TRY_ADDREF_P(text);
+        zend_symtable_update(params.arr_for_write(), key, text);
+    }
+    ZEND_HASH_FOREACH_END();
+    return params;
+}
+
+}  // namespace qon::route
+
+QON_GETTER(Qon_Mvc_Route, getDefaults, defaults)
+QON_SETTER(Qon_Mvc_Route, setDefaults, defaults)
+QON_GETTER(Qon_Mvc_Route, getMethod, method)
+QON_GETTER(Qon_Mvc_Route, getError, error)
+
+QON_METHOD(Qon_Mvc_Route, __construct) {
+    zend_string* uri = nullptr;
+    zval* map = nullptr;
+    zval* method = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 3)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_STR_OR_NULL(uri)
+        Z_PARAM_ARRAY_OR_NULL(map)
+        Z_PARAM_ZVAL(method)
+    ZEND_PARSE_PARAMETERS_END();
+    if (!uri || ZSTR_LEN(uri) == 0) return;
+    zend_object* self = Z_OBJ_P(ZEND_THIS);
+    qon::set_prop(self, qon::names::routeUri, qon::Value(uri));
+    if (map && zend_hash_num_elements(Z_ARRVAL_P(map)) > 0) qon::set_prop(self, qon::names::regexMap, map);
+    qon::set_prop(self, qon::names::method, method_filter(method));
+    qon::Value regex_map = qon::prop(self, qon::names::regexMap);
+    std::string regex = build_regex(qon::sv(uri), regex_map.is_array() ? regex_map.arr() : nullptr);
+    qon::set_prop(self, qon::names::routeRegex, qon::Value(std::string_view(regex)));
+}
+
+QON_METHOD(Qon_Mvc_Route, matches) {
+    zend_string* uri;
+    zend_string* method = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 2)
+        Z_PARAM_STR(uri)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_STR(method)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::route::matches(ZEND_THIS, uri, method ? method : ZSTR_CHAR('*')).ret(return_value);
+}
+
+QON_METHOD(Qon_Mvc_Route, checkMethod) {
+    zend_string* method;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_STR(method)
+    ZEND_PARSE_PARAMETERS_END();
+    RETURN_BOOL(check_method(Z_OBJ_P(ZEND_THIS), method));
+}
+
+QON_METHOD(Qon_Mvc_Route, uri) {
+    HashTable* params = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 1)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ARRAY_HT_OR_NULL(params)
+    ZEND_PARSE_PARAMETERS_END();
+    zend_object* self = Z_OBJ_P(ZEND_THIS);
+    qon::Value pattern = qon::prop(self, qon::names::routeUri);
+    std::string text = text_of(pattern.z());
+    // A static route is its own URI, as written.
+    if (text.find_first_of("{[") == std::string::npos) {
+        std::move(pattern).ret(return_value);
+        return;
+    }
+    // The route's defaults, overlaid as array_merge overlays them.
+    qon::Value values = qon::prop(self, qon::names::defaults);
+    if (!values.is_array()) values = qon::Value::array();
+    if (params && zend_hash_num_elements(params) > 0) {
+        qon::Value merged = qon::Value::array();
+        php_array_merge(merged.arr_for_write(), values.arr());
+        php_array_merge(merged.arr_for_write(), params);
+        values = std::move(merged);
+    }
+    std::string out, missing;
+    if (!build_uri(text, values.arr(), out, missing)) {
+        qon::set_prop(self, qon::names::error, qon::Value(std::string_view("Required route parameter not passed: " + missing)));
+        RETURN_FALSE;
+    }
+    out = collapse_slashes(std::move(out));
+    RETURN_STRINGL(out.data(), out.size());
+}
 
 namespace qon {
 
-QON_CLASS(Mvc_Route) {}
+// Objects get their regex map and defaults in place before any constructor
+// runs; the router matches routes that keep the own matches in place.
+QON_CLASS(Mvc_Route) {
+    prop_regex_map.init(ce::Mvc_Route, names::regexMap);
+    prop_defaults.init(ce::Mvc_Route, names::defaults);
+    prop_regex.init(ce::Mvc_Route, names::routeRegex);
+    prop_method.init(ce::Mvc_Route, names::method);
+    ce::Mvc_Route->create_object = create_route;
+    own_matches.init(ce::Mvc_Route, "matches");
+    own_check_method.init(ce::Mvc_Route, "checkMethod");
+}
 
 }  // namespace qon

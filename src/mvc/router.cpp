@@ -1,9 +1,308 @@
-// Qon\Mvc\Router
+// Qon\Mvc\Router: the pattern router.
+//
+// An ordered table of named Qon\Mvc\Route objects; handle() takes the first
+// route whose pattern and method filter accept the request and turns its
+// parameters into the route result (module, handler, action, params).
+// Without routes of its own, the first request installs one catch-all route
+// that reads controller, action, id and param from the path.  Routes are
+// asked by name (matches, uri, checkMethod), so a route subclass's override
+// applies; routes that keep the framework's own matches are matched in
+// place.
+#include <cstring>
+
 #include "support/qon.h"
+#include "support/accessors.h"
+#include "di.h"
+#include "mvc/route.h"
+#include "mvc/routing.h"
 #include "router_arginfo.h"
+
+namespace {
+
+// "/" stays as it is; any other URI loses its trailing slashes.
+qon::Value normalise(zend_string* uri) {
+    if (!uri) return qon::Value(ZSTR_EMPTY_ALLOC());
+    size_t n = ZSTR_LEN(uri);
+    if (n == 1) return qon::Value(uri);
+    while (n > 0 && ZSTR_VAL(uri)[n - 1] == '/') n--;
+    if (n == ZSTR_LEN(uri)) return qon::Value(uri);
+    return qon::Value(std::string_view(ZSTR_VAL(uri), n));
+}
+
+qon::Value as_string(zend_string* s) { return s ? qon::Value(s) : qon::Value(ZSTR_EMPTY_ALLOC()); }
+
+// The outcome of a walk over the table.
+struct Walk {
+    bool taken = false;
+    bool refused = false;  // some route's pattern matched, its method filter refused
+    qon::Value name, route, params;
+};
+
+// Asks each route in table order; the first one whose matches() gives
+// parameters takes the request.  An empty parameter array is a match too:
+// a static route whose defaults were emptied matches its URI.  false means
+// that the pattern matched but the method was refused.
+Walk walk(const zval* routes, const qon::Value& uri, const qon::Value& method) {
+    Walk w;
+    qon::each(routes, [&](const qon::Value& name, const qon::Value& route) {
+        qon::Value result =
+            route.is_object() ? qon::call_own(route.z(), qon::route::own_matches(),
+                                              [&] { return qon::route::matches(const_cast<zval*>(route.z()), uri.str(), method.str()); },
+                                              uri, method)
+                              : qon::call(route, "matches", uri, method);
+        if (result.is_array() || result.truthy()) {
+            w.taken = true;
+            w.name = name;
+            w.route = route;
+            w.params = std::move(result);
+            return false;
+        }
+        if (result.type() == IS_FALSE) w.refused = true;
+        return true;
+    });
+    return w;
+}
+
+qon::Value default_routes() {
+    qon::Value map = qon::Value::array();
+    add_assoc_stringl(map.z(), "controller", "\\w+", 3);
+    add_assoc_stringl(map.z(), "action", "\\w+", 3);
+    qon::Value row = qon::Value::array();
+    add_next_index_stringl(row.z(), "*", 1);
+    add_next_index_string(row.z(), "[/{controller}[/{action}[/{id}[/{param}]]]]");
+    qon::append(row.arr_for_write(), map);
+    qon::Value table = qon::Value::array();
+    qon::append(table.arr_for_write(), row);
+    return table;
+}
+
+}  // namespace
+
+QON_GETTER(Qon_Mvc_Router, getRoutes, routes)
+QON_GETTER(Qon_Mvc_Router, getMethod, method)
+QON_GETTER(Qon_Mvc_Router, getModule, module)
+QON_GETTER(Qon_Mvc_Router, getHandler, handler)
+QON_GETTER(Qon_Mvc_Router, getAction, action)
+QON_GETTER(Qon_Mvc_Router, getParams, params)
+QON_GETTER(Qon_Mvc_Router, getSilent, silent)
+QON_SETTER(Qon_Mvc_Router, setSilent, silent)
+QON_GETTER(Qon_Mvc_Router, getDefaultModule, defaultModule)
+QON_SETTER(Qon_Mvc_Router, setDefaultModule, defaultModule)
+QON_GETTER(Qon_Mvc_Router, getDefaultHandler, defaultHandler)
+QON_SETTER(Qon_Mvc_Router, setDefaultHandler, defaultHandler)
+QON_GETTER(Qon_Mvc_Router, getDefaultAction, defaultAction)
+QON_SETTER(Qon_Mvc_Router, setDefaultAction, defaultAction)
+
+QON_METHOD(Qon_Mvc_Router, addRoute) {
+    zend_string* name;
+    zend_string* uri;
+    zval* regex = nullptr;
+    zval* method = nullptr;
+    ZEND_PARSE_PARAMETERS_START(2, 4)
+        Z_PARAM_STR(name)
+        Z_PARAM_STR(uri)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ARRAY_OR_NULL(regex)
+        Z_PARAM_ZVAL(method)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::Value route;
+    if (object_init_ex(route.z(), qon::ce::Mvc_Route) == FAILURE) return;
+    qon::call_constructor(qon::ce::Mvc_Route, route.z(), qon::Value(uri), regex ? qon::Value(regex) : qon::Value::array(),
+                          method ? qon::Value(method) : qon::Value("*"));
+    HashTable* routes = qon::prop_array_for_write(Z_OBJ_P(ZEND_THIS), qon::names::routes);
+    Z_ADDREF_P(route.z());
+    zend_symtable_update(routes, name, route.z());
+    std::move(route).ret(return_value);
+}
+
+QON_METHOD(Qon_Mvc_Router, getRoute) {
+    zend_string* name = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 1)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_STR_OR_NULL(name)
+    ZEND_PARSE_PARAMETERS_END();
+    zend_object* self = Z_OBJ_P(ZEND_THIS);
+    qon::Value key = name ? qon::Value(name) : qon::prop(self, qon::names::route);
+    qon::Value routes = qon::prop(self, qon::names::routes);
+    if (!routes.is_array()) return;
+    if (zval* found = qon::find(routes.arr(), key.z())) RETURN_COPY_DEREF(found);
+}
+
+QON_METHOD(Qon_Mvc_Router, getRouteName) {
+    zval* route;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_OBJECT_OF_CLASS(route, qon::ce::Mvc_Route)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::Value routes = qon::prop(Z_OBJ_P(ZEND_THIS), qon::names::routes);
+    qon::Value found(false);
+    qon::each(routes.z(), [&](const qon::Value& name, const qon::Value& entry) {
+        if (!qon::loose_equals(entry.z(), route)) return true;
+        found = name;
+        return false;
+    });
+    qon::check();
+    std::move(found).ret(return_value);
+}
+
+QON_METHOD(Qon_Mvc_Router, cache) {
+    zend_string* file = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 1)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_STR_OR_NULL(file)
+    ZEND_PARSE_PARAMETERS_END();
+    if (!file || ZSTR_LEN(file) == 0) RETURN_FALSE;
+    if (std::memchr(ZSTR_VAL(file), '\0', ZSTR_LEN(file))) {
+        zend_argument_value_error(1, "must not contain any null bytes");
+        return;
+    }
+    // The table as var_export renders it, in a PHP source that returns it.
+    qon::Value routes = qon::prop(Z_OBJ_P(ZEND_THIS), qon::names::routes);
+    qon::Value source = qon::routing::cache_source(routes.z());
+    std::string why = qon::routing::write_atomically(std::string(ZSTR_VAL(file), ZSTR_LEN(file)), source.sv());
+    qon::check();
+    if (!why.empty()) {
+        qon::fail("Unable to write the route cache %s: %s", file, std::string_view(why));
+    }
+    RETURN_TRUE;
+}
+
+QON_METHOD(Qon_Mvc_Router, defaults) {
+    HashTable* defaults;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_ARRAY_HT(defaults)
+    ZEND_PARSE_PARAMETERS_END();
+    zend_object* self = Z_OBJ_P(ZEND_THIS);
+    const std::pair<std::string_view, zend_string*> keys[] = {
+        {"module", qon::names::defaultModule}, {"controller", qon::names::defaultHandler}, {"action", qon::names::defaultAction}};
+    for (auto [key, property] : keys) {
+        if (zval* found = qon::find(defaults, key)) qon::set_prop(self, property, qon::Value(found));
+    }
+    qon::return_this(ZEND_THIS, return_value);
+}
+
+QON_METHOD(Qon_Mvc_Router, setRoutes) {
+    zval* rows = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 1)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ARRAY_OR_NULL(rows)
+    ZEND_PARSE_PARAMETERS_END();
+    zval* self = ZEND_THIS;
+    qon::Value table = rows && zend_hash_num_elements(Z_ARRVAL_P(rows)) > 0 ? qon::Value(rows) : default_routes();
+    qon::each(table.z(), [&](const qon::Value& name, const qon::Value& row) {
+        qon::Value method = qon::routing::row_must(row, 0);
+        qon::Value pattern = qon::routing::row_must(row, 1);
+        qon::Value regex;
+        if (!qon::routing::row_get(row, 2, regex)) regex = qon::Value::array();
+        qon::Value route = qon::call(self, "addRoute", name, pattern, regex, method);
+        qon::Value defaults;
+        if (qon::routing::row_get(row, 3, defaults) && defaults.is_array()) qon::call(route, "setDefaults", defaults);
+        return true;
+    });
+    qon::return_this(self, return_value);
+}
+
+QON_METHOD(Qon_Mvc_Router, handle) {
+    zend_string* method = nullptr;
+    zend_string* uri = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 2)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_STR_OR_NULL(method)
+        Z_PARAM_STR_OR_NULL(uri)
+    ZEND_PARSE_PARAMETERS_END();
+    zval* self = ZEND_THIS;
+    zend_object* obj = Z_OBJ_P(self);
+    qon::Value request_method = as_string(method);
+    qon::Value path = normalise(uri);
+    qon::Value routes = qon::prop(obj, qon::names::routes);
+    if (!routes.truthy()) {
+        qon::call(self, "setRoutes");
+        routes = qon::prop(obj, qon::names::routes);
+    }
+    Walk w = walk(routes.z(), path, request_method);
+    if (!w.taken) {
+        if (!qon::prop(obj, qon::names::silent).truthy()) {
+            if (w.refused) qon::fail("Request method not supported by that resource: %s", path);
+            qon::fail("Unable to find a route to match the URI: %s", path);
+        }
+        qon::Value status(zend_long{w.refused ? 405 : 404});
+        qon::Value di(qon::di_default());
+        qon::Value response = qon::call(di, "get", qon::Value("response"));
+        qon::call(response, "setStatus", status);
+        qon::Value reason = qon::call(response, "getMessage", status);
+        qon::call(response, "setBody", reason);
+        std::move(response).ret(return_value);
+        return;
+    }
+    qon::Value params = w.params.is_array() ? std::move(w.params) : qon::Value::array();
+    // Route values named by the route win over the router's default names.
+    auto pick = [&](zend_string* key, zend_string* fallback) {
+        zval* found = zend_hash_find(params.arr(), key);
+        return found ? qon::Value(found) : qon::prop(obj, fallback);
+    };
+    qon::Value module = pick(qon::names::module, qon::names::defaultModule);
+    qon::Value handler = pick(qon::names::controller, qon::names::defaultHandler);
+    qon::Value action = pick(qon::names::action, qon::names::defaultAction);
+    HashTable* rest = params.arr_for_write();
+    zend_hash_del(rest, qon::names::controller);
+    zend_hash_del(rest, qon::names::action);
+    zend_hash_del(rest, qon::names::module);
+    qon::set_prop(obj, qon::names::route, w.name);
+    qon::set_prop(obj, qon::names::method, request_method);
+    qon::set_prop(obj, qon::names::module, module);
+    qon::set_prop(obj, qon::names::handler, handler);
+    qon::set_prop(obj, qon::names::action, action);
+    qon::set_prop(obj, qon::names::params, params);
+    array_init_size(return_value, 4);
+    auto put = [&](zend_string* key, const qon::Value& v) {
+        zval copy;
+        ZVAL_COPY(&copy, v.z());
+        zend_hash_add_new(Z_ARRVAL_P(return_value), key, &copy);
+    };
+    put(qon::names::module, module);
+    put(qon::names::handler, handler);
+    put(qon::names::action, action);
+    put(qon::names::params, params);
+}
+
+QON_METHOD(Qon_Mvc_Router, match) {
+    zend_string* uri = nullptr;
+    zend_string* method = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 2)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_STR_OR_NULL(uri)
+        Z_PARAM_STR_OR_NULL(method)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::Value routes = qon::prop(Z_OBJ_P(ZEND_THIS), qon::names::routes);
+    Walk w = walk(routes.z(), normalise(uri), as_string(method));
+    if (w.taken) {
+        std::move(w.route).ret(return_value);
+        return;
+    }
+    if (w.refused) RETURN_FALSE;
+}
+
+QON_METHOD(Qon_Mvc_Router, uri) {
+    zval* params;
+    zend_string* method = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 2)
+        Z_PARAM_ARRAY(params)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_STR(method)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::Value filter = method ? qon::Value(method) : qon::Value("*");
+    qon::Value routes = qon::prop(Z_OBJ_P(ZEND_THIS), qon::names::routes);
+    qon::Value found;
+    qon::each(routes.z(), [&](const qon::Value&, const qon::Value& route) {
+        qon::Value built = qon::call(route, "uri", params);
+        if (built.type() == IS_FALSE || !qon::call(route, "checkMethod", filter).truthy()) return true;
+        found = std::move(built);
+        return false;
+    });
+    std::move(found).ret(return_value);
+}
 
 namespace qon {
 
-QON_CLASS(Mvc_Router) {}
+QON_CLASS(Mvc_Router) { array_initialiser(ce::Mvc_Router, {"routes", "params"}); }
 
 }  // namespace qon

@@ -56,7 +56,7 @@ bool has_component(const qon::Value& uri, zend_long component) {
 
 QON_METHOD(Qon_Mvc_Url, getBaseUri) {
     ZEND_PARSE_PARAMETERS_NONE();
-    qon::prop(Z_OBJ_P(ZEND_THIS), "baseUri").ret(return_value);
+    qon::prop(Z_OBJ_P(ZEND_THIS), qon::names::baseUri).ret(return_value);
 }
 
 QON_METHOD(Qon_Mvc_Url, setBaseUri) {
@@ -64,13 +64,13 @@ QON_METHOD(Qon_Mvc_Url, setBaseUri) {
     ZEND_PARSE_PARAMETERS_START(1, 1)
         Z_PARAM_ZVAL(base)
     ZEND_PARSE_PARAMETERS_END();
-    qon::set_prop(Z_OBJ_P(ZEND_THIS), "baseUri", base);
+    qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::names::baseUri, base);
     qon::return_this(ZEND_THIS, return_value);
 }
 
 QON_METHOD(Qon_Mvc_Url, getStaticUri) {
     ZEND_PARSE_PARAMETERS_NONE();
-    qon::prop(Z_OBJ_P(ZEND_THIS), "staticUri").ret(return_value);
+    qon::prop(Z_OBJ_P(ZEND_THIS), qon::names::staticUri).ret(return_value);
 }
 
 QON_METHOD(Qon_Mvc_Url, setStaticUri) {
@@ -78,7 +78,7 @@ QON_METHOD(Qon_Mvc_Url, setStaticUri) {
     ZEND_PARSE_PARAMETERS_START(1, 1)
         Z_PARAM_ZVAL(uri)
     ZEND_PARSE_PARAMETERS_END();
-    qon::set_prop(Z_OBJ_P(ZEND_THIS), "staticUri", uri);
+    qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::names::staticUri, uri);
     qon::return_this(ZEND_THIS, return_value);
 }
 
@@ -88,7 +88,7 @@ QON_METHOD(Qon_Mvc_Url, href) {
         Z_PARAM_OPTIONAL
         Z_PARAM_STR_OR_NULL(uri)
     ZEND_PARSE_PARAMETERS_END();
-    std::string out = text_of(qon::prop(Z_OBJ_P(ZEND_THIS), "staticUri"));
+    std::string out = text_of(qon::prop(Z_OBJ_P(ZEND_THIS), qon::names::staticUri));
     while (!out.empty() && out.back() == '/') out.pop_back();
     std::string_view path = uri ? qon::sv(uri) : std::string_view();
     if (path.empty() || path.front() != '/') out += '/';

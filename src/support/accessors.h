@@ -8,12 +8,12 @@
 
 namespace qon {
 
-inline void getter_body(zend_execute_data* execute_data, zval* return_value, std::string_view name) {
+inline void getter_body(zend_execute_data* execute_data, zval* return_value, zend_string* name) {
     if (zend_parse_parameters_none() == FAILURE) return;
     prop(Z_OBJ_P(ZEND_THIS), name).ret(return_value);
 }
 
-inline void setter_body(zend_execute_data* execute_data, zval* return_value, std::string_view name) {
+inline void setter_body(zend_execute_data* execute_data, zval* return_value, zend_string* name) {
     zval* value;
     ZEND_PARSE_PARAMETERS_START(1, 1)
         Z_PARAM_ZVAL(value)
@@ -24,8 +24,9 @@ inline void setter_body(zend_execute_data* execute_data, zval* return_value, std
 
 }  // namespace qon
 
-// QON_GETTER(Qon_Crypt, getKey, "key") / QON_SETTER(Qon_Crypt, setKey, "key")
+// QON_GETTER(Qon_Crypt, getKey, key) / QON_SETTER(Qon_Crypt, setKey, key):
+// the property is the qon::names entry of that name.
 #define QON_GETTER(cls, method, prop_name) \
-    QON_METHOD(cls, method) { qon::getter_body(execute_data, return_value, prop_name); }
+    QON_METHOD(cls, method) { qon::getter_body(execute_data, return_value, qon::names::prop_name); }
 #define QON_SETTER(cls, method, prop_name) \
-    QON_METHOD(cls, method) { qon::setter_body(execute_data, return_value, prop_name); }
+    QON_METHOD(cls, method) { qon::setter_body(execute_data, return_value, qon::names::prop_name); }

@@ -83,28 +83,6 @@ void store(HashTable* ht, std::string_view key, const Value& value) {
     zend_symtable_str_update(ht, key.data(), key.size(), &copy);
 }
 
-void assign(HashTable* ht, std::string_view key, const Value& value) {
-    key = nonnull(key);
-    zval* slot = zend_symtable_str_find(ht, key.data(), key.size());
-    if (slot && Z_TYPE_P(slot) == IS_INDIRECT) slot = Z_INDIRECT_P(slot);
-    if (!slot || !Z_ISREF_P(slot)) {
-        store(ht, key, value);
-        return;
-    }
-    zval copy;
-    ZVAL_COPY_DEREF(&copy, const_cast<zval*>(value.z()));
-    zend_reference* ref = Z_REF_P(slot);
-    if (ZEND_REF_HAS_TYPE_SOURCES(ref)) {
-        // Releases the copy itself when the type refuses it.
-        if (zend_try_assign_typed_ref(ref, &copy) != SUCCESS) throw Thrown{};
-        return;
-    }
-    zval old;
-    ZVAL_COPY_VALUE(&old, &ref->val);
-    ZVAL_COPY_VALUE(&ref->val, &copy);
-    zval_ptr_dtor(&old);
-}
-
 void append(HashTable* ht, const Value& value) {
     zval copy;
     ZVAL_COPY(&copy, value.z());

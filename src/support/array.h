@@ -26,10 +26,6 @@ Value must_get(HashTable* ht, std::string_view key);
 // Stores value under a PHP key (null stands for the empty string key).
 void store(HashTable* ht, const zval* key, const Value& value);
 void store(HashTable* ht, std::string_view key, const Value& value);
-// Stores value as PHP's `$array[key] = value` does: an element that is a
-// reference is assigned through (a typed one checks and coerces the value,
-// or throws), so code holding that reference sees the new value.
-void assign(HashTable* ht, std::string_view key, const Value& value);
 void append(HashTable* ht, const Value& value);
 void remove(HashTable* ht, const zval* key);
 

@@ -1,7 +1,6 @@
 #include "support/call.h"
 
 #include <string>
-#include <unordered_map>
 
 #include "support/globals.h"
 #include "support/exception.h"
@@ -10,63 +9,63 @@
 
 namespace qon {
 
-// Methods are cached by class and lower-case name, functions by lower-case
-// name.  Only what is the same for every caller is kept: public methods that
-// are not __call trampolines.  Class entries and functions live at least
-// until the end of the request, when the cache is dropped.
-struct LookupCache {
-    struct Key {
-        const zend_class_entry* ce;
-        std::string name;
-        bool operator==(const Key& o) const noexcept { return ce == o.ce && name == o.name; }
-    };
-    struct Hash {
-        size_t operator()(const Key& k) const noexcept {
-            return std::hash<std::string_view>()(k.name) ^ (reinterpret_cast<uintptr_t>(k.ce) >> 4);
-        }
-    };
-    std::unordered_map<Key, zend_function*, Hash> methods;
-    std::unordered_map<std::string, zend_function*> functions;
-};
-
 void request_start() {
-    delete QON_G(cache);
-    QON_G(cache) = new LookupCache();
     QON_G(request_ready) = 1;
     pending_reset();
 }
 
 void request_end() {
-    delete QON_G(cache);
-    QON_G(cache) = nullptr;
     QON_G(request_ready) = 0;
     pending_reset();
 }
 
 namespace {
 
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = zend_tolower_ascii(c);
-    return out;
+// A method or function name in lower case, as the engine's tables hold it:
+// the name itself when it has no capital letter, else a copy (on the stack
+// for the usual short names).
+class LowerName {
+  public:
+    explicit LowerName(std::string_view name) : view_(name) {
+        for (char c : name) {
+            if (c >= 'A' && c <= 'Z') {
+                char* out = name.size() < sizeof small_ ? small_ : (big_.resize(name.size() + 1), big_.data());
+                zend_str_tolower_copy(out, name.data(), name.size());
+                view_ = std::string_view(out, name.size());
+                return;
+            }
+        }
+    }
+    const char* data() const { return view_.data(); }
+    size_t size() const { return view_.size(); }
+    int len() const { return static_cast<int>(view_.size()); }
+
+  private:
+    std::string_view view_;
+    char small_[64];
+    std::string big_;
+};
+
+// A public method found in the class's own table is what the engine's
+// look-up returns from any scope, so it is taken directly (one hash look-up,
+// no string made); the rest (non-public methods, __call, objects with a
+// look-up of their own) goes through the engine.
+zend_function* public_method(zend_class_entry* ce, const LowerName& lc) {
+    auto* fn = static_cast<zend_function*>(zend_hash_str_find_ptr(&ce->function_table, lc.data(), lc.size()));
+    if (fn && (fn->common.fn_flags & (ZEND_ACC_PUBLIC | ZEND_ACC_CHANGED)) == ZEND_ACC_PUBLIC) return fn;
+    return nullptr;
 }
 
 // Finds the method the engine would call for $object->name(), honouring
 // visibility from the executing scope and __call.
-zend_function* find_method(zend_object* obj, std::string_view name, const std::string& lc) {
-    LookupCache* cache = QON_G(cache);
-    if (cache) {
-        auto it = cache->methods.find(LookupCache::Key{obj->ce, lc});
-        if (it != cache->methods.end()) return it->second;
+zend_function* find_method(zend_object* obj, std::string_view name, const LowerName& lc) {
+    if (obj->handlers->get_method == zend_std_get_method) {
+        if (zend_function* fn = public_method(obj->ce, lc)) return fn;
     }
     zend_string* zname = zend_string_init(name.data(), name.size(), 0);
     zend_object* target = obj;
     zend_function* fn = obj->handlers->get_method(&target, zname, nullptr);
     zend_string_release(zname);
-    if (fn && cache && !(fn->common.fn_flags & ZEND_ACC_CALL_VIA_TRAMPOLINE) &&
-        (fn->common.fn_flags & ZEND_ACC_PUBLIC) && target == obj) {
-        cache->methods.emplace(LookupCache::Key{obj->ce, lc}, fn);
-    }
     return fn;
 }
 
@@ -79,16 +78,16 @@ Value finish(zval* rv) {
 }  // namespace
 
 Value call_method_argv(const zval* object, std::string_view name, uint32_t argc, zval* argv) {
-    std::string lc = lower(name);
+    LowerName lc(name);
     if (object && Z_TYPE_P(object) == IS_REFERENCE) object = Z_REFVAL_P(object);
     if (!object || Z_TYPE_P(object) != IS_OBJECT) {
-        raise(runtime_exception(), "Trying to call method %s on a non-object", lc.c_str());
+        raise(runtime_exception(), "Trying to call method %.*s on a non-object", lc.len(), lc.data());
     }
     zend_object* obj = Z_OBJ_P(object);
     zend_function* fn = find_method(obj, name, lc);
     if (!fn) {
         if (EG(exception)) throw Thrown{};
-        raise(runtime_exception(), "Call to undefined method %s::%s()", ZSTR_VAL(obj->ce->name), lc.c_str());
+        raise(runtime_exception(), "Call to undefined method %s::%.*s()", ZSTR_VAL(obj->ce->name), lc.len(), lc.data());
     }
     zval rv;
     ZVAL_UNDEF(&rv);
@@ -103,23 +102,15 @@ Value call_method_argv(const zval* object, std::string_view name, uint32_t argc,
 }
 
 Value call_static_argv(zend_class_entry* ce, std::string_view name, uint32_t argc, zval* argv) {
-    std::string lc = lower(name);
-    zend_function* fn = nullptr;
-    LookupCache* cache = QON_G(cache);
-    if (cache) {
-        auto it = cache->methods.find(LookupCache::Key{ce, lc});
-        if (it != cache->methods.end()) fn = it->second;
-    }
-    if (!fn) {
+    LowerName lc(name);
+    zend_function* fn = public_method(ce, lc);
+    if (!fn || !(fn->common.fn_flags & ZEND_ACC_STATIC)) {
         zend_string* zname = zend_string_init(name.data(), name.size(), 0);
         fn = zend_std_get_static_method(ce, zname, nullptr);
         zend_string_release(zname);
         if (!fn) {
             if (EG(exception)) throw Thrown{};
-            raise(runtime_exception(), "Call to undefined method %s::%s()", ZSTR_VAL(ce->name), lc.c_str());
-        }
-        if (cache && !(fn->common.fn_flags & ZEND_ACC_CALL_VIA_TRAMPOLINE) && (fn->common.fn_flags & ZEND_ACC_PUBLIC)) {
-            cache->methods.emplace(LookupCache::Key{ce, lc}, fn);
+            raise(runtime_exception(), "Call to undefined method %s::%.*s()", ZSTR_VAL(ce->name), lc.len(), lc.data());
         }
     }
     zval rv;
@@ -129,18 +120,9 @@ Value call_static_argv(zend_class_entry* ce, std::string_view name, uint32_t arg
 }
 
 Value call_function_argv(std::string_view name, uint32_t argc, zval* argv) {
-    std::string lc = lower(name);
-    zend_function* fn = nullptr;
-    LookupCache* cache = QON_G(cache);
-    if (cache) {
-        auto it = cache->functions.find(lc);
-        if (it != cache->functions.end()) fn = it->second;
-    }
-    if (!fn) {
-        fn = static_cast<zend_function*>(zend_hash_str_find_ptr(EG(function_table), lc.data(), lc.size()));
-        if (!fn) raise(runtime_exception(), "Call to undefined function %s()", lc.c_str());
-        if (cache) cache->functions.emplace(lc, fn);
-    }
+    LowerName lc(name);
+    auto* fn = static_cast<zend_function*>(zend_hash_str_find_ptr(EG(function_table), lc.data(), lc.size()));
+    if (!fn) raise(runtime_exception(), "Call to undefined function %.*s()", lc.len(), lc.data());
     zval rv;
     ZVAL_UNDEF(&rv);
     zend_call_known_function(fn, nullptr, nullptr, &rv, argc, argv, nullptr);
@@ -167,7 +149,7 @@ void call_constructor_argv(zend_class_entry* parent, const zval* self, uint32_t 
 
 bool has_method(const zval* object, std::string_view name) {
     if (!object || Z_TYPE_P(object) != IS_OBJECT) return false;
-    std::string lc = lower(name);
+    LowerName lc(name);
     return zend_hash_str_exists(&Z_OBJCE_P(object)->function_table, lc.data(), lc.size());
 }
 

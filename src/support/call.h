@@ -3,8 +3,8 @@
 // Every call between the framework's classes goes through the engine by
 // name, so that an application subclass overriding a method changes every
 // operation that uses it (the one shortcut, for methods the class keeps, is
-// qon::call_own in support/own.h).  Look-ups are cached per request (see
-// globals.h).
+// qon::call_own in support/own.h).  A public method is found with one look-up
+// in its class's method table, without making a string.
 //
 // Engine functions: call_function is for a function the user may replace or
 // observe where the framework's behaviour says so (header, setcookie,

@@ -5,9 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "support/exception.h"
 #include "support/value.h"
-#include "classes.h"
 
 namespace qon {
 
@@ -16,42 +14,24 @@ void raise(zend_class_entry* ce, const char* format, ...) {
     va_start(args, format);
     zend_string* message = vstrpprintf(0, format, args);
     va_end(args);
-    if (ce == ce::Exception) {
-        // To be removed once every caller uses qon::fail: the formatted text
-        // goes to Qon\Exception's constructor as it stands.
-        Value text = Value::adopt_str(message);
-        throw_exception(text);
-    }
     zend_throw_exception(ce, ZSTR_VAL(message), 0);
     zend_string_release(message);
-    throw Thrown{};
-}
-
-void raise_str(zend_class_entry* ce, std::string_view message) {
-    if (ce == ce::Exception) throw_exception(Value(message));
-    zend_string* m = zend_string_init(message.data(), message.size(), 0);
-    zend_throw_exception(ce, ZSTR_VAL(m), 0);
-    zend_string_release(m);
     throw Thrown{};
 }
 
 void bad_argument_value(uint32_t n, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    zend_string* message = vstrpprintf(0, format, args);
+    zend_argument_error_variadic(zend_ce_value_error, n, format, args);
     va_end(args);
-    zend_argument_value_error(n, "%s", ZSTR_VAL(message));
-    zend_string_release(message);
     throw Thrown{};
 }
 
 void bad_argument_type(uint32_t n, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    zend_string* message = vstrpprintf(0, format, args);
+    zend_argument_error_variadic(zend_ce_type_error, n, format, args);
     va_end(args);
-    zend_argument_type_error(n, "%s", ZSTR_VAL(message));
-    zend_string_release(message);
     throw Thrown{};
 }
 

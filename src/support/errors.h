@@ -36,14 +36,10 @@ inline void check() {
     if (UNEXPECTED(EG(exception))) throw Thrown{};
 }
 
-// Raises a PHP exception of class ce with a printf-style message and stops
-// the current method.  For the engine's classes; Qon\Exception goes through
-// qon::fail (raise still routes it there while older callers remain, but the
-// formatted text then becomes the translation key).
+// Raises a PHP exception of one of the engine's classes with a printf-style
+// message and stops the current method.  Qon\Exception goes through
+// qon::fail instead.
 [[noreturn]] void raise(zend_class_entry* ce, const char* format, ...) ZEND_ATTRIBUTE_FORMAT(printf, 2, 3);
-
-// The same with a message given as is.
-[[noreturn]] void raise_str(zend_class_entry* ce, std::string_view message);
 
 // The class entries of the engine's exception classes used by the framework.
 inline zend_class_entry* runtime_exception() { return spl_ce_RuntimeException; }
@@ -99,6 +95,23 @@ void foreign_exception() noexcept;
     static void qon_body_fn_##name(INTERNAL_FUNCTION_PARAMETERS)
 
 namespace qon {
+
+// The same boundary for C++ code the engine calls other than a method (an
+// object handler, a hook): runs `body`, and returns false when it stopped
+// with a PHP exception pending (a C++ exception other than qon::Thrown
+// becomes the PHP Error as at the method boundary).
+template <class Body>
+bool at_boundary(Body&& body) noexcept {
+    try {
+        body();
+        return true;
+    } catch (const Thrown&) {
+    } catch (...) {
+        detail::foreign_exception();
+    }
+    return false;
+}
+
 // Body of a method whose class is registered but not built yet: raises an
 // Error naming the method.
 void not_built_yet(zend_execute_data* execute_data);

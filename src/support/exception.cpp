@@ -24,7 +24,12 @@ bool constructible(zend_class_entry* ce) {
     Value text = message.is_array() ? format_message(message.z()) : message;
     check();
     zend_string* s = zval_get_string(const_cast<zval*>(text.z()));
-    zend_throw_exception(ce::Exception, ZSTR_VAL(s), code);
+    // The message is set as a string, not a C text, so a NUL byte in it
+    // (a file name from outside) does not cut it short.
+    zend_object* thrown = zend_throw_exception(ce::Exception, nullptr, code);
+    zval held;
+    ZVAL_STR(&held, s);
+    zend_update_property_ex(zend_ce_exception, thrown, ZSTR_KNOWN(ZEND_STR_MESSAGE), &held);
     zend_string_release(s);
     throw Thrown{};
 }

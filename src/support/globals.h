@@ -4,13 +4,8 @@
 
 #include "support/engine.h"
 
-namespace qon { struct LookupCache; }
-
 ZEND_BEGIN_MODULE_GLOBALS(qon)
     zend_bool cli_colors;
-    // The per-request look-up cache of methods and functions; created at
-    // request start-up, freed at request shutdown.
-    qon::LookupCache* cache;
     zend_bool request_ready;
 ZEND_END_MODULE_GLOBALS(qon)
 

@@ -36,6 +36,8 @@ struct OwnMethod {
     zif_handler handler = nullptr;
     // The owner's own function entry.
     zend_function* fn = nullptr;
+    mutable const zend_class_entry* last_internal = nullptr;
+    mutable bool last_kept = false;
 
     // Looks the method up in its owner class; called from the start-up step
     // of a class registered after the owner.  `name` in any case.
@@ -49,12 +51,24 @@ struct OwnMethod {
         handler = (fn && fn->type == ZEND_INTERNAL_FUNCTION) ? fn->internal_function.handler : nullptr;
     }
 
-    // True when objects of class ce run the owner's own method.
+    // True when objects of class ce run the owner's own method.  The answer
+    // for the last internal class asked is kept (internal classes live as
+    // long as the process; a user class may end with the request).
     bool kept_by(const zend_class_entry* ce) const {
         if (ce == owner) return handler != nullptr;
         if (!handler) return false;
+#ifndef ZTS
+        if (ce == last_internal) return last_kept;
+#endif
         auto* found = static_cast<zend_function*>(zend_hash_find_ptr(&ce->function_table, lcname));
-        return found && found->type == ZEND_INTERNAL_FUNCTION && found->internal_function.handler == handler;
+        bool kept = found && found->type == ZEND_INTERNAL_FUNCTION && found->internal_function.handler == handler;
+#ifndef ZTS
+        if (ce->type == ZEND_INTERNAL_CLASS) {
+            last_internal = ce;
+            last_kept = kept;
+        }
+#endif
+        return kept;
     }
     bool kept_by(const zval* object) const { return kept_by(Z_OBJCE_P(object)); }
 

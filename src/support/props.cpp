@@ -171,34 +171,31 @@ HashTable* array_for_write(zend_object* obj, const Name& name) {
 
 void DeclaredProp::init(zend_class_entry* ce, zend_string* prop) {
     auto* info = static_cast<zend_property_info*>(zend_hash_find_ptr(&ce->properties_info, prop));
+    ZEND_ASSERT(info && !(info->flags & ZEND_ACC_STATIC));
     name = prop;
     offset = info->offset;
 }
 
+HashTable* DeclaredProp::array_for_write(zend_object* obj) const {
+    zval* z = slot(obj);
+    if (!z || Z_TYPE_P(z) != IS_ARRAY) return prop_array_for_write(obj, name);
+    SEPARATE_ARRAY(z);
+    return Z_ARRVAL_P(z);
+}
+
+void DeclaredProp::set(zend_object* obj, const zval* value) const { write(obj, name, value); }
+
 zval* prop_slot(zend_object* obj, zend_string* name) { return slot_of(obj, name); }
-zval* prop_slot(zend_object* obj, std::string_view name) { return slot_of(obj, name); }
 
 bool has_prop(zend_object* obj, zend_string* name) {
     return declared(obj->ce, name) != nullptr || slot_of(obj, name) != nullptr;
 }
-bool has_prop(zend_object* obj, std::string_view name) {
-    return declared(obj->ce, name) != nullptr || slot_of(obj, name) != nullptr;
-}
 
 Value prop(zend_object* obj, zend_string* name) { return Value(slot_of(obj, name)); }
-Value prop(zend_object* obj, std::string_view name) { return Value(slot_of(obj, name)); }
 
 void set_prop(zend_object* obj, zend_string* name, const zval* value) { write(obj, name, value); }
-void set_prop(zend_object* obj, std::string_view name, const zval* value) { write(obj, name, value); }
 
 Value static_prop(zend_class_entry* ce, zend_string* name) { return Value(static_slot(ce, name, BP_VAR_IS)); }
-
-Value static_prop(zend_class_entry* ce, std::string_view name) {
-    zend_string* zname = zend_string_init(name.data(), name.size(), 0);
-    Value result(static_slot(ce, zname, BP_VAR_IS));
-    zend_string_release(zname);
-    return result;
-}
 
 void set_static_prop(zend_class_entry* ce, zend_string* name, const Value& value) {
     zval* slot = static_slot(ce, name, BP_VAR_W);
@@ -206,15 +203,6 @@ void set_static_prop(zend_class_entry* ce, zend_string* name, const Value& value
     assign(slot, value.z());
 }
 
-void set_static_prop(zend_class_entry* ce, std::string_view name, const Value& value) {
-    zend_string* zname = zend_string_init(name.data(), name.size(), 0);
-    zval* slot = static_slot(ce, zname, BP_VAR_W);
-    zend_string_release(zname);
-    if (!slot) { check(); return; }
-    assign(slot, value.z());
-}
-
 HashTable* prop_array_for_write(zend_object* obj, zend_string* name) { return array_for_write(obj, name); }
-HashTable* prop_array_for_write(zend_object* obj, std::string_view name) { return array_for_write(obj, name); }
 
 }  // namespace qon

@@ -9,41 +9,61 @@
 //
 // Names: a fixed name is a qon::names entry (support/names.h), interned with
 // its hash; a name that comes from the caller is the zend_string it came in.
-// The std::string_view forms remain for code not converted yet and go once
-// every class uses qon::names.
 #pragma once
-
-#include <string_view>
 
 #include "support/names.h"
 #include "support/value.h"
 
 namespace qon {
 
+// A property that a framework class declares (not static), its slot found
+// once in the class's start-up step:
+//
+//   namespace { qon::DeclaredProp data; }
+//   QON_CLASS(Arr, ...) { data.init(ce::Arr, names::data); }
+//   zval* slot = data.slot(Z_OBJ_P(ZEND_THIS));
+//
+// Only for objects of that class and its subclasses: a subclass that
+// redeclares the property keeps its slot.  Reads take the slot directly;
+// writes that replace the value go through set_prop (types and readonly
+// flags a subclass declares hold there).
+struct DeclaredProp {
+    zend_string* name = nullptr;
+    uint32_t offset = 0;
+
+    void init(zend_class_entry* ce, zend_string* prop);
+    // The value, references read through; nullptr while the slot is unset.
+    zval* slot(zend_object* obj) const {
+        zval* z = OBJ_PROP(obj, offset);
+        if (Z_TYPE_P(z) == IS_UNDEF) return nullptr;
+        ZVAL_DEREF(z);
+        return z;
+    }
+    zval* slot(const zval* obj) const { return slot(Z_OBJ_P(obj)); }
+    // The array held, separated for writing; a slot that holds no array is
+    // first given an empty one.
+    HashTable* array_for_write(zend_object* obj) const;
+    // Replaces the value, as set_prop.
+    void set(zend_object* obj, const zval* value) const;
+};
+
 // The slot of a declared or dynamic property, or nullptr when the object has
 // none of that name.  References are read through.
 zval* prop_slot(zend_object* obj, zend_string* name);
-zval* prop_slot(zend_object* obj, std::string_view name);
 
 // True when the object's class (or an ancestor) declares a non-static
 // property of that name, or the object has such a dynamic property.
 bool has_prop(zend_object* obj, zend_string* name);
-bool has_prop(zend_object* obj, std::string_view name);
 
 // Reads a property (null when missing or unset).
 Value prop(zend_object* obj, zend_string* name);
-Value prop(zend_object* obj, std::string_view name);
 inline Value prop(const zval* obj, zend_string* name) { return prop(Z_OBJ_P(obj), name); }
-inline Value prop(const zval* obj, std::string_view name) { return prop(Z_OBJ_P(obj), name); }
 
 // Writes a property: the declared slot when there is one, otherwise a
 // dynamic property added to the object's property table.
 void set_prop(zend_object* obj, zend_string* name, const zval* value);
-void set_prop(zend_object* obj, std::string_view name, const zval* value);
 inline void set_prop(zend_object* obj, zend_string* name, const Value& value) { set_prop(obj, name, value.z()); }
 inline void set_prop(const zval* obj, zend_string* name, const Value& value) { set_prop(Z_OBJ_P(obj), name, value.z()); }
-inline void set_prop(zend_object* obj, std::string_view name, const Value& value) { set_prop(obj, name, value.z()); }
-inline void set_prop(const zval* obj, std::string_view name, const Value& value) { set_prop(Z_OBJ_P(obj), name, value.z()); }
 
 // Stores a value into a slot (a property, an array element, a
 // superglobal) as an assignment in PHP code would: a reference is written
@@ -58,43 +78,11 @@ void assign_to(zval* slot, const zval* value, Value& old);
 
 // Static properties of a class (inherited ones included).
 Value static_prop(zend_class_entry* ce, zend_string* name);
-Value static_prop(zend_class_entry* ce, std::string_view name);
 void set_static_prop(zend_class_entry* ce, zend_string* name, const Value& value);
-void set_static_prop(zend_class_entry* ce, std::string_view name, const Value& value);
 
 // The array held by a property, separated for writing in place; a property
 // that holds no array is first given an empty one.
 HashTable* prop_array_for_write(zend_object* obj, zend_string* name);
-HashTable* prop_array_for_write(zend_object* obj, std::string_view name);
 
-// A property that a framework class declares, resolved once at start-up,
-// for the few properties a hot method reads on every call: no name look-up
-// then.  Subclasses share the declared property's slot, so reading through
-// it reads the property; a write that finds no array in place goes through
-// prop_array_for_write.
-//
-//   namespace { qon::DeclaredProp cache; }
-//   QON_CLASS(I18n) { cache.init(ce::I18n, names::cache); }
-//   if (zval* table = cache.slot(obj)) ...
-struct DeclaredProp {
-    zend_string* name = nullptr;
-    uint32_t offset = 0;
-
-    void init(zend_class_entry* ce, zend_string* prop);
-    // The slot, read through references; nullptr when the property is unset.
-    zval* slot(zend_object* obj) const {
-        zval* z = OBJ_PROP(obj, offset);
-        if (Z_TYPE_P(z) == IS_UNDEF) return nullptr;
-        ZVAL_DEREF(z);
-        return z;
-    }
-    // As prop_array_for_write.
-    HashTable* array_for_write(zend_object* obj) const {
-        zval* z = slot(obj);
-        if (!z || Z_TYPE_P(z) != IS_ARRAY) return prop_array_for_write(obj, name);
-        SEPARATE_ARRAY(z);
-        return Z_ARRVAL_P(z);
-    }
-};
 
 }  // namespace qon

@@ -10,6 +10,7 @@
 #include "support/errors.h"
 #include "support/exception.h"
 #include "support/call.h"
+#include "support/own.h"
 #include "support/names.h"
 #include "support/props.h"
 #include "support/array.h"

@@ -17,9 +17,21 @@ std::unordered_map<const zend_class_entry*, std::vector<uint32_t>>& initialisers
     return table;
 }
 
+std::unordered_map<const zend_class_entry*, const zend_object_handlers*>& handler_table() {
+    static std::unordered_map<const zend_class_entry*, const zend_object_handlers*> table;
+    return table;
+}
+
 zend_object* create_with_arrays(zend_class_entry* ce) {
     zend_object* obj = zend_objects_new(ce);
     object_properties_init(obj, ce);
+    auto& handlers = handler_table();
+    for (const zend_class_entry* c = ce; c && !handlers.empty(); c = c->parent) {
+        auto it = handlers.find(c);
+        if (it == handlers.end()) continue;
+        obj->handlers = it->second;
+        break;
+    }
     auto& table = initialisers();
     for (const zend_class_entry* c = ce; c; c = c->parent) {
         auto it = table.find(c);
@@ -98,30 +110,6 @@ bool any_null(std::initializer_list<zend_class_entry*> interfaces) {
 
 }  // namespace detail
 
-namespace {
-// The full name Qon\X\Y as the class id X_Y.
-std::string id_of(const char* full_name) {
-    std::string id(full_name);
-    if (id.rfind("Qon\\", 0) == 0) id.erase(0, 4);
-    for (char& c : id) {
-        if (c == '\\') c = '_';
-    }
-    return id;
-}
-}  // namespace
-
-bool registered(zend_class_entry* ce, const char* full_name) {
-    return ce ? true : detail::refused(id_of(full_name).c_str());
-}
-
-bool parent_ok(zend_class_entry* parent, const char* full_name) {
-    return parent ? true : detail::null_parent(id_of(full_name).c_str());
-}
-
-bool subclass_registered(zend_class_entry* ce, zend_class_entry* parent, const char* full_name) {
-    return ce ? true : detail::subclass_refused(id_of(full_name).c_str(), parent);
-}
-
 void on_request_start(void (*hook)()) { start_hooks().push_back(hook); }
 void on_request_end(void (*hook)()) { end_hooks().push_back(hook); }
 
@@ -132,6 +120,8 @@ void run_request_start_hooks() {
 void run_request_end_hooks() {
     for (auto hook : end_hooks()) hook();
 }
+
+void object_handlers(zend_class_entry* ce, const zend_object_handlers* handlers) { handler_table()[ce] = handlers; }
 
 void array_initialiser(zend_class_entry* ce, std::initializer_list<const char*> props) {
     std::vector<uint32_t> offsets;

@@ -89,19 +89,16 @@ detail::Definition<Make> define_class(zend_class_entry*& out, const char* id, Ma
 // constructor runs.  The names must be declared properties of the class.
 void array_initialiser(zend_class_entry* ce, std::initializer_list<const char*> props);
 
+// Gives objects of the class (and of its subclasses) these object handlers,
+// from the initialiser above (which the class or an ancestor must have).
+void object_handlers(zend_class_entry* ce, const zend_object_handlers* handlers);
+
 // Hooks a class adds from its start-up step: run at every request start-up
 // (after the support layer's own per-request state is reset) and at every
 // request shutdown (before that state is freed), in registration order.
 // Hooks cannot fail.
 void on_request_start(void (*hook)());
 void on_request_end(void (*hook)());
-
-// The checks registrations made before QON_CLASS; kept only so that class
-// files written against them still build, and removed once every class
-// registers with QON_CLASS.  full_name is the class name, Qon\X\Y.
-bool registered(zend_class_entry* ce, const char* full_name);
-bool parent_ok(zend_class_entry* parent, const char* full_name);
-bool subclass_registered(zend_class_entry* ce, zend_class_entry* parent, const char* full_name);
 
 // Called by the module entry.
 void run_request_start_hooks();

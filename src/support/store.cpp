@@ -1,6 +1,7 @@
 #include "support/store.h"
 
 #include "support/errors.h"
+#include "support/props.h"
 
 namespace qon {
 namespace kv {
@@ -12,25 +13,31 @@ zval* entry(HashTable* ht, zend_string* key) {
     return found;
 }
 
-void assign(HashTable* ht, zend_string* key, const zval* value) {
+namespace {
+
+void assign_found(HashTable* ht, zval* found, const zval* value, Value& old, zend_string* skey, zend_ulong ikey) {
+    if (found && Z_TYPE_P(found) == IS_INDIRECT) found = Z_INDIRECT_P(found);
+    if (found && Z_TYPE_P(found) != IS_UNDEF) {
+        assign_to(found, value, old);
+        return;
+    }
     zval copy;
     ZVAL_COPY_DEREF(&copy, const_cast<zval*>(value));
-    zval* found = entry(ht, key);
-    if (!found) {
-        zend_symtable_update(ht, key, &copy);
-        return;
+    if (skey) {
+        zend_symtable_update(ht, skey, &copy);
+    } else {
+        zend_hash_index_update(ht, ikey, &copy);
     }
-    if (Z_ISREF_P(found) && ZEND_REF_HAS_TYPE_SOURCES(Z_REF_P(found))) {
-        // A reference to a typed property: checked and coerced as PHP
-        // checks an assignment through it (the copy is consumed).
-        if (zend_try_assign_typed_ref(Z_REF_P(found), &copy) != SUCCESS) throw Thrown{};
-        return;
-    }
-    ZVAL_DEREF(found);
-    zval old;
-    ZVAL_COPY_VALUE(&old, found);
-    ZVAL_COPY_VALUE(found, &copy);
-    zval_ptr_dtor(&old);
+}
+
+}  // namespace
+
+void assign(HashTable* ht, zend_string* key, const zval* value, Value& old) {
+    assign_found(ht, zend_symtable_find(ht, key), value, old, key, 0);
+}
+
+void assign(HashTable* ht, zend_ulong key, const zval* value, Value& old) {
+    assign_found(ht, zend_hash_index_find(ht, key), value, old, nullptr, key);
 }
 
 }  // namespace kv

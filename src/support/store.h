@@ -22,6 +22,7 @@
 // new one (its destructor may run PHP code that reads the table).
 #pragma once
 
+#include "support/errors.h"
 #include "support/props.h"
 #include "support/superglobal.h"
 #include "support/value.h"
@@ -36,19 +37,25 @@ class PropTable {
   public:
     PropTable(zend_object* obj, zend_string* name) : obj_(obj), name_(name) {}
     PropTable(const zval* obj, zend_string* name) : obj_(Z_OBJ_P(obj)), name_(name) {}
+    // A declared property: its slot is reached without a look-up.
+    PropTable(zend_object* obj, const DeclaredProp& prop) : obj_(obj), name_(prop.name), declared_(&prop) {}
+    PropTable(const zval* obj, const DeclaredProp& prop) : PropTable(Z_OBJ_P(obj), prop) {}
 
     HashTable* read() const {
-        zval* slot = prop_slot(obj_, name_);
-        return slot && Z_TYPE_P(slot) == IS_ARRAY ? Z_ARRVAL_P(slot) : nullptr;
+        zval* z = slot();
+        return z && Z_TYPE_P(z) == IS_ARRAY ? Z_ARRVAL_P(z) : nullptr;
     }
     // A property that holds no array is first given an empty one.
-    HashTable* write() { return prop_array_for_write(obj_, name_); }
+    HashTable* write() { return declared_ ? declared_->array_for_write(obj_) : prop_array_for_write(obj_, name_); }
     // The property's value (nullptr while unset: read as null).
-    zval* slot() const { return prop_slot(obj_, name_); }
+    zval* slot() const { return declared_ ? declared_->slot(obj_) : prop_slot(obj_, name_); }
+    // Replaces the whole value (set_prop's rules).
+    void replace(const zval* value) { set_prop(obj_, name_, value); }
 
   private:
     zend_object* obj_;
     zend_string* name_;
+    const DeclaredProp* declared_ = nullptr;
 };
 
 namespace kv {
@@ -56,8 +63,18 @@ namespace kv {
 // The entry under a key, or nullptr (an entry holding null counts).
 zval* entry(HashTable* ht, zend_string* key);
 
-// Stores a copy of value (references read through) under key.
-void assign(HashTable* ht, zend_string* key, const zval* value);
+// Stores a copy of value (references read through) under a string key
+// (numeric strings as integers) or an integer key, as `$table[key] = value`
+// does: an element that is a reference is assigned through, a typed one
+// checking and coercing the value (TypeError: qon::Thrown, nothing stored).
+// The old value goes to `old`, for a caller that still uses the table (its
+// release may run PHP code); without `old` it is released on return.
+void assign(HashTable* ht, zend_string* key, const zval* value, Value& old);
+void assign(HashTable* ht, zend_ulong key, const zval* value, Value& old);
+inline void assign(HashTable* ht, zend_string* key, const zval* value) {
+    Value old;
+    assign(ht, key, value, old);
+}
 
 template <class Table>
 bool has(const Table& table, zend_string* key) {
@@ -100,3 +117,85 @@ void data(const Table& table, zval* return_value) {
 
 }  // namespace kv
 }  // namespace qon
+
+namespace qon {
+namespace kv {
+
+// The five methods themselves, their parameters parsed as Qon\Arr declares
+// them; `make` returns the table.  get takes an optional third parameter
+// (`required`, accepted and ignored) where the class declares one.
+template <class Make>
+void has_method(INTERNAL_FUNCTION_PARAMETERS, Make&& make) {
+    zend_string* key;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_STR_OR_NULL(key)
+    ZEND_PARSE_PARAMETERS_END();
+    RETURN_BOOL(has(make(), key));
+}
+
+template <class Make>
+void get_method(INTERNAL_FUNCTION_PARAMETERS, uint32_t max_args, Make&& make) {
+    zend_string* key;
+    zval* default_value = nullptr;
+    bool required = false;
+    ZEND_PARSE_PARAMETERS_START(1, max_args)
+        Z_PARAM_STR_OR_NULL(key)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(default_value)
+        Z_PARAM_BOOL(required)
+    ZEND_PARSE_PARAMETERS_END();
+    (void)required;  // a missing key gives the default either way
+    get(make(), key, default_value, return_value);
+}
+
+template <class Make>
+void set_method(INTERNAL_FUNCTION_PARAMETERS, Make&& make) {
+    zend_string* key;
+    zval* value;
+    ZEND_PARSE_PARAMETERS_START(2, 2)
+        Z_PARAM_STR_OR_NULL(key)
+        Z_PARAM_ZVAL(value)
+    ZEND_PARSE_PARAMETERS_END();
+    {
+        auto table = make();
+        set(table, key, value);
+    }
+    return_this(ZEND_THIS, return_value);
+}
+
+template <class Make>
+void remove_method(INTERNAL_FUNCTION_PARAMETERS, Make&& make) {
+    zend_string* key;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_STR_OR_NULL(key)
+    ZEND_PARSE_PARAMETERS_END();
+    {
+        auto table = make();
+        remove(table, key);
+    }
+    return_this(ZEND_THIS, return_value);
+}
+
+template <class Make>
+void data_method(INTERNAL_FUNCTION_PARAMETERS, Make&& make) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    data(make(), return_value);
+}
+
+}  // namespace kv
+}  // namespace qon
+
+// Defines has/get/set/remove/getData of a class over the table that `table`
+// (an expression, which may use ZEND_THIS) gives; get_args is the number of
+// parameters the class's get declares (2 or 3):
+//   QON_STORE_METHODS(Qon_Session, 3, qon::Superglobal("_SESSION"))
+#define QON_STORE_METHODS(cls, get_args, table)                                                          \
+    QON_METHOD(cls, has) { qon::kv::has_method(INTERNAL_FUNCTION_PARAM_PASSTHRU, [&] { return table; }); } \
+    QON_METHOD(cls, get) {                                                                              \
+        qon::kv::get_method(INTERNAL_FUNCTION_PARAM_PASSTHRU, get_args, [&] { return table; });         \
+    }                                                                                                   \
+    QON_METHOD(cls, set) { qon::kv::set_method(INTERNAL_FUNCTION_PARAM_PASSTHRU, [&] { return table; }); } \
+    QON_METHOD(cls, remove) {                                                                           \
+        qon::kv::remove_method(INTERNAL_FUNCTION_PARAM_PASSTHRU, [&] { return table; });                \
+    }                                                                                                   \
+    QON_METHOD(cls, getData) { qon::kv::data_method(INTERNAL_FUNCTION_PARAM_PASSTHRU, [&] { return table; }); }

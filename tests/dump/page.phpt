@@ -39,7 +39,7 @@ echo "screenshot: ", $size && $size[0] === 900 && $size[1] === 1100 && filesize(
 if ($keep = getenv("QON_KEEP_PAGE")) { copy("$dir/page.png", "$keep.png"); copy("$dir/page.html", "$keep.html"); }
 
 // The Nu Html Checker, when installed (npm's vnu-jar).
-$jar = getenv("VNU_JAR") ?: trim((string)shell_exec("npm root -g 2>/dev/null")) . "/vnu-jar/build/dist/vnu.jar";
+$jar = getenv("VNU_JAR") ?: __DIR__ . "/../include/npm/node_modules/vnu-jar/build/dist/vnu.jar";
 if (is_file($jar) && trim((string)shell_exec("command -v java"))) {
     exec("java -jar " . escapeshellarg($jar) . " --errors-only " . escapeshellarg("$dir/page.html") . " 2>&1", $out, $status);
     echo "validator: ", $status === 0 ? "no errors" : implode("\n", $out), "\n";

@@ -29,7 +29,7 @@ class Websocket
      * @return mixed
      */
     public function receive($socket) {}
-    protected function encode(string $data, string $opcode = "text", bool $masked = false, bool $fin = true): string {}
+    protected function encode(string $data, string $opcode = "text", bool $masked = true, bool $fin = true): string {}
     /** @return mixed */
     public function setParams(array $params) {}
     public function getParams(): array {}
@@ -49,7 +49,7 @@ class Websocket
     /** @return mixed */
     public function error(string $text) {}
     /** @return mixed */
-    public function getUptime(bool $human = false) {}
+    public function getUptime(bool $human = true) {}
     /** @return mixed */
-    public function getMemoryUsage(bool $human = false) {}
+    public function getMemoryUsage(bool $human = true) {}
 }

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: da018bd48161993164201dc6e405ecbacefe1acb */
+ * Stub hash: 535f6588314f581780a16c133fea2cf9dda3cd59 */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Cli_Websocket_Websocket_sendClear, 0, 2, _IS_BOOL, 0)
 	ZEND_ARG_INFO(0, socket)
@@ -24,7 +24,7 @@ ZEND_END_ARG_INFO()
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Cli_Websocket_Websocket_encode, 0, 1, IS_STRING, 0)
 	ZEND_ARG_TYPE_INFO(0, data, IS_STRING, 0)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, opcode, IS_STRING, 0, "\"text\"")
-	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, masked, _IS_BOOL, 0, "false")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, masked, _IS_BOOL, 0, "true")
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, fin, _IS_BOOL, 0, "true")
 ZEND_END_ARG_INFO()
 
@@ -59,7 +59,7 @@ ZEND_END_ARG_INFO()
 #define arginfo_class_Qon_Cli_Websocket_Websocket_error arginfo_class_Qon_Cli_Websocket_Websocket_info
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Cli_Websocket_Websocket_getUptime, 0, 0, 0)
-	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, human, _IS_BOOL, 0, "false")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, human, _IS_BOOL, 0, "true")
 ZEND_END_ARG_INFO()
 
 #define arginfo_class_Qon_Cli_Websocket_Websocket_getMemoryUsage arginfo_class_Qon_Cli_Websocket_Websocket_getUptime

@@ -9,4 +9,63 @@ namespace Qon\Db\Driver;
 
 class Mongodb implements \Qon\Db\DbInterface
 {
+    /** @var mixed */
+    protected $id = "_id";
+    /** @var mixed */
+    protected $type = "NOSQL";
+    /** @var mixed */
+    protected $error = null;
+    /** @var mixed */
+    protected $client = null;
+    /** @var mixed */
+    protected $lastInsertId = null;
+
+    /** @return mixed */
+    public function getId() {}
+    /** @return mixed */
+    public function getType() {}
+    /** @return mixed */
+    public function getClient() {}
+    /** @return mixed */
+    public function getLastInsertId() {}
+    public function __construct(string $dsn, ?string $dbname = null, array $options = []) {}
+    /** @return mixed */
+    public function getIdValue(string $id) {}
+    /**
+     * @param mixed $value
+     * @param mixed $model
+     * @return mixed
+     */
+    public function getDateTime($value = null, $model = false) {}
+    /**
+     * @param mixed $filters
+     * @return mixed
+     */
+    public function findOne(string $from, $filters = [], array $options = [], array $fields = []) {}
+    /**
+     * @param mixed $filters
+     * @return mixed
+     */
+    public function find(string $from, $filters = [], array $options = [], array $fields = []) {}
+    /** @param mixed $filters */
+    public function count(string $from, $filters = []): int {}
+    /**
+     * @param mixed $filters
+     * @return mixed
+     */
+    public function select(string $from, $filters = [], array $options = [], array $fields = []) {}
+    /** @return mixed */
+    public function insert(string $from, array $fields = []) {}
+    /**
+     * @param mixed $filters
+     * @return mixed
+     */
+    public function update(string $from, $filters = [], array $fields = []) {}
+    /**
+     * @param mixed $filters
+     * @return mixed
+     */
+    public function delete(string $from, $filters = []) {}
+    /** @return mixed */
+    public function getError() {}
 }

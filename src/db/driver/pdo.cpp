@@ -1,9 +1,640 @@
-// Qon\Db\Driver\Pdo
+// Qon\Db\Driver\Pdo: the SQL driver over one PDO connection.
+//
+// Every statement is built with named placeholders: values from the caller
+// are bound, never written into the SQL text, and every table and column
+// name goes through the driver's identifier quoting.  The filter language
+// (`where`) turns a database filter into a condition and its bound values.
+#include <string>
+
 #include "support/qon.h"
+#include "support/own.h"
+#include "mvc/model.h"
+extern "C" {
+#include "ext/date/php_date.h"
+}
+#include "db/driver/sql.h"
 #include "pdo_arginfo.h"
+
+namespace {
+
+qon::OwnMethod own_select, own_find_one, own_where;
+
+constexpr zend_long fetch_assoc = 2;  // PDO::FETCH_ASSOC
+
+bool ieq(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (zend_tolower_ascii(a[i]) != zend_tolower_ascii(b[i])) return false;
+    }
+    return true;
+}
+
+std::string key_text(const qon::Value& key) {
+    if (key.is_string()) return std::string(key.sv());
+    qon::Value s = key.to_string();
+    return std::string(s.sv());
+}
+
+std::string_view trim(std::string_view s) {
+    const char* ws = " \t\n\r\v\f";
+    size_t b = s.find_first_not_of(ws);
+    if (b == std::string_view::npos) return {};
+    size_t e = s.find_last_not_of(ws);
+    return s.substr(b, e - b + 1);
+}
+
+std::vector<std::string_view> split_commas(std::string_view s) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    for (;;) {
+        size_t comma = s.find(',', start);
+        parts.push_back(trim(s.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start)));
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    return parts;
+}
+
+// The integer of a value as limits and offsets are written.
+zend_long as_long(const zval* v) { return zval_get_long(const_cast<zval*>(v)); }
+
+// A new Qon\Arr holding data, as its own constructor stores it.
+qon::Value new_arr(const qon::Value& data) {
+    qon::Value arr;
+    if (object_init_ex(arr.z(), qon::ce::Arr) != SUCCESS) qon::check();
+    qon::set_prop(arr.obj(), qon::names::data, data);
+    return arr;
+}
+
+// The statement prepared on the connection and executed with the bound
+// values; `error` records the outcome.
+struct Executed {
+    qon::Value statement;
+    qon::Value result;
+};
+
+// PostgreSQL's client library sends text values as C strings, so a NUL
+// byte would silently cut the value: such a value is refused instead.
+void refuse_cut_values(zval* self, const qon::Value& values) {
+    qon::Value name = qon::prop(self, qon::names::driverName);
+    if (!name.is_string() || name.sv() != "pgsql" || !values.is_array()) return;
+    zend_string* key;
+    zval* value;
+    ZEND_HASH_FOREACH_STR_KEY_VAL(values.arr(), key, value) {
+        ZVAL_DEREF(value);
+        if (Z_TYPE_P(value) == IS_STRING && memchr(Z_STRVAL_P(value), 0, Z_STRLEN_P(value))) {
+            qon::fail("The value bound to '%s' holds a NUL byte, which the database cannot store",
+                      key ? qon::Value(key) : qon::Value(std::string_view("?")));
+        }
+    }
+    ZEND_HASH_FOREACH_END();
+}
+
+Executed execute(zval* self, const std::string& sql, const qon::Value& values) {
+    refuse_cut_values(self, values);
+    qon::Value client = qon::prop(self, qon::names::client);
+    Executed done;
+    done.statement = qon::call(client, "prepare", qon::Value(std::string_view(sql)));
+    if (!done.statement.is_object()) {
+        // Refused at prepare (PDO's silent or warning mode): reported like a
+        // failed execution, with the connection's error information.
+        done.result = qon::Value(false);
+        qon::set_prop(self, qon::names::error, qon::call(client, "errorInfo"));
+        return done;
+    }
+    done.result = qon::call(done.statement, "execute", values);
+    if (done.result.truthy()) {
+        qon::set_prop(self, qon::names::error, qon::Value());
+    } else {
+        qon::set_prop(self, qon::names::error, qon::call(done.statement, "errorInfo"));
+    }
+    return done;
+}
+
+// A placeholder for an inserted or updated column: the column's stem, with
+// 1, 2, ... appended when an earlier column of the same statement took it.
+std::string column_placeholder(const std::string& column, HashTable* used) {
+    std::string base = ":" + qon::sql::stem(column);
+    std::string name = base;
+    for (int n = 1; zend_hash_str_exists(used, name.data(), name.size()); ++n) name = base + std::to_string(n);
+    return name;
+}
+
+// A column value is one value: an array would reach the database as the
+// text "Array".
+void refuse_array(const std::string& column, const qon::Value& value) {
+    if (value.is_array()) qon::fail("The value of '%s' must not be an array", qon::Value(std::string_view(column)));
+}
+
+// `where` by name, or its body when the driver keeps it.
+qon::Value where_of(zval* self, const qon::Value& filters, const qon::Value& values, const qon::Value& options) {
+    qon::Value result = qon::call_own(
+        self, own_where, [&] { return qon::sql::where(self, filters, values, options); }, filters, values, options);
+    if (!result.is_array() || !qon::find(result.arr(), "0") || !qon::find(result.arr(), "1")) {
+        qon::fail("The condition builder must return the condition and its values");
+    }
+    return result;
+}
+
+qon::Value element(const qon::Value& pair, zend_ulong index) {
+    return qon::Value(zend_hash_index_find(pair.arr(), index));
+}
+
+// True for the values that PHP's loose comparison makes equal to false.
+bool loosely_empty(const qon::Value& v) {
+    switch (v.type()) {
+        case IS_NULL: return true;
+        case IS_FALSE: return true;
+        case IS_LONG: return v.lval() == 0;
+        case IS_DOUBLE: return Z_DVAL_P(v.z()) == 0.0;
+        case IS_STRING: return v.sv().empty() || v.sv() == "0";
+        case IS_ARRAY: return zend_hash_num_elements(v.arr()) == 0;
+        default: return false;
+    }
+}
+
+void append_order(std::string& sql, zval* self, const qon::Value& order) {
+    std::vector<std::string> items;
+    auto item = [&](std::string_view text) {
+        text = trim(text);
+        size_t ws = text.find_last_of(" \t\n\r\v\f");
+        if (ws != std::string_view::npos) {
+            std::string_view last = text.substr(ws + 1);
+            if (ieq(last, "ASC") || ieq(last, "DESC")) {
+                items.push_back(qon::sql::quote(self, trim(text.substr(0, ws))) + " " + std::string(last));
+                return;
+            }
+        }
+        items.push_back(qon::sql::quote(self, text));
+    };
+    if (order.is_array()) {
+        bool pairs = false;
+        zend_string* skey;
+        ZEND_HASH_FOREACH_STR_KEY(order.arr(), skey) {
+            if (skey) pairs = true;
+        }
+        ZEND_HASH_FOREACH_END();
+        qon::each(order.z(), [&](const qon::Value& key, const qon::Value& value) {
+            if (!pairs) {
+                item(value.to_string().sv());
+                return true;
+            }
+            qon::Value direction = value.to_string();
+            std::string_view dir = direction.sv();
+            if (!dir.empty() && !ieq(dir, "ASC") && !ieq(dir, "DESC")) {
+                qon::raise(qon::invalid_argument(), "Order direction must be ASC or DESC, '%s' given",
+                           std::string(dir).c_str());
+            }
+            items.push_back(qon::sql::quote(self, key_text(key)) + " " + std::string(dir));
+            return true;
+        });
+    } else {
+        qon::Value text = order.to_string();
+        for (std::string_view part : split_commas(text.sv())) item(part);
+    }
+    sql += " ORDER BY ";
+    for (size_t i = 0; i < items.size(); ++i) sql += (i ? ", " : "") + items[i];
+}
+
+void append_group(std::string& sql, zval* self, const qon::Value& group) {
+    std::vector<std::string> names;
+    if (group.is_array()) {
+        qon::each(group.z(), [&](const qon::Value&, const qon::Value& name) {
+            names.push_back(qon::sql::quote(self, key_text(name)));
+            return true;
+        });
+    } else {
+        qon::Value text = group.to_string();
+        for (std::string_view part : split_commas(text.sv())) names.push_back(qon::sql::quote(self, part));
+    }
+    sql += " GROUP BY ";
+    for (size_t i = 0; i < names.size(); ++i) sql += (i ? ", " : "") + names[i];
+}
+
+qon::Value own_select_body(zval* self, zend_string* from, const qon::Value& filters_in, const qon::Value& options_in,
+                           const qon::Value& fields) {
+    qon::Value options = options_in;
+    qon::Value filters = filters_in;
+    HashTable* opts = options.arr();
+    qon::Value driver = qon::prop(self, qon::names::driverName);
+    std::string_view name = driver.is_string() ? driver.sv() : std::string_view();
+    bool fetch_form = name == "sqlsrv" || name == "oci";
+    zval* limit = qon::find(opts, "limit");
+    zval* offset = qon::find(opts, "offset");
+    qon::Value limit_v(limit);
+    bool has_limit = limit != nullptr, has_offset = offset != nullptr;
+    bool rownum_after = false;
+
+    std::string sql = "SELECT ";
+    if (has_limit && fetch_form) {
+        if (name == "sqlsrv" && !has_offset) sql += "TOP " + std::to_string(as_long(limit_v.z())) + " ";
+        if (name == "oci" && !has_offset) {
+            if (filters.is_null() || filters.is_array() || filters.is_string() || filters.is_long() ||
+                filters.is_double()) {
+                if (loosely_empty(filters)) {
+                    filters = qon::Value("rownum <= " + std::to_string(as_long(limit_v.z())));
+                } else {
+                    rownum_after = true;
+                }
+            }
+        }
+        qon::remove(options.arr_for_write(), qon::Value("limit").z());
+        opts = options.arr();
+    }
+    qon::Value pair = where_of(self, filters, qon::Value::array(), options);
+    qon::Value condition = element(pair, 0).to_string();
+    qon::Value values = element(pair, 1);
+
+    if (zend_hash_num_elements(fields.arr()) == 0) {
+        sql += "*";
+    } else {
+        bool first = true;
+        qon::each(fields.z(), [&](const qon::Value&, const qon::Value& field) {
+            if (!first) sql += ", ";
+            first = false;
+            sql += std::string(field.to_string().sv());
+            return true;
+        });
+    }
+    sql += " FROM " + qon::sql::quote(self, qon::sv(from));
+    std::string cond(condition.sv());
+    if (rownum_after) cond = "(" + cond + ") AND rownum <= " + std::to_string(as_long(limit_v.z()));
+    if (!cond.empty()) sql += " WHERE " + cond;
+    if (zval* group = qon::find(opts, "group")) append_group(sql, self, qon::Value(group));
+    if (zval* order = qon::find(opts, "order")) append_order(sql, self, qon::Value(order));
+    if (!fetch_form && has_limit) sql += " LIMIT " + std::to_string(as_long(limit_v.z()));
+    if (has_offset) {
+        sql += " OFFSET " + std::to_string(as_long(offset));
+        if (fetch_form && has_limit) {
+            sql += " ROWS FETCH NEXT " + std::to_string(as_long(limit_v.z())) + " ROWS ONLY";
+        }
+    }
+    return execute(self, sql, values.is_array() ? values : qon::Value::array()).statement;
+}
+
+qon::Value select_of(zval* self, zend_string* from, const qon::Value& filters, const qon::Value& options,
+                     const qon::Value& fields) {
+    return qon::call_own(
+        self, own_select, [&] { return own_select_body(self, from, filters, options, fields); }, qon::Value(from),
+        filters, options, fields);
+}
+
+qon::Value own_find_one_body(zval* self, zend_string* from, const qon::Value& filters, const qon::Value& options_in,
+                             const qon::Value& fields) {
+    qon::Value options = options_in;
+    qon::store(options.arr_for_write(), "limit", qon::Value(1));
+    qon::Value statement = select_of(self, from, filters, options, fields);
+    if (!statement.is_object()) return qon::Value(false);
+    qon::Value row = qon::call(statement, "fetch", qon::Value(fetch_assoc));
+    if (!row.truthy()) return qon::Value(false);
+    return new_arr(row);
+}
+
+// getIdValue's integer: numeric text gives its value, other text 0.
+zend_long id_value(const zval* id) {
+    ZVAL_DEREF(id);
+    switch (Z_TYPE_P(id)) {
+        case IS_STRING: {
+            zend_long l;
+            double d;
+            zend_uchar type = is_numeric_string(Z_STRVAL_P(id), Z_STRLEN_P(id), &l, &d, false);
+            if (type == IS_LONG) return l;
+            if (type == IS_DOUBLE) return zend_dval_to_lval_cap(d);
+            return 0;
+        }
+        case IS_OBJECT: return 1;
+        default: return zval_get_long(const_cast<zval*>(id));
+    }
+}
+
+// The four parameters of findOne, find and select.
+struct ReadArgs {
+    zend_string* from;
+    qon::Value filters;
+    qon::Value options;
+    qon::Value fields;
+};
+
+bool parse_read(zend_execute_data* execute_data, ReadArgs& args) {
+    zend_string* from;
+    zval* filters = nullptr;
+    zval* options = nullptr;
+    zval* fields = nullptr;
+    ZEND_PARSE_PARAMETERS_START_EX(ZEND_PARSE_PARAMS_THROW, 1, 4)
+        Z_PARAM_STR(from)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(filters)
+        Z_PARAM_ARRAY(options)
+        Z_PARAM_ARRAY(fields)
+    ZEND_PARSE_PARAMETERS_END_EX(return false);
+    args.from = from;
+    args.filters = filters ? qon::Value(filters) : qon::Value::array();
+    args.options = options ? qon::Value(options) : qon::Value::array();
+    args.fields = fields ? qon::Value(fields) : qon::Value::array();
+    return true;
+}
+
+}  // namespace
+
+QON_METHOD(Qon_Db_Driver_Pdo, getId) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    qon::prop(ZEND_THIS, qon::names::id).ret(return_value);
+}
+
+QON_METHOD(Qon_Db_Driver_Pdo, getType) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    qon::prop(ZEND_THIS, qon::names::type).ret(return_value);
+}
+
+QON_METHOD(Qon_Db_Driver_Pdo, getClient) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    qon::prop(ZEND_THIS, qon::names::client).ret(return_value);
+}
+
+QON_METHOD(Qon_Db_Driver_Pdo, getDriverName) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    qon::prop(ZEND_THIS, qon::names::driverName).ret(return_value);
+}
+
+QON_METHOD(Qon_Db_Driver_Pdo, __construct) {
+    zend_string* dsn;
+    zend_string* user = nullptr;
+    zend_string* password = nullptr;
+    zval* options = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 4)
+        Z_PARAM_STR(dsn)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_STR_OR_NULL(user)
+        Z_PARAM_STR_OR_NULL(password)
+        Z_PARAM_ARRAY(options)
+    ZEND_PARSE_PARAMETERS_END();
+    zval* self = ZEND_THIS;
+    std::string_view text = qon::sv(dsn);
+    std::string_view name = text.substr(0, text.find(':'));
+    qon::set_prop(self, qon::names::driverName, qon::Value(name));
+    std::string full(text);
+    if (name == "mysql") {
+        qon::set_prop(self, qon::names::identifier, qon::Value("`%s`"));
+        full += ";charset=utf8";
+    } else if (name == "sqlsrv" || name == "sqlite") {
+        qon::set_prop(self, qon::names::identifier, qon::Value("[%s]"));
+    } else {
+        qon::set_prop(self, qon::names::identifier, qon::Value("\"%s\""));
+    }
+    zend_class_entry* pdo = qon::find_class_lc("pdo");
+    if (!pdo) qon::raise(zend_ce_error, "Class \"PDO\" not found");
+    qon::Value client;
+    if (object_init_ex(client.z(), pdo) != SUCCESS) qon::check();
+    qon::call(client, "__construct", qon::Value(std::string_view(full)),
+              user ? qon::Value(user) : qon::Value(std::string_view()),
+              password ? qon::Value(password) : qon::Value(std::string_view()),
+              options ? qon::Value(options) : qon::Value::array());
+    qon::set_prop(self, qon::names::client, client);
+}
+
+QON_METHOD(Qon_Db_Driver_Pdo, getIdValue) {
+    zval* id;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_ZVAL(id)
+    ZEND_PARSE_PARAMETERS_END();
+    RETURN_LONG(id_value(id));
+}
+
+QON_METHOD(Qon_Db_Driver_Pdo, getDateTime) {
+    zval* value = nullptr;
+    zval* model = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 2)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(value)
+        Z_PARAM_ZVAL(model)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::Value given(value);
+    qon::Value date;
+    if (object_init_ex(date.z(), php_date_get_date_ce()) != SUCCESS) qon::check();
+    if (given.is_null()) {
+        qon::call(date, "__construct");
+    } else if (given.is_long()) {
+        qon::call(date, "__construct", qon::Value("@" + std::to_string(given.lval())));
+    } else {
+        qon::call(date, "__construct", given);
+    }
+    if (model && zend_is_true(model)) {
+        qon::call(date, "format", qon::Value("Y-m-d H:i:s.u")).ret(return_value);
+        return;
+    }
+    std::move(date).ret(return_value);
+}
+
+QON_METHOD(Qon_Db_Driver_Pdo, findOne) {
+    ReadArgs a;
+    if (!parse_read(execute_data, a)) return;
+    own_find_one_body(ZEND_THIS, a.from, a.filters, a.options, a.fields).ret(return_value);
+}
+
+QON_METHOD(Qon_Db_Driver_Pdo, find) {
+    ReadArgs a;
+    if (!parse_read(execute_data, a)) return;
+    qon::Value statement = select_of(ZEND_THIS, a.from, a.filters, a.options, a.fields);
+    qon::Value rows = statement.is_object() ? qon::call(statement, "fetchAll", qon::Value(fetch_assoc)) : qon::Value();
+    new_arr(rows.is_array() ? rows : qon::Value::array()).ret(return_value);
+}
+
+QON_METHOD(Qon_Db_Driver_Pdo, count) {
+    zend_string* from;
+    zval* filters = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 2)
+        Z_PARAM_STR(from)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(filters)
+    ZEND_PARSE_PARAMETERS_END();
+    zval* self = ZEND_THIS;
+    qon::Value f = filters ? qon::Value(filters) : qon::Value::array();
+    qon::Value fields = qon::Value::array(1);
+    qon::append(fields.arr_for_write(), qon::Value("count(*) AS total"));
+    qon::Value no_options = qon::Value::array();
+    qon::Value row = qon::call_own(
+        self, own_find_one, [&] { return own_find_one_body(self, from, f, no_options, fields); }, qon::Value(from), f,
+        no_options, fields);
+    if (!row.truthy()) RETURN_LONG(0);
+    qon::Value total = qon::call(row, "__get", qon::Value("total"));
+    RETURN_LONG(id_value(total.z()));
+}
+
+QON_METHOD(Qon_Db_Driver_Pdo, where) {
+    zval* filters = nullptr;
+    zval* values = nullptr;
+    zval* options = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 3)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(filters)
+        Z_PARAM_ARRAY(values)
+        Z_PARAM_ARRAY(options)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::sql::where(ZEND_THIS, filters ? qon::Value(filters) : qon::Value::array(),
+                    values ? qon::Value(values) : qon::Value::array(),
+                    options ? qon::Value(options) : qon::Value::array())
+        .ret(return_value);
+}
+
+QON_METHOD(Qon_Db_Driver_Pdo, select) {
+    ReadArgs a;
+    if (!parse_read(execute_data, a)) return;
+    own_select_body(ZEND_THIS, a.from, a.filters, a.options, a.fields).ret(return_value);
+}
+
+QON_METHOD(Qon_Db_Driver_Pdo, insert) {
+    zend_string* from;
+    zval* fields = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 2)
+        Z_PARAM_STR(from)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ARRAY(fields)
+    ZEND_PARSE_PARAMETERS_END();
+    zval* self = ZEND_THIS;
+    qon::Value values = qon::Value::array();
+    std::string columns, placeholders;
+    if (fields) {
+        qon::each(fields, [&](const qon::Value& key, const qon::Value& value) {
+            std::string column = key_text(key);
+            std::string name = column_placeholder(column, values.arr());
+            refuse_array(column, value);
+            if (!columns.empty()) {
+                columns += ", ";
+                placeholders += ", ";
+            }
+            columns += qon::sql::quote(self, column);
+            placeholders += name;
+            qon::store(values.arr_for_write(), name, value);
+            return true;
+        });
+    }
+    std::string sql = "INSERT INTO " + qon::sql::quote(self, qon::sv(from)) + " (" + columns + ") VALUES (" +
+                      placeholders + ")";
+    execute(self, sql, values).result.ret(return_value);
+}
+
+QON_METHOD(Qon_Db_Driver_Pdo, update) {
+    zend_string* from;
+    zval* filters = nullptr;
+    zval* fields = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 3)
+        Z_PARAM_STR(from)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(filters)
+        Z_PARAM_ARRAY(fields)
+    ZEND_PARSE_PARAMETERS_END();
+    zval* self = ZEND_THIS;
+    qon::Value values = qon::Value::array();
+    std::string set;
+    if (fields) {
+        qon::each(fields, [&](const qon::Value& key, const qon::Value& value) {
+            std::string column = key_text(key);
+            std::string name = column_placeholder(column, values.arr());
+            refuse_array(column, value);
+            if (!set.empty()) set += ", ";
+            set += qon::sql::quote(self, column) + " = " + name;
+            qon::store(values.arr_for_write(), name, value);
+            return true;
+        });
+    }
+    qon::Value f = filters ? qon::Value(filters) : qon::Value::array();
+    qon::Value pair = where_of(self, f, values, qon::Value::array());
+    qon::Value condition = element(pair, 0).to_string();
+    qon::Value bound = element(pair, 1);
+    if (bound.is_array()) {
+        // The SET values first, then the condition's (which already holds them).
+        qon::Value merged = values;
+        qon::each(bound.z(), [&](const qon::Value& key, const qon::Value& value) {
+            qon::store(merged.arr_for_write(), key.z(), value);
+            return true;
+        });
+        bound = merged;
+    } else {
+        bound = values;
+    }
+    std::string sql = "UPDATE " + qon::sql::quote(self, qon::sv(from)) + " SET " + set + " WHERE " +
+                      std::string(condition.sv());
+    execute(self, sql, bound).result.ret(return_value);
+}
+
+QON_METHOD(Qon_Db_Driver_Pdo, delete) {
+    zend_string* from;
+    zval* filters = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 2)
+        Z_PARAM_STR(from)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(filters)
+    ZEND_PARSE_PARAMETERS_END();
+    zval* self = ZEND_THIS;
+    qon::Value f = filters ? qon::Value(filters) : qon::Value::array();
+    qon::Value pair = where_of(self, f, qon::Value::array(), qon::Value::array());
+    qon::Value condition = element(pair, 0).to_string();
+    qon::Value bound = element(pair, 1);
+    std::string sql = "DELETE FROM " + qon::sql::quote(self, qon::sv(from)) + " WHERE " + std::string(condition.sv());
+    execute(self, sql, bound.is_array() ? bound : qon::Value::array()).result.ret(return_value);
+}
+
+QON_METHOD(Qon_Db_Driver_Pdo, query) {
+    zend_string* sql;
+    zval* values = nullptr;
+    zval* obj = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 3)
+        Z_PARAM_STR(sql)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ARRAY(values)
+        Z_PARAM_ZVAL(obj)
+    ZEND_PARSE_PARAMETERS_END();
+    Executed done = execute(ZEND_THIS, std::string(qon::sv(sql)), values ? qon::Value(values) : qon::Value::array());
+    if (!done.result.truthy()) return;
+    qon::Value target(obj);
+    if (!target.truthy()) {
+        std::move(done.statement).ret(return_value);
+        return;
+    }
+    if (target.is_string()) {
+        qon::call(done.statement, "fetchObject", target).ret(return_value);
+        return;
+    }
+    qon::Value row = qon::call(done.statement, "fetch", qon::Value(fetch_assoc));
+    if (!row.truthy()) RETURN_FALSE;
+    if (target.instance_of(qon::ce::Arr)) {
+        qon::call(target, "merge", row);
+        std::move(target).ret(return_value);
+        return;
+    }
+    if (!target.is_object()) {
+        zend_error(E_WARNING, "instanceof expects an object instance");
+        qon::check();
+    }
+    new_arr(row).ret(return_value);
+}
+
+QON_METHOD(Qon_Db_Driver_Pdo, getLastInsertId) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    qon::Value client = qon::prop(ZEND_THIS, qon::names::client);
+    qon::Value id = qon::call(client, "lastInsertId");
+    RETURN_LONG(id.to_long());
+}
+
+QON_METHOD(Qon_Db_Driver_Pdo, getError) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    qon::Value error = qon::prop(ZEND_THIS, qon::names::error);
+    if (error.is_array()) {
+        if (zval* code = zend_hash_index_find(error.arr(), 0)) RETURN_COPY_DEREF(code);
+        return;
+    }
+    if (error.instance_of(zend_ce_arrayaccess) && qon::call(error, "offsetExists", qon::Value(0)).truthy()) {
+        qon::call(error, "offsetGet", qon::Value(0)).ret(return_value);
+    }
+}
 
 namespace qon {
 
-QON_CLASS(Db_Driver_Pdo, ce::Db_DbInterface) {}
+QON_CLASS(Db_Driver_Pdo, ce::Db_DbInterface) {
+    model::pdo_get_id.init(ce::Db_Driver_Pdo, "getId");
+    own_select.init(ce::Db_Driver_Pdo, "select");
+    own_find_one.init(ce::Db_Driver_Pdo, "findOne");
+    own_where.init(ce::Db_Driver_Pdo, "where");
+}
 
 }  // namespace qon

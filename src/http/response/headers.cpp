@@ -1,7 +1,6 @@
 // Qon\Http\Response\Headers: the response's header bag, name => value in
 // insertion order, sent through PHP's header().
 #include "support/qon.h"
-#include "support/own.h"
 #include "headers_arginfo.h"
 
 namespace {

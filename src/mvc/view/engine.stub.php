@@ -20,9 +20,12 @@ abstract class Engine extends \Qon\Di\Access implements \Qon\Mvc\View\Engine\Eng
      */
     public function setOptions($options) {}
     public function __construct(\Qon\Mvc\View\ViewInterface $view, ?\Qon\Di $di = null, array $options = []) {}
-    public function getContent(): string {}
-    public function load(string $path, array $data = []): string {}
-    public function partial(string $path, array $data = []): string {}
+    /** @return mixed */
+    public function getContent() {}
+    /** @return mixed */
+    public function load(string $path, array $data = []) {}
+    /** @return mixed */
+    public function partial(string $path, array $data = []) {}
     /** @return mixed */
     abstract public function render(string $path, array $data = []);
 }

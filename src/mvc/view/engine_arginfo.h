@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 5d06a9a75996e1c867caf02276a9b82ed96c5f82 */
+ * Stub hash: 0556c3d13ba7ffa1d661625fbc97491280a15a72 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_View_Engine_setOptions, 0, 0, 1)
 	ZEND_ARG_INFO(0, options)
@@ -11,20 +11,17 @@ ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_View_Engine___construct, 0, 0, 1)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, options, IS_ARRAY, 0, "[]")
 ZEND_END_ARG_INFO()
 
-ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Mvc_View_Engine_getContent, 0, 0, IS_STRING, 0)
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_View_Engine_getContent, 0, 0, 0)
 ZEND_END_ARG_INFO()
 
-ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Mvc_View_Engine_load, 0, 1, IS_STRING, 0)
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_View_Engine_load, 0, 0, 1)
 	ZEND_ARG_TYPE_INFO(0, path, IS_STRING, 0)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, data, IS_ARRAY, 0, "[]")
 ZEND_END_ARG_INFO()
 
 #define arginfo_class_Qon_Mvc_View_Engine_partial arginfo_class_Qon_Mvc_View_Engine_load
 
-ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_View_Engine_render, 0, 0, 1)
-	ZEND_ARG_TYPE_INFO(0, path, IS_STRING, 0)
-	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, data, IS_ARRAY, 0, "[]")
-ZEND_END_ARG_INFO()
+#define arginfo_class_Qon_Mvc_View_Engine_render arginfo_class_Qon_Mvc_View_Engine_load
 
 
 ZEND_METHOD(Qon_Mvc_View_Engine, setOptions);

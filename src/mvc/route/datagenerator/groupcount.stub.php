@@ -9,4 +9,11 @@ namespace Qon\Mvc\Route\DataGenerator;
 
 class GroupCount extends \Qon\Mvc\Route\DataGenerator\Regex
 {
+    /** @return mixed */
+    protected function getApproxChunkSize() {}
+    /**
+     * @param mixed $regexToRoutesMap
+     * @return mixed
+     */
+    public function processChunk($regexToRoutesMap) {}
 }

@@ -1,10 +1,21 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: f8b9f8270f2d02c4e51332558c80ad051d7e8f8f */
+ * Stub hash: cfb120298ea06322a67d6c25c511e8e2d808d949 */
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_Route_DataGenerator_GroupCount_getApproxChunkSize, 0, 0, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_Route_DataGenerator_GroupCount_processChunk, 0, 0, 1)
+	ZEND_ARG_INFO(0, regexToRoutesMap)
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_Mvc_Route_DataGenerator_GroupCount, getApproxChunkSize);
+ZEND_METHOD(Qon_Mvc_Route_DataGenerator_GroupCount, processChunk);
 
 
 static const zend_function_entry class_Qon_Mvc_Route_DataGenerator_GroupCount_methods[] = {
+	ZEND_ME(Qon_Mvc_Route_DataGenerator_GroupCount, getApproxChunkSize, arginfo_class_Qon_Mvc_Route_DataGenerator_GroupCount_getApproxChunkSize, ZEND_ACC_PROTECTED)
+	ZEND_ME(Qon_Mvc_Route_DataGenerator_GroupCount, processChunk, arginfo_class_Qon_Mvc_Route_DataGenerator_GroupCount_processChunk, ZEND_ACC_PUBLIC)
 	ZEND_FE_END
 };
 

@@ -1,10 +1,59 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: ea9245f927e5e76f4867e51f7de06dff20873019 */
+ * Stub hash: fa800ff56ad96658125ba7aa85234e483ee8b316 */
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_Route_DataGenerator_Regex_getApproxChunkSize, 0, 0, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_Route_DataGenerator_Regex_processChunk, 0, 0, 1)
+	ZEND_ARG_INFO(0, regexToRoutesMap)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_Route_DataGenerator_Regex_addRoute, 0, 0, 3)
+	ZEND_ARG_INFO(0, httpMethod)
+	ZEND_ARG_INFO(0, routeData)
+	ZEND_ARG_INFO(0, handler)
+ZEND_END_ARG_INFO()
+
+#define arginfo_class_Qon_Mvc_Route_DataGenerator_Regex_getData arginfo_class_Qon_Mvc_Route_DataGenerator_Regex_getApproxChunkSize
+
+#define arginfo_class_Qon_Mvc_Route_DataGenerator_Regex_generateVariableRouteData arginfo_class_Qon_Mvc_Route_DataGenerator_Regex_getApproxChunkSize
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_Route_DataGenerator_Regex_computeChunkSize, 0, 0, 1)
+	ZEND_ARG_INFO(0, count)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_Route_DataGenerator_Regex_isStaticRoute, 0, 0, 1)
+	ZEND_ARG_INFO(0, routeData)
+ZEND_END_ARG_INFO()
+
+#define arginfo_class_Qon_Mvc_Route_DataGenerator_Regex_addStaticRoute arginfo_class_Qon_Mvc_Route_DataGenerator_Regex_addRoute
+
+#define arginfo_class_Qon_Mvc_Route_DataGenerator_Regex_addVariableRoute arginfo_class_Qon_Mvc_Route_DataGenerator_Regex_addRoute
+
+#define arginfo_class_Qon_Mvc_Route_DataGenerator_Regex_buildRegexForRoute arginfo_class_Qon_Mvc_Route_DataGenerator_Regex_isStaticRoute
 
 
+ZEND_METHOD(Qon_Mvc_Route_DataGenerator_Regex, addRoute);
+ZEND_METHOD(Qon_Mvc_Route_DataGenerator_Regex, getData);
+ZEND_METHOD(Qon_Mvc_Route_DataGenerator_Regex, generateVariableRouteData);
+ZEND_METHOD(Qon_Mvc_Route_DataGenerator_Regex, computeChunkSize);
+ZEND_METHOD(Qon_Mvc_Route_DataGenerator_Regex, isStaticRoute);
+ZEND_METHOD(Qon_Mvc_Route_DataGenerator_Regex, addStaticRoute);
+ZEND_METHOD(Qon_Mvc_Route_DataGenerator_Regex, addVariableRoute);
+ZEND_METHOD(Qon_Mvc_Route_DataGenerator_Regex, buildRegexForRoute);
 
 
 static const zend_function_entry class_Qon_Mvc_Route_DataGenerator_Regex_methods[] = {
+	ZEND_ABSTRACT_ME_WITH_FLAGS(Qon_Mvc_Route_DataGenerator_Regex, getApproxChunkSize, arginfo_class_Qon_Mvc_Route_DataGenerator_Regex_getApproxChunkSize, ZEND_ACC_PROTECTED|ZEND_ACC_ABSTRACT)
+	ZEND_ABSTRACT_ME_WITH_FLAGS(Qon_Mvc_Route_DataGenerator_Regex, processChunk, arginfo_class_Qon_Mvc_Route_DataGenerator_Regex_processChunk, ZEND_ACC_PROTECTED|ZEND_ACC_ABSTRACT)
+	ZEND_ME(Qon_Mvc_Route_DataGenerator_Regex, addRoute, arginfo_class_Qon_Mvc_Route_DataGenerator_Regex_addRoute, ZEND_ACC_PUBLIC)
+	ZEND_ME(Qon_Mvc_Route_DataGenerator_Regex, getData, arginfo_class_Qon_Mvc_Route_DataGenerator_Regex_getData, ZEND_ACC_PUBLIC)
+	ZEND_ME(Qon_Mvc_Route_DataGenerator_Regex, generateVariableRouteData, arginfo_class_Qon_Mvc_Route_DataGenerator_Regex_generateVariableRouteData, ZEND_ACC_PROTECTED)
+	ZEND_ME(Qon_Mvc_Route_DataGenerator_Regex, computeChunkSize, arginfo_class_Qon_Mvc_Route_DataGenerator_Regex_computeChunkSize, ZEND_ACC_PROTECTED)
+	ZEND_ME(Qon_Mvc_Route_DataGenerator_Regex, isStaticRoute, arginfo_class_Qon_Mvc_Route_DataGenerator_Regex_isStaticRoute, ZEND_ACC_PROTECTED)
+	ZEND_ME(Qon_Mvc_Route_DataGenerator_Regex, addStaticRoute, arginfo_class_Qon_Mvc_Route_DataGenerator_Regex_addStaticRoute, ZEND_ACC_PROTECTED)
+	ZEND_ME(Qon_Mvc_Route_DataGenerator_Regex, addVariableRoute, arginfo_class_Qon_Mvc_Route_DataGenerator_Regex_addVariableRoute, ZEND_ACC_PROTECTED)
+	ZEND_ME(Qon_Mvc_Route_DataGenerator_Regex, buildRegexForRoute, arginfo_class_Qon_Mvc_Route_DataGenerator_Regex_buildRegexForRoute, ZEND_ACC_PROTECTED)
 	ZEND_FE_END
 };
 
@@ -16,6 +65,18 @@ static zend_class_entry *register_class_Qon_Mvc_Route_DataGenerator_Regex(zend_c
 	class_entry = zend_register_internal_class_ex(&ce, NULL);
 	class_entry->ce_flags |= ZEND_ACC_ABSTRACT;
 	zend_class_implements(class_entry, 1, class_entry_Qon_Mvc_Route_DataGenerator_DataGeneratorInterface);
+
+	zval property_staticRoutes_default_value;
+	ZVAL_NULL(&property_staticRoutes_default_value);
+	zend_string *property_staticRoutes_name = zend_string_init("staticRoutes", sizeof("staticRoutes") - 1, 1);
+	zend_declare_property_ex(class_entry, property_staticRoutes_name, &property_staticRoutes_default_value, ZEND_ACC_PROTECTED, NULL);
+	zend_string_release(property_staticRoutes_name);
+
+	zval property_methodToRegexToRoutesMap_default_value;
+	ZVAL_NULL(&property_methodToRegexToRoutesMap_default_value);
+	zend_string *property_methodToRegexToRoutesMap_name = zend_string_init("methodToRegexToRoutesMap", sizeof("methodToRegexToRoutesMap") - 1, 1);
+	zend_declare_property_ex(class_entry, property_methodToRegexToRoutesMap_name, &property_methodToRegexToRoutesMap_default_value, ZEND_ACC_PROTECTED, NULL);
+	zend_string_release(property_methodToRegexToRoutesMap_name);
 
 	return class_entry;
 }

@@ -1,10 +1,17 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 1957e30ffd8848129225b632e632fb2002016062 */
+ * Stub hash: e3ef158a0fb2ccc12e2f8e6a25a33231ad0ceab9 */
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_View_Engine_Php_render, 0, 0, 1)
+	ZEND_ARG_TYPE_INFO(0, path, IS_STRING, 0)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, data, IS_ARRAY, 0, "[]")
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_Mvc_View_Engine_Php, render);
 
 
 static const zend_function_entry class_Qon_Mvc_View_Engine_Php_methods[] = {
+	ZEND_ME(Qon_Mvc_View_Engine_Php, render, arginfo_class_Qon_Mvc_View_Engine_Php_render, ZEND_ACC_PUBLIC)
 	ZEND_FE_END
 };
 

@@ -1,0 +1,66 @@
+// Qon\Mvc\Model: what the model's source files share.
+#pragma once
+
+#include "support/call.h"
+#include "support/own.h"
+#include "support/value.h"
+
+namespace qon {
+namespace model {
+
+// Sets `isLoaded`.
+void set_loaded(zval* self, const Value& state);
+
+// Applies one model hook through the model's container: the model is the
+// only argument and the context.
+void apply_hook(zval* self, std::string_view name);
+
+// The filter on the model's key value or values, read with `get`.  With
+// `check` (exists), a key that the data lacks or holds falsy gives false
+// (`ok` false) and no filter.  A key value that is an array or an object
+// (other than a document identifier) is refused: it would become an
+// operator condition and reach other rows.
+Value key_filter(zval* self, bool check, bool& ok);
+
+// A value that may stand in a key or relation filter: a scalar, null or a
+// document identifier.
+bool filter_scalar(const Value& v);
+
+// array_merge(a, b).
+Value array_merge(const Value& a, const Value& b);
+
+// The model's own getData, setData, all, get and has, each by name unless
+// the model keeps Qon\Arr's method.
+Value data_of(zval* self);
+void set_data(zval* self, const Value& data);
+Value all_of(zval* self);
+Value get_of(zval* self, const Value& key);
+bool has_of(zval* self, const Value& key);
+
+// The model's `fields(...)` by name.
+Value fields_of(zval* self, const Value& fields, bool primary);
+
+// A method of the database service, called by name.  For the framework's
+// own facade (whose __call forwards to its driver unchanged) the public
+// method of its driver is called directly, which is the same call without
+// the forwarding frame.  `lcname` is the method name in lower case.
+Value db_call_argv(const Value& db, std::string_view lcname, uint32_t argc, zval* argv);
+template <class... A>
+Value db_call(const Value& db, std::string_view lcname, const A&... args) {
+    zval argv[sizeof...(A) + 1];
+    detail::fill_args(argv, args...);
+    return db_call_argv(db, lcname, sizeof...(A), argv);
+}
+
+// The data of a row as a Qon\Arr hands it over (`all()`).
+Value row_data(const Value& row);
+
+// getId() of the two drivers, resolved by the drivers' start-up steps
+// (they register after the model).
+extern OwnMethod pdo_get_id, mongodb_get_id;
+
+// Start-up of the writing methods.
+void init_write();
+
+}  // namespace model
+}  // namespace qon

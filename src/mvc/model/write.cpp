@@ -1,0 +1,298 @@
+// Qon\Mvc\Model: create, update, save, delete, existence and rules.
+//
+// A write validates the values it is about to write, applies the model
+// hooks, and reaches the database only when no message was collected.  The
+// model keeps the data outside the written fields as it was, and after a
+// successful write the written fields hold the values that were written.
+#include "mvc/model.h"
+
+#include "support/qon.h"
+#include "support/own.h"
+extern "C" {
+#include "ext/standard/php_array.h"
+}
+
+namespace {
+
+using qon::Value;
+namespace names = qon::names;
+
+qon::OwnMethod own_exists;
+
+struct WriteArgs {
+    Value fields;
+    Value extra;
+};
+
+bool parse_write(zend_execute_data* execute_data, WriteArgs& args) {
+    zval* fields = nullptr;
+    zval* extra = nullptr;
+    ZEND_PARSE_PARAMETERS_START_EX(ZEND_PARSE_PARAMS_THROW, 0, 2)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(fields)
+        Z_PARAM_OBJECT_OF_CLASS_OR_NULL(extra, qon::ce::Validation)
+    ZEND_PARSE_PARAMETERS_END_EX(return false);
+    args.fields = fields ? Value(fields) : Value::array();
+    args.extra = Value(extra);
+    return true;
+}
+
+Value all_of(const Value& messages) {
+    Value all = qon::call(messages, "all");
+    return all.is_array() ? all : Value::array();
+}
+
+// Messages of the caller's extra run, or none.
+void extra_messages(zval* self, const Value& extra) {
+    if (extra.is_object()) {
+        qon::call(extra, "validate");
+        qon::set_prop(self, names::messages, all_of(qon::call(extra, "getMessages")));
+    } else {
+        qon::set_prop(self, names::messages, Value::array());
+    }
+}
+
+// The model's own run over its data: the run's filtered values replace the
+// model's, and its messages join the model's.
+void run_validation(zval* self, const Value& run) {
+    qon::call(run, "validate", qon::model::data_of(self));
+    qon::call(self, "merge", qon::call(run, "getValues"));
+    if (!qon::call(run, "valid").truthy()) {
+        Value messages = qon::prop(self, names::messages);
+        qon::set_prop(self, names::messages, qon::model::array_merge(messages, all_of(qon::call(run, "getMessages"))));
+    }
+}
+
+// The current values of the given keys, read with `get`.
+Value current_values(zval* self, const Value& keys_of) {
+    Value out = Value::array();
+    zend_string* skey;
+    zend_ulong ikey;
+    ZEND_HASH_FOREACH_KEY(keys_of.arr(), ikey, skey) {
+        Value key = skey ? Value(skey) : Value(static_cast<zend_long>(ikey));
+        qon::store(out.arr_for_write(), key.z(), qon::model::get_of(self, key));
+    }
+    ZEND_HASH_FOREACH_END();
+    return out;
+}
+
+Value as_array(const Value& v) { return v.is_array() ? v : Value::array(); }
+
+// Runs a driver call; when it throws (a lost connection, a statement the
+// database refused), the model's data goes back to what it held at the call
+// and the exception goes on to the caller.
+template <class F>
+Value guarded(zval* self, const Value& previous, F&& write) {
+    try {
+        return write();
+    } catch (const qon::Thrown&) {
+        zend_exception_save();
+        try {
+            qon::model::set_data(self, previous);
+        } catch (const qon::Thrown&) {
+        }
+        zend_exception_restore();
+        throw;
+    }
+}
+
+Value db_of(zval* self) { return qon::prop(self, names::db); }
+Value from_of(zval* self) { return qon::prop(self, names::from); }
+
+// exists() as save() needs it: whether the model's row is stored, without
+// loading the stored row over the model's unsaved values.
+bool stored(zval* self) {
+    Value state = qon::prop(self, names::isLoaded);
+    if (!state.is_null()) return state.truthy();
+    bool ok;
+    Value filter = qon::model::key_filter(self, true, ok);
+    if (!ok) return false;
+    Value row = qon::model::db_call(db_of(self), "findone", from_of(self), filter, Value::array());
+    return row.truthy();
+}
+
+}  // namespace
+
+QON_METHOD(Qon_Mvc_Model, create) {
+    WriteArgs a;
+    if (!parse_write(execute_data, a)) return;
+    zval* self = ZEND_THIS;
+    bool autoincrement = qon::prop(self, names::autoincrement).truthy();
+    Value previous = as_array(qon::model::data_of(self));
+    Value written = as_array(qon::model::fields_of(self, a.fields, !autoincrement));
+    qon::model::set_data(self, qon::model::array_merge(previous, written));
+    extra_messages(self, a.extra);
+    qon::model::apply_hook(self, "model.before.validate");
+    Value run = qon::prop(self, names::validation);
+    if (qon::prop(self, names::rules).truthy() || run.instance_of(qon::ce::Validation)) {
+        if (!run.instance_of(qon::ce::Validation)) {
+            if (object_init_ex(run.z(), qon::ce::Validation) != SUCCESS) qon::check();
+            if (qon::ce::Validation->constructor) qon::call(run, "__construct");
+            qon::set_prop(self, names::validation, run);
+        }
+        if (!qon::call(run, "getRules").truthy()) qon::call(run, "rules", qon::call(self, "getRules"));
+        qon::call(run, "setFilters", qon::prop(self, names::filters));
+        qon::call(run, "setLabels", qon::prop(self, names::labels));
+        run_validation(self, run);
+    }
+    qon::model::apply_hook(self, "model.after.validate");
+    if (qon::prop(self, names::messages).truthy()) return;
+    qon::model::apply_hook(self, "model.before.create");
+    Value db = db_of(self);
+    Value status = guarded(self, previous, [&] { return qon::model::db_call(db, "insert", from_of(self), current_values(self, written)); });
+    if (status.truthy()) {
+        qon::model::set_loaded(self, Value(true));
+        if (autoincrement) {
+            Value key = qon::model::db_call(db, "getid");
+            Value id = qon::model::db_call(db, "getlastinsertid");
+            qon::call(self, "set", key, id);
+        }
+    }
+    qon::model::apply_hook(self, "model.after.create");
+    std::move(status).ret(return_value);
+}
+
+QON_METHOD(Qon_Mvc_Model, update) {
+    WriteArgs a;
+    if (!parse_write(execute_data, a)) return;
+    zval* self = ZEND_THIS;
+    Value previous = as_array(qon::model::data_of(self));
+    bool ok;
+    Value filter = qon::model::key_filter(self, false, ok);
+    Value selected = as_array(qon::model::fields_of(self, a.fields, true));
+    qon::model::set_data(self, qon::model::array_merge(previous, selected));
+    extra_messages(self, a.extra);
+    qon::model::apply_hook(self, "model.before.validate");
+    Value run = qon::prop(self, names::validation);
+    if (run.instance_of(qon::ce::Validation)) run_validation(self, run);
+    qon::model::apply_hook(self, "model.after.validate");
+    if (qon::prop(self, names::messages).truthy()) {
+        qon::model::set_data(self, previous);
+        return;
+    }
+    qon::model::apply_hook(self, "model.before.update");
+    bool autoincrement = qon::prop(self, names::autoincrement).truthy();
+    Value written = as_array(qon::model::fields_of(self, current_values(self, selected), !autoincrement));
+    Value status = guarded(self, previous, [&] { return qon::model::db_call(db_of(self), "update", from_of(self), filter, written); });
+    if (status.truthy()) {
+        qon::model::set_loaded(self, Value(true));
+        qon::model::set_data(self, qon::model::array_merge(previous, written));
+    } else {
+        qon::model::set_data(self, previous);
+    }
+    qon::model::apply_hook(self, "model.after.update");
+    std::move(status).ret(return_value);
+}
+
+QON_METHOD(Qon_Mvc_Model, save) {
+    WriteArgs a;
+    if (!parse_write(execute_data, a)) return;
+    zval* self = ZEND_THIS;
+    bool exists = own_exists.kept_by(self) ? stored(self) : qon::call(self, "exists").truthy();
+    qon::call(self, exists ? "update" : "create", a.fields, a.extra).ret(return_value);
+}
+
+QON_METHOD(Qon_Mvc_Model, delete) {
+    zval* filters = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 1)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(filters)
+    ZEND_PARSE_PARAMETERS_END();
+    zval* self = ZEND_THIS;
+    Value filter(filters);
+    if (!filter.truthy()) {
+        bool ok;
+        filter = qon::model::key_filter(self, false, ok);
+    }
+    Value result = qon::model::db_call(db_of(self), "delete", from_of(self), filter);
+    if (result.truthy()) qon::model::set_loaded(self, Value(false));
+    std::move(result).ret(return_value);
+}
+
+QON_METHOD(Qon_Mvc_Model, exists) {
+    zval* filters = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 1)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(filters)
+    ZEND_PARSE_PARAMETERS_END();
+    zval* self = ZEND_THIS;
+    Value filter(filters);
+    if (!filter.truthy()) {
+        Value state = qon::prop(self, names::isLoaded);
+        if (!state.is_null()) {
+            if (state.truthy()) {
+                qon::return_this(self, return_value);
+                return;
+            }
+            RETURN_FALSE;
+        }
+        bool ok;
+        filter = qon::model::key_filter(self, true, ok);
+        if (!ok) RETURN_FALSE;
+    }
+    qon::call(self, "loadOne", filter).ret(return_value);
+}
+
+QON_METHOD(Qon_Mvc_Model, loaded) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    RETURN_BOOL(qon::prop(ZEND_THIS, names::isLoaded).truthy());
+}
+
+QON_METHOD(Qon_Mvc_Model, getError) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    qon::call(db_of(ZEND_THIS), "getError").ret(return_value);
+}
+
+QON_METHOD(Qon_Mvc_Model, getRules) {
+    zval* fields = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 1)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(fields)
+    ZEND_PARSE_PARAMETERS_END();
+    Value rules = qon::prop(ZEND_THIS, names::rules);
+    Value wanted(fields);
+    if (!wanted.truthy()) {
+        std::move(rules).ret(return_value);
+        return;
+    }
+    HashTable* table = rules.is_array() ? rules.arr() : nullptr;
+    if (wanted.is_array()) {
+        Value out = Value::array();
+        zval* name;
+        ZEND_HASH_FOREACH_VAL(wanted.arr(), name) {
+            ZVAL_DEREF(name);
+            if (Z_TYPE_P(name) != IS_STRING && Z_TYPE_P(name) != IS_LONG) continue;
+            if (zval* spec = table ? qon::find(table, name) : nullptr) qon::store(out.arr_for_write(), name, Value(spec));
+        }
+        ZEND_HASH_FOREACH_END();
+        std::move(out).ret(return_value);
+        return;
+    }
+    if (wanted.is_string() && table) {
+        if (zval* spec = qon::find(table, wanted.z())) RETURN_COPY_DEREF(spec);
+    }
+}
+
+QON_METHOD(Qon_Mvc_Model, setRules) {
+    zval* rules = nullptr;
+    bool merge = true;
+    ZEND_PARSE_PARAMETERS_START(0, 2)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ARRAY(rules)
+        Z_PARAM_BOOL(merge)
+    ZEND_PARSE_PARAMETERS_END();
+    zval* self = ZEND_THIS;
+    Value given = rules ? Value(rules) : Value::array();
+    Value next = merge ? qon::model::array_merge(as_array(qon::prop(self, names::rules)), given) : given;
+    qon::set_prop(self, names::rules, next);
+    qon::return_this(self, return_value);
+}
+
+namespace qon {
+namespace model {
+
+// Called from the model's start-up step.
+void init_write() { own_exists.init(ce::Mvc_Model, "exists"); }
+
+}  // namespace model
+}  // namespace qon

@@ -1,0 +1,17 @@
+// Qon\Mvc\Route's matching, for the router's walk over its table.
+#pragma once
+
+#include "support/qon.h"
+#include "support/own.h"
+
+namespace qon::route {
+
+// The route's matches(uri, method) on `self`, whose class keeps the
+// framework's own matches: the parameter array, false (the method is
+// refused) or null (no match).  Stops with qon::Thrown like the method.
+Value matches(zval* self, zend_string* uri, zend_string* method);
+
+// Qon\Mvc\Route's own matches, for qon::call_own.
+const OwnMethod& own_matches();
+
+}  // namespace qon::route

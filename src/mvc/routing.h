@@ -1,0 +1,28 @@
+// What the two routers share: reading route definition rows, and writing a
+// route cache file.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "support/qon.h"
+
+namespace qon::routing {
+
+// An optional offset of a row (an array, or an ArrayAccess object asked
+// with offsetExists first); false when the row has none.
+bool row_get(const Value& row, zend_long offset, Value& out);
+
+// An offset that the row must hold: an ArrayAccess object is read as
+// $row[offset] reads it; anything else that lacks it gives the notice.
+Value row_must(const Value& row, zend_long offset);
+
+// "<?php return " followed by the var_export form of `data` and ";".
+Value cache_source(const zval* data);
+
+// Writes the text to a new file beside `target` and renames it into place,
+// so readers see the old cache or the whole new one, never a part.  Returns
+// an empty string, or why it failed.
+std::string write_atomically(const std::string& target, std::string_view text);
+
+}  // namespace qon::routing
