@@ -129,7 +129,7 @@ Value own_get_value_body(zval* self, zend_string* field, bool filtered) {
     }
     Value data = read(self, p_data);
     if (data.is_object() && qon::keeps_all(data.z(), {&arr_get, &arr_get_value})) {
-        if (!filter.truthy()) {
+        if (filter.is_null() || !filter.truthy()) {
             zval* table = arr_data.slot(data.obj());
             if (!table || Z_TYPE_P(table) != IS_ARRAY) return Value();
             zval* found = zend_symtable_find(Z_ARRVAL_P(table), field);
@@ -488,6 +488,7 @@ QON_METHOD(Qon_Validation, validate) {
         qon::set_prop(obj, qon::names::messages, Value::array());
     }
     Value rules = read(self, p_rules);
+    qon::validation::RunScope scope;
     auto run_one = [&](zend_string* field, const zval* validator) {
         Value result = qon::validation::run_validator(const_cast<zval*>(validator), self, field);
         if (result.type() == IS_FALSE) {

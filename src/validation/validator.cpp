@@ -114,6 +114,8 @@ Value call_php_argv(zend_string* name, uint32_t argc, zval* argv) {
     return result;
 }
 
+int run_utf8 = -1;
+
 void register_check(zif_handler handler, Check check) { checks().push_back({handler, check}); }
 
 void startup_after_containers() {

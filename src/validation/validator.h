@@ -36,7 +36,7 @@
     X(in, "in") X(lengthMax, "lengthMax") X(lengthMin, "lengthMin") X(notIn, "notIn")                \
     X(regex, "regex") X(required, "required") X(same, "same") X(unique, "unique") X(url, "url")      \
     X(with, "with") X(without, "without") X(i18n, "i18n") X(filter_var, "filter_var")                \
-    X(mb_strlen, "mb_strlen") X(finfo_open, "finfo_open") X(validate, "validate")
+    X(mb_strlen, "mb_strlen") X(mb_internal_encoding, "mb_internal_encoding") X(finfo_open, "finfo_open") X(validate, "validate")
 
 namespace qon::validation {
 
@@ -67,6 +67,15 @@ void startup_after_containers();
 // validate(run, field) on a validator object: its check when its class
 // keeps a registered validate method, else the call by name.
 Value run_validator(zval* validator, zval* run, zend_string* field);
+
+// While a run validates: whether mbstring's internal encoding is UTF-8,
+// asked once per run (0 not asked yet, 1 yes, 2 no, -1 outside a run).
+extern int run_utf8;
+struct RunScope {
+    int saved;
+    RunScope() : saved(run_utf8) { run_utf8 = 0; }
+    ~RunScope() { run_utf8 = saved; }
+};
 
 // Whether a class's constructor is the base class's own, which only stores
 // the options; and that store.

@@ -9,8 +9,28 @@ namespace {
 
 using qon::Value;
 
+bool ascii(std::string_view s) {
+    for (unsigned char c : s) {
+        if (c >= 0x80) return false;
+    }
+    return true;
+}
+
+// Whether mbstring counts this run's texts in UTF-8, asked once per run.
+bool utf8_run() {
+    int& known = qon::validation::run_utf8;
+    if (known < 0) return false;
+    if (known == 0) {
+        Value encoding = qon::validation::call_php(qon::validation::key::mb_internal_encoding);
+        known = encoding.is_string() && zend_binary_strcasecmp(encoding.sv().data(), encoding.sv().size(), "UTF-8", 5) == 0 ? 1 : 2;
+    }
+    return known == 1;
+}
+
 Value length_of(const Value& v) {
     if (zend_hash_exists(CG(function_table), qon::validation::key::mb_strlen)) {
+        // In UTF-8 a text of ASCII bytes has as many characters as bytes.
+        if (v.is_string() && ascii(v.sv()) && utf8_run()) return Value(static_cast<zend_long>(v.sv().size()));
         return qon::validation::call_php(qon::validation::key::mb_strlen, v);
     }
     Value text = qon::validation::text_of(v);

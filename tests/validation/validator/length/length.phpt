@@ -16,6 +16,11 @@ table(['length' => []], [['list']]);
 echo "-- messages: messageMin and messageMax, never message\n";
 $named = ['min' => 2, 'max' => 3, 'messageMin' => ':field short (:min)', 'messageMax' => ':field long (:max)', 'message' => 'unused', 'label' => 'Code'];
 table(['length' => $named], ['a', 'abcd']);
+echo "-- characters as mbstring's internal encoding counts them\n";
+mb_internal_encoding('UCS-2');
+table('length:3,3', ['abcdef']);
+mb_internal_encoding('UTF-8');
+table('length:3,3', ['abcdef']);
 echo "-- without mbstring, bytes\n";
 echo qon_php('<?php require "' . __DIR__ . '/../../../include/validation.inc";
     echo extension_loaded("mbstring") ? "mbstring loaded" : "no mbstring", "\n";
@@ -47,6 +52,9 @@ null                   => pass
 -- messages: messageMin and messageMax, never message
 "a"                    => Code short (2)
 "abcd"                 => Code long (3)
+-- characters as mbstring's internal encoding counts them
+"abcdef"               => pass
+"abcdef"               => Field f must not exceed 3 characters long
 -- without mbstring, bytes
 no mbstring
 "h\u00e9llo"           => Field f must not exceed 5 characters long
