@@ -8,6 +8,15 @@
 // "validate" reuses one made beforehand with new data.
 require __DIR__ . '/harness.php';
 
+// The hand-written checks use ctype, as such code does: a configuration
+// without it runs this script again with the extension added.
+if (!extension_loaded('ctype')) {
+    if (getenv('QON_BENCH_CTYPE')) exit("ctype cannot be loaded\n");
+    $cmd = array_merge(qon_bench_php(), ['-d', 'extension=ctype', __FILE__]);
+    $p = proc_open($cmd, [STDIN, STDOUT, STDERR], $pipes, null, getenv() + ['QON_BENCH_CTYPE' => '1']);
+    exit(proc_close($p));
+}
+
 new Qon\Di();
 
 $valid = [
