@@ -274,6 +274,14 @@ void call_resolve(zval* self, const Value& alias, zend_string* field, const Valu
     resolve_body(self, alias.str(), field, options);
 }
 
+// The parts of the rule strings parsed in this request: name and options.
+std::unordered_map<std::string, std::vector<std::pair<Value, Value>>>& parsed_rules() {
+    static std::unordered_map<std::string, std::vector<std::pair<Value, Value>>> cache;
+    return cache;
+}
+
+void forget_parsed_rules() { parsed_rules().clear(); }
+
 // Calls f with every piece of text cut at sep, empty pieces included.
 template <class F>
 void each_piece(std::string_view text, char sep, F&& f) {
@@ -295,6 +303,17 @@ void parse_rule_string(zval* self, zend_string* field, const Value& text, const 
         call_resolve(self, text, field, options.is_null() ? Value::array() : options);
         return;
     }
+    // A rule string met before in this request resolves the same parts
+    // again, without cutting it anew.
+    auto& cache = parsed_rules();
+    auto found = cache.find(std::string(s));
+    if (found != cache.end()) {
+        // A copy: resolving may run code that parses further rule strings.
+        std::vector<std::pair<Value, Value>> parts = found->second;
+        for (auto& [name, args] : parts) call_resolve(self, name, field, args);
+        return;
+    }
+    std::vector<std::pair<Value, Value>> parts;
     each_piece(s, '|', [&](std::string_view part) {
         size_t colon = part.find(':');
         std::string_view name = part.substr(0, colon);
@@ -310,8 +329,10 @@ void parse_rule_string(zval* self, zend_string* field, const Value& text, const 
                 each_piece(rest, ',', [&](std::string_view piece) { qon::append(args.arr_for_write(), Value(piece)); });
             }
         }
-        call_resolve(self, Value(name), field, args);
+        parts.emplace_back(Value(name), std::move(args));
     });
+    if (cache.size() < 4096) cache.emplace(std::string(s), parts);
+    for (auto& [name, args] : parts) call_resolve(self, name, field, args);
 }
 
 void rule_body(zval* self, zend_string* field, const Value& validators, const Value& options) {
@@ -666,6 +687,7 @@ QON_CLASS(Validation) {
     c->create_object = create_validation;
     validation::startup_after_containers();
     on_request_end(release_defaults);
+    on_request_end(forget_parsed_rules);
 }
 
 }  // namespace qon
