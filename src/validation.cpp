@@ -1,9 +1,693 @@
-// Qon\Validation
+// Qon\Validation: one validation run over a set of named values.
+//
+// Rules (validator objects, arrays of names with options, rule strings such
+// as "required|length:3,20") become validator objects kept per field in
+// `rules`; validate() calls each one's validate(run, field) in order and
+// collects the messages they add.  Every call into the run, its calls to
+// itself included, goes by name unless the run's class keeps the method
+// (qon::call_own), so subclasses can override any step.
+extern "C" {
+#include "ext/standard/php_array.h"
+}
+#include <unordered_map>
+
 #include "support/qon.h"
+#include "support/accessors.h"
+#include "support/filtered.h"
+#include "support/own.h"
+#include "validation.h"
+#include "validation/validator.h"
 #include "validation_arginfo.h"
+
+namespace {
+
+using qon::Value;
+
+qon::DeclaredProp p_di, p_data, p_rules, p_validators, p_filters, p_labels, p_messages, p_valid, p_aliases, p_translate,
+    p_human_labels, p_default_messages, arr_data;
+
+qon::OwnMethod own_get_value, own_has_value, own_get_label, own_get_default_message, own_get_translate, own_get_di,
+    own_add_message, own_rule, own_resolve, arr_get, arr_get_value, arr_has;
+
+// The default messages, shared by every run of a request (copied on write).
+zend_array* default_table = nullptr;
+
+constexpr std::pair<const char*, const char*> default_messages[] = {
+    {"alnum", "Field :field must contain only letters and numbers"},
+    {"alpha", "Field :field must contain only letters"},
+    {"between", "Field :field must be within the range of :min to :max"},
+    {"digit", "Field :field must be numeric"},
+    {"default", "Field :field is not valid"},
+    {"email", "Field :field must be an email address"},
+    {"exists", "Field :field must exist"},
+    {"fileEmpty", "Field :field must not be empty"},
+    {"fileIniSize", "File :field exceeds the maximum file size"},
+    {"fileMaxResolution", "File :field must not exceed :max resolution"},
+    {"fileMinResolution", "File :field must be at least :min resolution"},
+    {"fileSize", "File :field exceeds the size of :max"},
+    {"fileType", "File :field must be of type: :types"},
+    {"in", "Field :field must be a part of list: :values"},
+    {"lengthMax", "Field :field must not exceed :max characters long"},
+    {"lengthMin", "Field :field must be at least :min characters long"},
+    {"notIn", "Field :field must not be a part of list: :values"},
+    {"regex", "Field :field does not match the required format"},
+    {"required", "Field :field is required"},
+    {"same", "Field :field and :other must match"},
+    {"unique", "Field :field must be unique"},
+    {"url", "Field :field must be a url"},
+    {"with", "Field :field must occur together with :fields"},
+    {"without", "Field :field must not occur together with :fields"},
+};
+
+zend_array* defaults() {
+    if (!default_table) {
+        default_table = zend_new_array(std::size(default_messages));
+        for (auto& [key, text] : default_messages) {
+            zval v;
+            ZVAL_STRING(&v, text);
+            zend_hash_str_update(default_table, key, strlen(key), &v);
+        }
+    }
+    return default_table;
+}
+
+void release_defaults() {
+    if (default_table) zend_array_release(default_table);
+    default_table = nullptr;
+}
+
+// Array defaults are in place before any constructor runs, where the
+// property still holds null (a subclass's own default stays).
+zend_object* create_validation(zend_class_entry* ce) {
+    zend_object* obj = zend_objects_new(ce);
+    object_properties_init(obj, ce);
+    for (auto* p : {&p_rules, &p_validators, &p_filters, &p_labels, &p_messages, &p_aliases}) {
+        zval* slot = OBJ_PROP(obj, p->offset);
+        if (Z_TYPE_P(slot) == IS_NULL) ZVAL_EMPTY_ARRAY(slot);
+    }
+    zval* table = OBJ_PROP(obj, p_default_messages.offset);
+    if (Z_TYPE_P(table) == IS_NULL) {
+        zend_array* ht = defaults();
+        GC_ADDREF(ht);
+        ZVAL_ARR(table, ht);
+    }
+    return obj;
+}
+
+// A property as a Value (null when unset).
+Value read(zval* self, const qon::DeclaredProp& p) { return Value(p.slot(Z_OBJ_P(self))); }
+
+// A lookup in a map property (`filters`, `labels`, `aliases`): an array by
+// the key-exists test, an ArrayAccess object through offsetExists and
+// offsetGet; any other value misses.
+bool map_find(const zval* map, zend_string* key, Value& out) {
+    if (!map) return false;
+    if (Z_TYPE_P(map) == IS_ARRAY) {
+        zval* found = zend_symtable_find(Z_ARRVAL_P(map), key);
+        if (found && Z_TYPE_P(found) == IS_INDIRECT) found = Z_INDIRECT_P(found);
+        if (!found || Z_TYPE_P(found) == IS_UNDEF) return false;
+        out = Value(found);
+        return true;
+    }
+    if (Z_TYPE_P(map) == IS_OBJECT && instanceof_function(Z_OBJCE_P(map), zend_ce_arrayaccess)) {
+        Value k(key);
+        if (!qon::call(map, "offsetExists", k).truthy()) return false;
+        out = qon::call(map, "offsetGet", k);
+        return true;
+    }
+    return false;
+}
+
+// The data container's getValue(field, filter) for one field.
+Value own_get_value_body(zval* self, zend_string* field, bool filtered) {
+    Value filter;
+    if (filtered) {
+        zval* filters = p_filters.slot(Z_OBJ_P(self));
+        if (filters && !(Z_TYPE_P(filters) == IS_ARRAY && zend_hash_num_elements(Z_ARRVAL_P(filters)) == 0)) {
+            map_find(filters, field, filter);
+        }
+    }
+    Value data = read(self, p_data);
+    if (data.is_object() && qon::keeps_all(data.z(), {&arr_get, &arr_get_value})) {
+        if (filter.is_null() || !filter.truthy()) {
+            zval* table = arr_data.slot(data.obj());
+            if (!table || Z_TYPE_P(table) != IS_ARRAY) return Value();
+            zval* found = zend_symtable_find(Z_ARRVAL_P(table), field);
+            if (!found) return Value();
+            Value v(found);
+            if (qon::validation::is_empty(v)) return Value();
+            return v;
+        }
+        // A value that the sanitisers cannot take as text (a list sent for
+        // the field) would read as missing and pass every check but
+        // Required: it is handed on as it came, so the validators fail it.
+        zval* table = arr_data.slot(data.obj());
+        zval* raw = table && Z_TYPE_P(table) == IS_ARRAY ? zend_symtable_find(Z_ARRVAL_P(table), field) : nullptr;
+        if (raw && !qon::validation::has_text_form(Value(raw))) return Value(raw);
+        return qon::filtered_read(data.z(), Value(field), filter.z(), Value(), false);
+    }
+    return qon::call(data, "getValue", Value(field), filter);
+}
+
+Value own_has_value_body(zval* self, zend_string* field) {
+    Value data = read(self, p_data);
+    if (data.is_object() && arr_has.kept_by(data.z())) {
+        zval* table = arr_data.slot(data.obj());
+        return Value(table && Z_TYPE_P(table) == IS_ARRAY && zend_symtable_find(Z_ARRVAL_P(table), field) != nullptr);
+    }
+    return qon::call(data, "has", Value(field));
+}
+
+Value own_get_label_body(zval* self, zend_string* field) {
+    Value label;
+    if (map_find(p_labels.slot(Z_OBJ_P(self)), field, label)) return label;
+    if (read(self, p_human_labels).truthy()) {
+        Value filter = qon::call(read(self, p_di), "get", Value("filter"));
+        return qon::call(filter, "sanitize", Value(field), Value("human"));
+    }
+    return Value(field);
+}
+
+Value own_get_default_message_body(zval* self, zend_string* type) {
+    zval* table = p_default_messages.slot(Z_OBJ_P(self));
+    if (table && Z_TYPE_P(table) == IS_ARRAY) {
+        if (zval* found = zend_symtable_find(Z_ARRVAL_P(table), type)) return Value(found);
+        if (zval* found = zend_hash_str_find(Z_ARRVAL_P(table), "default", 7)) return Value(found);
+    }
+    qon::undefined_index(std::string_view("default"));
+    return Value();
+}
+
+// messages[field][] = message.
+void own_add_message_body(zval* self, zend_string* field, const Value& message) {
+    HashTable* messages = p_messages.array_for_write(Z_OBJ_P(self));
+    zval* list = zend_symtable_find(messages, field);
+    if (list) ZVAL_DEREF(list);
+    if (!list || Z_TYPE_P(list) != IS_ARRAY) {
+        zval fresh;
+        array_init(&fresh);
+        list = zend_symtable_update(messages, field, &fresh);
+    }
+    SEPARATE_ARRAY(list);
+    qon::append(Z_ARRVAL_P(list), message);
+}
+
+// rules[field][] = validator.
+void append_rule(zval* self, zend_string* field, const Value& validator) {
+    HashTable* rules = p_rules.array_for_write(Z_OBJ_P(self));
+    zval* list = zend_symtable_find(rules, field);
+    if (list) ZVAL_DEREF(list);
+    if (!list || Z_TYPE_P(list) != IS_ARRAY) {
+        zval fresh;
+        array_init(&fresh);
+        list = zend_symtable_update(rules, field, &fresh);
+    }
+    SEPARATE_ARRAY(list);
+    qon::append(Z_ARRVAL_P(list), validator);
+}
+
+zend_class_entry* usable_class(zend_string* name) {
+    zend_class_entry* ce = zend_lookup_class(name);
+    qon::check();
+    if (ce && (ce->ce_flags & (ZEND_ACC_INTERFACE | ZEND_ACC_TRAIT))) return nullptr;
+    return ce;
+}
+
+// The classes that rule names found among the framework's own validators,
+// which live as long as the process: later look-ups of the same name need
+// neither camelizing nor the class table.
+std::unordered_map<std::string, zend_class_entry*>& builtin_names() {
+    static std::unordered_map<std::string, zend_class_entry*> names;
+    return names;
+}
+
+// "Qon\Validation\Validator\" and the camelized name, looked up with
+// autoloading; nullptr when no such class exists.
+zend_class_entry* builtin_class(zend_string* alias) {
+    std::string key(ZSTR_VAL(alias), ZSTR_LEN(alias));
+    auto& names = builtin_names();
+    auto it = names.find(key);
+    if (it != names.end()) return it->second;
+    std::string full = "Qon\\Validation\\Validator\\" + qon::camelize(qon::sv(alias));
+    Value cls{std::string_view(full)};
+    zend_class_entry* ce = usable_class(cls.str());
+    if (ce && ce->type == ZEND_INTERNAL_CLASS) names.emplace(std::move(key), ce);
+    return ce;
+}
+
+void resolve_body(zval* self, zend_string* alias, zend_string* field, const Value& options) {
+    zend_class_entry* ce = nullptr;
+    Value name;
+    if (map_find(p_aliases.slot(Z_OBJ_P(self)), alias, name)) {
+        if (!name.is_string()) qon::raise(qon::runtime_exception(), "Invalid class name");
+        ce = usable_class(name.str());
+    } else {
+        ce = builtin_class(alias);
+    }
+    if (!ce) qon::fail("Validator %s not found", Value(alias));
+    Value validator;
+    if (object_init_ex(validator.z(), ce) != SUCCESS) qon::check();
+    qon::check();
+    if (qon::validation::keeps_base_constructor(ce)) {
+        qon::validation::store_options(validator.obj(), options);
+    } else if (ce->constructor) {
+        qon::call_constructor(ce, validator.z(), options);
+    }
+    append_rule(self, field, validator);
+}
+
+void rule_body(zval* self, zend_string* field, const Value& validators, const Value& options);
+
+// $this->rule(field, validators, options) through call_own.
+void call_rule(zval* self, zend_string* field, const Value& validators, const Value& options) {
+    qon::call_own(self, own_rule, [&] { rule_body(self, field, validators, options); }, Value(field), validators,
+                  options);
+}
+
+// $this->resolve(alias, field, options).  Options that are no array go by
+// name, so the parameter check refuses them as it would.
+void call_resolve(zval* self, const Value& alias, zend_string* field, const Value& options) {
+    if (!options.is_array() || !own_resolve.kept_by(self)) {
+        qon::call(self, "resolve", alias, Value(field), options);
+        return;
+    }
+    resolve_body(self, alias.str(), field, options);
+}
+
+// The parts of the rule strings parsed in this request: name and options.
+std::unordered_map<std::string, std::vector<std::pair<Value, Value>>>& parsed_rules() {
+    static std::unordered_map<std::string, std::vector<std::pair<Value, Value>>> cache;
+    return cache;
+}
+
+void forget_parsed_rules() { parsed_rules().clear(); }
+
+// Calls f with every piece of text cut at sep, empty pieces included.
+template <class F>
+void each_piece(std::string_view text, char sep, F&& f) {
+    size_t start = 0;
+    for (;;) {
+        size_t at = text.find(sep, start);
+        if (at == std::string_view::npos) {
+            f(text.substr(start));
+            return;
+        }
+        f(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+void parse_rule_string(zval* self, zend_string* field, const Value& text, const Value& options) {
+    std::string_view s = text.sv();
+    if (s.find('|') == std::string_view::npos && s.find(':') == std::string_view::npos) {
+        call_resolve(self, text, field, options.is_null() ? Value::array() : options);
+        return;
+    }
+    // A rule string met before in this request resolves the same parts
+    // again, without cutting it anew.
+    auto& cache = parsed_rules();
+    auto found = cache.find(std::string(s));
+    if (found != cache.end()) {
+        // A copy: resolving may run code that parses further rule strings.
+        std::vector<std::pair<Value, Value>> parts = found->second;
+        for (auto& [name, args] : parts) call_resolve(self, name, field, args);
+        return;
+    }
+    std::vector<std::pair<Value, Value>> parts;
+    each_piece(s, '|', [&](std::string_view part) {
+        size_t colon = part.find(':');
+        std::string_view name = part.substr(0, colon);
+        Value args = Value::array();
+        if (colon != std::string_view::npos) {
+            std::string_view rest = part.substr(colon + 1);
+            if (name == "regex") {
+                // The pattern keeps its commas; it is still cut at ":".
+                each_piece(rest, ':', [&](std::string_view piece) { qon::append(args.arr_for_write(), Value(piece)); });
+            } else {
+                // The text up to a second ":" is the list; the rest is dropped.
+                rest = rest.substr(0, rest.find(':'));
+                each_piece(rest, ',', [&](std::string_view piece) { qon::append(args.arr_for_write(), Value(piece)); });
+            }
+        }
+        parts.emplace_back(Value(name), std::move(args));
+    });
+    if (cache.size() < 4096) cache.emplace(std::string(s), parts);
+    for (auto& [name, args] : parts) call_resolve(self, name, field, args);
+}
+
+void rule_body(zval* self, zend_string* field, const Value& validators, const Value& options) {
+    switch (validators.type()) {
+        case IS_OBJECT:
+            append_rule(self, field, validators);
+            return;
+        case IS_ARRAY:
+            qon::each(validators.z(), [&](const Value& key, const Value& spec) {
+                if (key.is_string()) {
+                    call_rule(self, field, key, spec);
+                } else {
+                    call_rule(self, field, spec, Value::array());
+                }
+                return true;
+            });
+            return;
+        case IS_STRING:
+            parse_rule_string(self, field, validators, options);
+            return;
+        default:
+            return;
+    }
+}
+
+// The string form of an array key, as a field name.
+Value key_name(const Value& key) { return key.is_string() ? key : key.to_string(); }
+
+Value get_value_of(zval* self, zend_string* field, bool filtered) {
+    return qon::call_own(self, own_get_value, [&] { return own_get_value_body(self, field, filtered); }, Value(field),
+                         Value(filtered));
+}
+
+}  // namespace
+
+namespace qon::validation {
+
+Value get_value(zval* run, zend_string* field) {
+    if (own_get_value.kept_by(run)) return own_get_value_body(run, field, true);
+    return call(run, "getValue", Value(field));
+}
+
+Value get_value(zval* run, const Value& field) {
+    if (field.is_string()) return get_value(run, field.str());
+    if (field.type() <= IS_DOUBLE) {
+        Value name = field.to_string();
+        return get_value(run, name.str());
+    }
+    return call(run, "getValue", field);
+}
+
+Value has_value(zval* run, const Value& field) {
+    if (field.type() > IS_STRING) return call(run, "hasValue", field);
+    Value name = field.is_string() ? field : field.to_string();
+    return call_own(run, own_has_value, [&] { return own_has_value_body(run, name.str()); }, name);
+}
+
+Value get_label(zval* run, zend_string* field) {
+    return call_own(run, own_get_label, [&] { return own_get_label_body(run, field); }, Value(field));
+}
+
+Value get_label(zval* run, const Value& field) {
+    if (field.type() > IS_STRING) return call(run, "getLabel", field);
+    Value name = field.is_string() ? field : field.to_string();
+    return get_label(run, name.str());
+}
+
+Value get_default_message(zval* run, zend_string* type) {
+    return call_own(run, own_get_default_message, [&] { return own_get_default_message_body(run, type); }, Value(type));
+}
+
+Value get_translate(zval* run) {
+    return call_own(run, own_get_translate, [&] { return read(run, p_translate); });
+}
+
+Value get_di(zval* run) {
+    return call_own(run, own_get_di, [&] { return read(run, p_di); });
+}
+
+void add_message(zval* run, zend_string* field, const Value& message) {
+    call_own(run, own_add_message, [&] { own_add_message_body(run, field, message); }, Value(field), message);
+}
+
+}  // namespace qon::validation
+
+QON_GETTER(Qon_Validation, getDi, di)
+QON_GETTER(Qon_Validation, getData, data)
+QON_SETTER(Qon_Validation, setRules, rules)
+QON_GETTER(Qon_Validation, getRules, rules)
+QON_SETTER(Qon_Validation, setFilters, filters)
+QON_SETTER(Qon_Validation, setLabels, labels)
+QON_SETTER(Qon_Validation, setAliases, aliases)
+QON_SETTER(Qon_Validation, setTranslate, translate)
+QON_GETTER(Qon_Validation, getTranslate, translate)
+QON_SETTER(Qon_Validation, setHumanLabels, humanLabels)
+QON_GETTER(Qon_Validation, valid, valid)
+
+QON_METHOD(Qon_Validation, __construct) {
+    zval* data = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 1)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ARRAY(data)
+    ZEND_PARSE_PARAMETERS_END();
+    zend_object* self = Z_OBJ_P(ZEND_THIS);
+    qon::set_prop(self, qon::names::di, qon::call_static(qon::ce::Di, "fetch"));
+    // A new Qon\Arr holding the values, as its own constructor stores them.
+    Value container;
+    object_init_ex(container.z(), qon::ce::Arr);
+    qon::set_prop(container.obj(), qon::names::data, data ? Value(data) : Value::array());
+    qon::set_prop(self, qon::names::data, container);
+}
+
+QON_METHOD(Qon_Validation, resolve) {
+    zend_string* alias;
+    zend_string* field;
+    zval* options = nullptr;
+    ZEND_PARSE_PARAMETERS_START(2, 3)
+        Z_PARAM_STR(alias)
+        Z_PARAM_STR(field)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ARRAY(options)
+    ZEND_PARSE_PARAMETERS_END();
+    resolve_body(ZEND_THIS, alias, field, options ? Value(options) : Value::array());
+    qon::return_this(ZEND_THIS, return_value);
+}
+
+QON_METHOD(Qon_Validation, rule) {
+    zend_string* field;
+    zval* validators;
+    zval* options = nullptr;
+    ZEND_PARSE_PARAMETERS_START(2, 3)
+        Z_PARAM_STR(field)
+        Z_PARAM_ZVAL(validators)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(options)
+    ZEND_PARSE_PARAMETERS_END();
+    rule_body(ZEND_THIS, field, Value(validators), Value(options));
+    qon::return_this(ZEND_THIS, return_value);
+}
+
+QON_METHOD(Qon_Validation, rules) {
+    zval* validators;
+    bool merge = true;
+    ZEND_PARSE_PARAMETERS_START(1, 2)
+        Z_PARAM_ARRAY(validators)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_BOOL(merge)
+    ZEND_PARSE_PARAMETERS_END();
+    zval* self = ZEND_THIS;
+    if (!merge) qon::set_prop(Z_OBJ_P(self), qon::names::rules, Value::array());
+    qon::each(validators, [&](const Value& key, const Value& spec) {
+        Value field = key_name(key);
+        qon::call_own(self, own_rule, [&] { rule_body(self, field.str(), spec, Value()); }, field, spec);
+        return true;
+    });
+    qon::return_this(self, return_value);
+}
+
+QON_METHOD(Qon_Validation, validate) {
+    zval* data = nullptr;
+    bool clear = true;
+    ZEND_PARSE_PARAMETERS_START(0, 2)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ARRAY(data)
+        Z_PARAM_BOOL(clear)
+    ZEND_PARSE_PARAMETERS_END();
+    zval* self = ZEND_THIS;
+    zend_object* obj = Z_OBJ_P(self);
+    if (data && zend_hash_num_elements(Z_ARRVAL_P(data)) > 0) {
+        qon::call(read(self, p_data), "setData", Value(data));
+    }
+    if (clear) {
+        qon::set_prop(obj, qon::names::valid, Value(true));
+        qon::set_prop(obj, qon::names::messages, Value::array());
+    }
+    Value rules = read(self, p_rules);
+    qon::validation::RunScope scope;
+    auto run_one = [&](zend_string* field, const zval* validator) {
+        Value result = qon::validation::run_validator(const_cast<zval*>(validator), self, field);
+        if (result.type() == IS_FALSE) {
+            zval* valid = p_valid.slot(obj);
+            if (!valid || Z_TYPE_P(valid) != IS_FALSE) qon::set_prop(obj, qon::names::valid, Value(false));
+        }
+    };
+    auto run_list = [&](zend_string* field, const Value& list) {
+        if (list.is_array()) {
+            // Held, so a validator may change the rules while they run.
+            Value held = list;
+            zval* validator;
+            ZEND_HASH_FOREACH_VAL(held.arr(), validator) {
+                Value one(validator);
+                run_one(field, one.z());
+            }
+            ZEND_HASH_FOREACH_END();
+            return;
+        }
+        qon::each(list.z(), [&](const Value&, const Value& validator) {
+            run_one(field, validator.z());
+            return true;
+        });
+    };
+    qon::each(rules.z(), [&](const Value& key, const Value& list) {
+        Value field = key_name(key);
+        run_list(field.str(), list);
+        return true;
+    });
+    zval* messages = p_messages.slot(obj);
+    if (messages && Z_TYPE_P(messages) == IS_ARRAY && zend_hash_num_elements(Z_ARRVAL_P(messages)) > 0) {
+        qon::set_prop(obj, qon::names::valid, Value(false));
+    }
+    read(self, p_valid).ret(return_value);
+}
+
+QON_METHOD(Qon_Validation, hasValue) {
+    zend_string* field;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_STR(field)
+    ZEND_PARSE_PARAMETERS_END();
+    RETURN_BOOL(own_has_value_body(ZEND_THIS, field).truthy());
+}
+
+QON_METHOD(Qon_Validation, getValue) {
+    zend_string* field;
+    bool filtered = true;
+    ZEND_PARSE_PARAMETERS_START(1, 2)
+        Z_PARAM_STR(field)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_BOOL(filtered)
+    ZEND_PARSE_PARAMETERS_END();
+    own_get_value_body(ZEND_THIS, field, filtered).ret(return_value);
+}
+
+QON_METHOD(Qon_Validation, getValues) {
+    zval* fields = nullptr;
+    bool filtered = true;
+    ZEND_PARSE_PARAMETERS_START(0, 2)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(fields)
+        Z_PARAM_BOOL(filtered)
+    ZEND_PARSE_PARAMETERS_END();
+    zval* self = ZEND_THIS;
+    Value which(fields);
+    if (which.is_string()) {
+        get_value_of(self, which.str(), filtered).ret(return_value);
+        return;
+    }
+    Value result = Value::array();
+    if (which.is_null()) {
+        Value all = qon::call(read(self, p_data), "getData");
+        if (all.is_array()) {
+            qon::each(all.z(), [&](const Value& key, const Value&) {
+                Value field = key_name(key);
+                qon::store(result.arr_for_write(), key.z(), get_value_of(self, field.str(), filtered));
+                return true;
+            });
+        }
+    } else if (which.is_array()) {
+        Value data = read(self, p_data);
+        qon::each(which.z(), [&](const Value&, const Value& name) {
+            Value field = name.type() <= IS_STRING ? key_name(name) : name;
+            if (!qon::call(data, "has", field).truthy()) return true;
+            Value v = field.is_string() ? get_value_of(self, field.str(), filtered)
+                                        : qon::call(self, "getValue", field, Value(filtered));
+            qon::store(result.arr_for_write(), field.z(), v);
+            return true;
+        });
+    }
+    std::move(result).ret(return_value);
+}
+
+QON_METHOD(Qon_Validation, getLabel) {
+    zend_string* field;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_STR(field)
+    ZEND_PARSE_PARAMETERS_END();
+    own_get_label_body(ZEND_THIS, field).ret(return_value);
+}
+
+QON_METHOD(Qon_Validation, setDefaultMessages) {
+    zval* messages = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 1)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ARRAY(messages)
+    ZEND_PARSE_PARAMETERS_END();
+    zend_object* self = Z_OBJ_P(ZEND_THIS);
+    if (messages && zend_hash_num_elements(Z_ARRVAL_P(messages)) > 0) {
+        Value table(p_default_messages.slot(self));
+        Value merged = table.is_array() ? table : Value::array();
+        php_array_merge(merged.arr_for_write(), Z_ARRVAL_P(messages));
+        qon::set_prop(self, qon::names::defaultMessages, merged);
+    }
+    qon::return_this(ZEND_THIS, return_value);
+}
+
+QON_METHOD(Qon_Validation, getDefaultMessage) {
+    zend_string* type;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_STR(type)
+    ZEND_PARSE_PARAMETERS_END();
+    own_get_default_message_body(ZEND_THIS, type).ret(return_value);
+}
+
+QON_METHOD(Qon_Validation, addMessage) {
+    zend_string* field;
+    zend_string* message;
+    ZEND_PARSE_PARAMETERS_START(2, 2)
+        Z_PARAM_STR(field)
+        Z_PARAM_STR(message)
+    ZEND_PARSE_PARAMETERS_END();
+    own_add_message_body(ZEND_THIS, field, Value(message));
+    qon::return_this(ZEND_THIS, return_value);
+}
+
+QON_METHOD(Qon_Validation, getMessages) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    Value messages = read(ZEND_THIS, p_messages);
+    Value result;
+    object_init_ex(result.z(), qon::ce::Arr);
+    qon::set_prop(result.obj(), qon::names::data, messages.is_array() ? messages : Value::array());
+    std::move(result).ret(return_value);
+}
 
 namespace qon {
 
-QON_CLASS(Validation) {}
+QON_CLASS(Validation) {
+    zend_class_entry* c = ce::Validation;
+    p_di.init(c, names::di);
+    p_data.init(c, names::data);
+    p_rules.init(c, names::rules);
+    p_validators.init(c, names::validators);
+    p_filters.init(c, names::filters);
+    p_labels.init(c, names::labels);
+    p_messages.init(c, names::messages);
+    p_valid.init(c, names::valid);
+    p_aliases.init(c, names::aliases);
+    p_translate.init(c, names::translate);
+    p_human_labels.init(c, names::humanLabels);
+    p_default_messages.init(c, names::defaultMessages);
+    arr_data.init(ce::Arr, names::data);
+    own_get_value.init(c, "getValue");
+    own_has_value.init(c, "hasValue");
+    own_get_label.init(c, "getLabel");
+    own_get_default_message.init(c, "getDefaultMessage");
+    own_get_translate.init(c, "getTranslate");
+    own_get_di.init(c, "getDi");
+    own_add_message.init(c, "addMessage");
+    own_rule.init(c, "rule");
+    own_resolve.init(c, "resolve");
+    arr_get.init(ce::Arr, "get");
+    arr_get_value.init(ce::Arr, "getValue");
+    arr_has.init(ce::Arr, "has");
+    c->create_object = create_validation;
+    validation::startup_after_containers();
+    on_request_end(release_defaults);
+    on_request_end(forget_parsed_rules);
+}
 
 }  // namespace qon

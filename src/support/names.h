@@ -19,6 +19,7 @@
     X(activeHandler)            \
     X(address)                  \
     X(after)                    \
+    X(aliases)                  \
     X(autoincrement)            \
     X(autoRender)               \
     X(b)                        \
@@ -43,6 +44,7 @@
     X(db)                       \
     X(defaultAction)            \
     X(defaultHandler)           \
+    X(defaultMessages)          \
     X(defaultModule)            \
     X(defaultNamespace)         \
     X(defaults)                 \
@@ -79,6 +81,7 @@
     X(hooks)                    \
     X(httpMethod)               \
     X(httpOnly)                 \
+    X(humanLabels)              \
     X(i18n)                     \
     X(id)                       \
     X(identifier)               \
@@ -160,8 +163,11 @@
     X(tick)                     \
     X(title)                    \
     X(titleSeparator)           \
+    X(translate)                \
     X(type)                     \
+    X(valid)                    \
     X(validation)               \
+    X(validators)               \
     X(values)                   \
     X(variableRouteData)        \
     X(variables)                \

@@ -1,17 +1,460 @@
-// Qon\Validation\Validator
-#include "support/qon.h"
-#include "validator_arginfo.h"
+// Qon\Validation\Validator: the abstract base of every validator, with its
+// options store (positional options under integer keys, named ones under
+// string keys), and the shared steps of the concrete validators (see
+// validator.h).
+#include <algorithm>
+#include <cstring>
 
-QON_METHOD(Qon_Validation_Validator, __construct) { qon::not_built_yet(execute_data); }
-QON_METHOD(Qon_Validation_Validator, has) { qon::not_built_yet(execute_data); }
-QON_METHOD(Qon_Validation_Validator, get) { qon::not_built_yet(execute_data); }
-QON_METHOD(Qon_Validation_Validator, set) { qon::not_built_yet(execute_data); }
-QON_METHOD(Qon_Validation_Validator, getOptions) { qon::not_built_yet(execute_data); }
+#include "support/qon.h"
+#include "support/own.h"
+#include "di.h"
+#include "validation/validator.h"
+#include "validation/validator_arginfo.h"
+
+namespace {
+
+using qon::Value;
+
+qon::DeclaredProp p_options, arr_data;
+qon::OwnMethod own_has, own_get, own_get_options, arr_has;
+
+struct Registered {
+    zif_handler handler;
+    qon::validation::Check check;
+};
+std::vector<Registered>& checks() {
+    static std::vector<Registered> list;
+    return list;
+}
+
+// What the run needs to know of a validator's class, worked out once per
+// class and request: the check behind its validate method (null when
+// overridden), and whether it keeps the base's has, get and getOptions.
+struct ClassInfo {
+    const zend_class_entry* ce = nullptr;
+    qon::validation::Check check = nullptr;
+    bool own_options = false;
+};
+ClassInfo class_cache[64];
+
+void forget_classes() {
+    for (ClassInfo& c : class_cache) c = ClassInfo{};
+}
+
+const ClassInfo& info_of(const zval* object) {
+    zend_class_entry* ce = Z_OBJCE_P(object);
+    ClassInfo& slot = class_cache[(reinterpret_cast<uintptr_t>(ce) >> 6) & 63];
+    if (slot.ce == ce) return slot;
+    ClassInfo info;
+    info.ce = ce;
+    auto* fn = static_cast<zend_function*>(zend_hash_find_ptr(&ce->function_table, qon::validation::key::validate));
+    if (fn && fn->type == ZEND_INTERNAL_FUNCTION) {
+        for (const Registered& r : checks()) {
+            if (r.handler == fn->internal_function.handler) info.check = r.check;
+        }
+    }
+    info.own_options = qon::keeps_all(object, {&own_has, &own_get, &own_get_options});
+    slot = info;
+    return slot;
+}
+
+HashTable* options_of(zval* self) {
+    zval* slot = p_options.slot(Z_OBJ_P(self));
+    return slot && Z_TYPE_P(slot) == IS_ARRAY ? Z_ARRVAL_P(slot) : nullptr;
+}
+
+zend_object* create_validator(zend_class_entry* ce) {
+    zend_object* obj = zend_objects_new(ce);
+    object_properties_init(obj, ce);
+    zval* slot = OBJ_PROP(obj, p_options.offset);
+    if (Z_TYPE_P(slot) == IS_NULL) ZVAL_EMPTY_ARRAY(slot);
+    return obj;
+}
+
+// getOptions(keys, options): the given array with the object's options
+// copied over it, all of them or only the integer (NUMERIC) or string
+// (STRINGS) keys; the mode compares loosely, as it always did.
+Value get_options_body(zval* self, const Value& keys, const Value& given) {
+    int mode = 0;
+    if (qon::loose_equals(keys, Value(1))) {
+        mode = 1;
+    } else if (qon::loose_equals(keys, Value(2))) {
+        mode = 2;
+    }
+    Value result = given.is_array() ? given : Value::array();
+    zval* options = p_options.slot(Z_OBJ_P(self));
+    Value held(options);
+    qon::each(held.z(), [&](const Value& key, const Value& value) {
+        if (mode == 1 && !key.is_long()) return true;
+        if (mode == 2 && !key.is_string()) return true;
+        qon::store(result.arr_for_write(), key.z(), value);
+        return true;
+    });
+    return result;
+}
+
+}  // namespace
+
+namespace qon::validation {
+
+namespace key {
+#define QON_VALIDATION_KEY(id, text) zend_string* id = nullptr;
+QON_VALIDATION_KEYS(QON_VALIDATION_KEY)
+#undef QON_VALIDATION_KEY
+}  // namespace key
+
+Value call_php_argv(zend_string* name, uint32_t argc, zval* argv) {
+    auto* fn = static_cast<zend_function*>(zend_hash_find_ptr(CG(function_table), name));
+    if (!fn) return call_function_argv(sv(name), argc, argv);
+    zval rv;
+    ZVAL_UNDEF(&rv);
+    zend_call_known_function(fn, nullptr, nullptr, &rv, argc, argv, nullptr);
+    Value result = Value::adopt(&rv);
+    check();
+    return result;
+}
+
+int run_utf8 = -1;
+
+void register_check(zif_handler handler, Check check) { checks().push_back({handler, check}); }
+
+void startup_after_containers() {
+    arr_has.init(ce::Arr, "has");
+    arr_data.init(ce::Arr, names::data);
+}
+
+Value run_validator(zval* validator, zval* run, zend_string* field) {
+    if (Z_TYPE_P(validator) == IS_OBJECT) {
+        if (Check c = info_of(validator).check) return Value(c(validator, run, field));
+    }
+    zval self;
+    ZVAL_OBJ(&self, Z_OBJ_P(run));
+    return call(validator, "validate", &self, Value(field));
+}
+
+bool keeps_base_constructor(zend_class_entry* ce) {
+    return ce->constructor && ce->constructor->type == ZEND_INTERNAL_FUNCTION &&
+           ce->constructor->internal_function.handler == zim_Qon_Validation_Validator___construct;
+}
+
+void store_options(zend_object* validator, const Value& options) {
+    set_prop(validator, names::options, options);
+}
+
+bool option_has(zval* self, const Value& key) {
+    if (info_of(self).own_options) {
+        HashTable* ht = options_of(self);
+        return ht && find(ht, key.z()) != nullptr;
+    }
+    return call(self, "has", key).truthy();
+}
+
+Value option_get(zval* self, const Value& key) {
+    if (info_of(self).own_options) {
+        HashTable* ht = options_of(self);
+        zval* found = ht ? find(ht, key.z()) : nullptr;
+        return found ? Value(found) : Value();
+    }
+    return call(self, "get", key);
+}
+
+// Named options: the interned names are no numeric strings, so the lookup
+// is one probe with the name's own hash.
+bool option_has(zval* self, zend_string* name) {
+    if (info_of(self).own_options) {
+        HashTable* ht = options_of(self);
+        return ht && zend_hash_find(ht, name) != nullptr;
+    }
+    return call(self, "has", Value(name)).truthy();
+}
+
+Value option_get(zval* self, zend_string* name) {
+    if (info_of(self).own_options) {
+        HashTable* ht = options_of(self);
+        zval* found = ht ? zend_hash_find(ht, name) : nullptr;
+        return found ? Value(found) : Value();
+    }
+    return call(self, "get", Value(name));
+}
+
+Value arg(zval* self, zend_long n, zend_string* name) {
+    if (info_of(self).own_options) {
+        HashTable* ht = options_of(self);
+        if (!ht) return Value();
+        zval* found = zend_hash_index_find(ht, static_cast<zend_ulong>(n));
+        if (!found) found = zend_hash_find(ht, name);
+        return found ? Value(found) : Value();
+    }
+    Value position(n);
+    if (option_has(self, position)) return option_get(self, position);
+    return option_get(self, name);
+}
+
+Value positional(zval* self) {
+    Value mode(static_cast<zend_long>(1));
+    if (info_of(self).own_options) return get_options_body(self, mode, Value::array());
+    return call(self, "getOptions", mode);
+}
+
+Value list_of(zval* self, zend_string* name, const char* error) {
+    Value list = positional(self);
+    if (!list.truthy()) list = option_get(self, name);
+    if (!list.is_array()) qon::fail(error);
+    return list;
+}
+
+bool in_list(const Value& value, const Value& list) {
+    zval* item;
+    ZEND_HASH_FOREACH_VAL(list.arr(), item) {
+        bool equal = loose_equals(value.z(), item);
+        check();
+        if (equal) return true;
+    }
+    ZEND_HASH_FOREACH_END();
+    return false;
+}
+
+bool has_text_form(const Value& v) {
+    if (v.type() <= IS_STRING) return true;
+    if (!v.is_object()) return false;
+    zend_object* obj = v.obj();
+    return obj->ce->__tostring != nullptr;
+}
+
+Value text_of(const Value& v) {
+    if (v.is_string()) return v;
+    if (v.is_null()) return Value(std::string_view());
+    return v.to_string();
+}
+
+Value label_of(zval* self, zval* run, zend_string* field) {
+    if (option_has(self, key::label)) return option_get(self, key::label);
+    return get_label(run, field);
+}
+
+Value message_of(zval* self, zval* run, zend_string* option, zend_string* type) {
+    if (option_has(self, option)) return option_get(self, option);
+    return get_default_message(run, type);
+}
+
+std::optional<Value> translator(zval* run) {
+    if (get_translate(run).type() != IS_TRUE) return std::nullopt;
+    Value di = get_di(run);
+    Value service(key::i18n);
+    bool has;
+    if (di.is_object() && arr_has.kept_by(di.z())) {
+        // The container keeps Qon\Arr's own has: its entry is the answer.
+        zval* table = arr_data.slot(di.obj());
+        has = table && Z_TYPE_P(table) == IS_ARRAY && zend_hash_find(Z_ARRVAL_P(table), key::i18n);
+    } else {
+        has = call(di, "has", service).truthy();
+    }
+    if (!has) return std::nullopt;
+    di = get_di(run);
+    if (di_keeps_get(di.z())) {
+        Value result;
+        di_get(di.z(), key::i18n, nullptr, result.z());
+        check();
+        return result;
+    }
+    return call(di, "get", service);
+}
+
+Value translate(const Value& i18n, const Value& text) {
+    // A null text is the empty string, as the string parameter takes it,
+    // without the deprecation that passing null raises.
+    return call(i18n, "translate", text.is_null() ? Value(std::string_view()) : text);
+}
+
+Value fill(const Value& message, const Pairs& pairs) {
+    Value text = text_of(message);
+    check();
+    // The keys with their values' string forms.
+    struct Entry {
+        std::string_view key;
+        Value value;
+    };
+    Entry map[8];
+    size_t count = 0;
+    if (pairs.size() == 0) return text;
+    size_t room = 0;
+    for (const Pair& p : pairs) {
+        if (p.key.empty()) continue;
+        Value v = p.value.is_string() ? p.value : p.value.to_string();
+        check();
+        room += Z_STRLEN_P(v.z());
+        map[count++] = Entry{p.key, std::move(v)};
+    }
+    std::string_view s = text.sv();
+    zend_string* out = nullptr;
+    size_t used = 0, copied = 0;
+    auto append = [&](const char* data, size_t len) {
+        if (!out) out = zend_string_alloc(s.size() + room * 2 + 16, 0);
+        if (used + len > ZSTR_LEN(out)) out = zend_string_extend(out, (used + len) * 2, 0);
+        memcpy(ZSTR_VAL(out) + used, data, len);
+        used += len;
+    };
+    // Keys usually share their first byte (":"): jump from one to the next.
+    bool one_start = count > 0;
+    for (size_t k = 1; k < count; ++k) one_start = one_start && map[k].key[0] == map[0].key[0];
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (one_start) {
+            const void* at = memchr(s.data() + i, map[0].key[0], s.size() - i);
+            if (!at) break;
+            i = static_cast<const char*>(at) - s.data();
+        }
+        const Entry* best = nullptr;
+        for (size_t k = 0; k < count; ++k) {
+            const Entry& m = map[k];
+            if (m.key[0] == s[i] && m.key.size() <= s.size() - i && (!best || m.key.size() > best->key.size()) &&
+                memcmp(s.data() + i, m.key.data(), m.key.size()) == 0) {
+                best = &m;
+            }
+        }
+        if (!best) continue;
+        append(s.data() + copied, i - copied);
+        append(Z_STRVAL_P(best->value.z()), Z_STRLEN_P(best->value.z()));
+        i += best->key.size() - 1;
+        copied = i + 1;
+    }
+    if (!out) return text;
+    append(s.data() + copied, s.size() - copied);
+    ZSTR_LEN(out) = used;
+    ZSTR_VAL(out)[used] = '\0';
+    return Value::adopt_str(out);
+}
+
+bool report(zval* run, zend_string* field, const Value& message, const Pairs& pairs) {
+    add_message(run, field, fill(message, pairs));
+    return false;
+}
+
+bool fail_with_label(zval* self, zval* run, zend_string* field, Value label, zend_string* type,
+                     Pairs extra, zend_string* option) {
+    Value message = message_of(self, run, option, type);
+    if (auto i18n = translator(run)) {
+        label = translate(*i18n, label);
+        message = translate(*i18n, message);
+    }
+    Pairs pairs;
+    pairs.push(":field", std::move(label));
+    for (const Pair& p : extra) pairs.push(p.key, p.value);
+    return report(run, field, message, pairs);
+}
+
+bool fail(zval* self, zval* run, zend_string* field, zend_string* type, Pairs extra,
+          zend_string* option) {
+    return fail_with_label(self, run, field, label_of(self, run, field), type, std::move(extra), option);
+}
+
+bool check_companions(zval* self, zval* run, zend_string* field, bool together) {
+    if (is_empty(get_value(run, field))) return true;
+    Value fields = list_of(self, key::fields, "Fields must be an array");
+    std::vector<Value> named;
+    each(fields.z(), [&](const Value&, const Value& name) {
+        if (is_empty(get_value(run, name)) == together) named.push_back(name);
+        return true;
+    });
+    if (named.empty()) return true;
+    Value label = label_of(self, run, field);
+    Value message = message_of(self, run, key::message, together ? key::with : key::without);
+    if (auto i18n = translator(run)) {
+        label = translate(*i18n, label);
+        message = translate(*i18n, message);
+        for (Value& name : named) name = translate(*i18n, name);
+    }
+    Value list = Value::array(named.size());
+    for (const Value& name : named) append(list.arr_for_write(), name);
+    return report(run, field, message, {{":field", label}, {":fields", join(list)}});
+}
+
+Value join(const Value& list) {
+    smart_str out = {};
+    bool first = true;
+    each(list.z(), [&](const Value&, const Value& item) {
+        if (!first) smart_str_appendl(&out, ", ", 2);
+        first = false;
+        Value s = item.is_string() ? item : item.to_string();
+        check();
+        smart_str_appendl(&out, Z_STRVAL_P(s.z()), Z_STRLEN_P(s.z()));
+        return true;
+    });
+    if (!out.s) return Value(std::string_view());
+    smart_str_0(&out);
+    return Value::adopt_str(out.s);
+}
+
+}  // namespace qon::validation
+
+QON_METHOD(Qon_Validation_Validator, __construct) {
+    zval* options = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 1)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ARRAY(options)
+    ZEND_PARSE_PARAMETERS_END();
+    qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::names::options, options ? Value(options) : Value::array());
+}
+
+QON_METHOD(Qon_Validation_Validator, has) {
+    zval* key;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_ZVAL(key)
+    ZEND_PARSE_PARAMETERS_END();
+    HashTable* ht = options_of(ZEND_THIS);
+    RETURN_BOOL(ht && qon::find(ht, key) != nullptr);
+}
+
+QON_METHOD(Qon_Validation_Validator, get) {
+    zval* key;
+    zval* default_value = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 2)
+        Z_PARAM_ZVAL(key)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(default_value)
+    ZEND_PARSE_PARAMETERS_END();
+    HashTable* ht = options_of(ZEND_THIS);
+    if (zval* found = ht ? qon::find(ht, key) : nullptr) RETURN_COPY_DEREF(found);
+    if (default_value) RETURN_COPY(default_value);
+}
+
+QON_METHOD(Qon_Validation_Validator, set) {
+    zval* key;
+    zval* value;
+    ZEND_PARSE_PARAMETERS_START(2, 2)
+        Z_PARAM_ZVAL(key)
+        Z_PARAM_ZVAL(value)
+    ZEND_PARSE_PARAMETERS_END();
+    Value held(value);
+    qon::store(p_options.array_for_write(Z_OBJ_P(ZEND_THIS)), key, held);
+    qon::return_this(ZEND_THIS, return_value);
+}
+
+QON_METHOD(Qon_Validation_Validator, getOptions) {
+    zval* keys = nullptr;
+    zval* options = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 2)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(keys)
+        Z_PARAM_ARRAY(options)
+    ZEND_PARSE_PARAMETERS_END();
+    get_options_body(ZEND_THIS, keys ? Value(keys) : Value(static_cast<zend_long>(0)),
+                    options ? Value(options) : Value::array())
+        .ret(return_value);
+}
 
 namespace qon {
 
 QON_CLASS(Validation_Validator) {
-    array_initialiser(ce::Validation_Validator, {"options"});
+    zend_class_entry* c = ce::Validation_Validator;
+    p_options.init(c, names::options);
+    own_has.init(c, "has");
+    own_get.init(c, "get");
+    own_get_options.init(c, "getOptions");
+#define QON_VALIDATION_KEY(id, text) validation::key::id = zend_new_interned_string(zend_string_init(text, sizeof(text) - 1, 1));
+    QON_VALIDATION_KEYS(QON_VALIDATION_KEY)
+#undef QON_VALIDATION_KEY
+    c->create_object = create_validator;
+    on_request_end(forget_classes);
 }
 
 }  // namespace qon

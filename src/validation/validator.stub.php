@@ -40,5 +40,5 @@ abstract class Validator
      * @param mixed $keys
      * @return mixed
      */
-    public function getOptions($keys = null, array $options = []) {}
+    public function getOptions($keys = \Qon\Validation\Validator::ALL, array $options = []) {}
 }

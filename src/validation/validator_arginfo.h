@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 5f68a019c87212fd48c6b65300ff2be262f22988 */
+ * Stub hash: 96190e0350a66d244c4b2a22f2f3917a9623e9e9 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Validation_Validator___construct, 0, 0, 0)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, options, IS_ARRAY, 0, "[]")
@@ -25,7 +25,7 @@ ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Validation_Validator_set, 0, 0, 2)
 ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Validation_Validator_getOptions, 0, 0, 0)
-	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, keys, "null")
+	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, keys, "Qon\\Validation\\Validator::ALL")
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, options, IS_ARRAY, 0, "[]")
 ZEND_END_ARG_INFO()
 

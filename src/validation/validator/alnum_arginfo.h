@@ -1,10 +1,17 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: abe7fdc0fe4a98b56cba5059578e77e2597b8481 */
+ * Stub hash: f744928a4f8c9c6de86029e6c530869b1471abd5 */
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Validation_Validator_Alnum_validate, 0, 2, _IS_BOOL, 0)
+	ZEND_ARG_OBJ_INFO(0, validation, Qon\\Validation, 0)
+	ZEND_ARG_TYPE_INFO(0, field, IS_STRING, 0)
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_Validation_Validator_Alnum, validate);
 
 
 static const zend_function_entry class_Qon_Validation_Validator_Alnum_methods[] = {
+	ZEND_ME(Qon_Validation_Validator_Alnum, validate, arginfo_class_Qon_Validation_Validator_Alnum_validate, ZEND_ACC_PUBLIC)
 	ZEND_FE_END
 };
 

@@ -9,4 +9,5 @@ namespace Qon\Validation\Validator;
 
 class Alpha extends \Qon\Validation\Validator
 {
+    public function validate(\Qon\Validation $validation, string $field): bool {}
 }

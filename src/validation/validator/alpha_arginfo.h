@@ -1,10 +1,17 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: c84d893ff484b6765a3a27c74fb63deba838a825 */
+ * Stub hash: d8035b5ab00a85d984443b2ccacd9c2cfb880bdf */
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Validation_Validator_Alpha_validate, 0, 2, _IS_BOOL, 0)
+	ZEND_ARG_OBJ_INFO(0, validation, Qon\\Validation, 0)
+	ZEND_ARG_TYPE_INFO(0, field, IS_STRING, 0)
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_Validation_Validator_Alpha, validate);
 
 
 static const zend_function_entry class_Qon_Validation_Validator_Alpha_methods[] = {
+	ZEND_ME(Qon_Validation_Validator_Alpha, validate, arginfo_class_Qon_Validation_Validator_Alpha_validate, ZEND_ACC_PUBLIC)
 	ZEND_FE_END
 };
 

@@ -1,10 +1,17 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 59d3666c3c1dfc8ebee47ec808ee1db8de0774e4 */
+ * Stub hash: b548b576d17a3d12c956917e8bb738fed029e3b6 */
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Validation_Validator_Between_validate, 0, 2, _IS_BOOL, 0)
+	ZEND_ARG_OBJ_INFO(0, validation, Qon\\Validation, 0)
+	ZEND_ARG_TYPE_INFO(0, field, IS_STRING, 0)
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_Validation_Validator_Between, validate);
 
 
 static const zend_function_entry class_Qon_Validation_Validator_Between_methods[] = {
+	ZEND_ME(Qon_Validation_Validator_Between, validate, arginfo_class_Qon_Validation_Validator_Between_validate, ZEND_ACC_PUBLIC)
 	ZEND_FE_END
 };
 

@@ -1,10 +1,17 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 0b2b912d918143102f51d2d18b56e7aeba78d96c */
+ * Stub hash: d14e130bb94403bb8fa102458b754581002a1ca7 */
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Validation_Validator_Digit_validate, 0, 2, _IS_BOOL, 0)
+	ZEND_ARG_OBJ_INFO(0, validation, Qon\\Validation, 0)
+	ZEND_ARG_TYPE_INFO(0, field, IS_STRING, 0)
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_Validation_Validator_Digit, validate);
 
 
 static const zend_function_entry class_Qon_Validation_Validator_Digit_methods[] = {
+	ZEND_ME(Qon_Validation_Validator_Digit, validate, arginfo_class_Qon_Validation_Validator_Digit_validate, ZEND_ACC_PUBLIC)
 	ZEND_FE_END
 };
 

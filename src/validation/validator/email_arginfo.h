@@ -1,10 +1,17 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 650745f819d348e838a393c74f0c735393e34e15 */
+ * Stub hash: 3866fd5c35e3581b8c107ad5df9ae75994c7a47a */
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Validation_Validator_Email_validate, 0, 2, _IS_BOOL, 0)
+	ZEND_ARG_OBJ_INFO(0, validation, Qon\\Validation, 0)
+	ZEND_ARG_TYPE_INFO(0, field, IS_STRING, 0)
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_Validation_Validator_Email, validate);
 
 
 static const zend_function_entry class_Qon_Validation_Validator_Email_methods[] = {
+	ZEND_ME(Qon_Validation_Validator_Email, validate, arginfo_class_Qon_Validation_Validator_Email_validate, ZEND_ACC_PUBLIC)
 	ZEND_FE_END
 };
 

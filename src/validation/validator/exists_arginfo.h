@@ -1,10 +1,17 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: e9208e1afdb47e96191e79f272a09de04409669e */
+ * Stub hash: 0505a65f78e3f62140d90f2d16f687c9aa85a707 */
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Validation_Validator_Exists_validate, 0, 2, _IS_BOOL, 0)
+	ZEND_ARG_OBJ_INFO(0, validation, Qon\\Validation, 0)
+	ZEND_ARG_TYPE_INFO(0, field, IS_STRING, 0)
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_Validation_Validator_Exists, validate);
 
 
 static const zend_function_entry class_Qon_Validation_Validator_Exists_methods[] = {
+	ZEND_ME(Qon_Validation_Validator_Exists, validate, arginfo_class_Qon_Validation_Validator_Exists_validate, ZEND_ACC_PUBLIC)
 	ZEND_FE_END
 };
 

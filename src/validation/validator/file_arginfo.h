@@ -1,10 +1,17 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 4d18181ee54cda96e93139b78b801f17b3b07f68 */
+ * Stub hash: 67f8a41e23df7cff3cd0c8358af4f35418694896 */
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Validation_Validator_File_validate, 0, 2, _IS_BOOL, 0)
+	ZEND_ARG_OBJ_INFO(0, validation, Qon\\Validation, 0)
+	ZEND_ARG_TYPE_INFO(0, field, IS_STRING, 0)
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_Validation_Validator_File, validate);
 
 
 static const zend_function_entry class_Qon_Validation_Validator_File_methods[] = {
+	ZEND_ME(Qon_Validation_Validator_File, validate, arginfo_class_Qon_Validation_Validator_File_validate, ZEND_ACC_PUBLIC)
 	ZEND_FE_END
 };
 

@@ -1,10 +1,17 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 75d7fa3ed1059635e4162d8912fe8495046b6cc8 */
+ * Stub hash: 48bb92ef2734f5af0b326509175d66c617de0dd7 */
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Validation_Validator_In_validate, 0, 2, _IS_BOOL, 0)
+	ZEND_ARG_OBJ_INFO(0, validation, Qon\\Validation, 0)
+	ZEND_ARG_TYPE_INFO(0, field, IS_STRING, 0)
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_Validation_Validator_In, validate);
 
 
 static const zend_function_entry class_Qon_Validation_Validator_In_methods[] = {
+	ZEND_ME(Qon_Validation_Validator_In, validate, arginfo_class_Qon_Validation_Validator_In_validate, ZEND_ACC_PUBLIC)
 	ZEND_FE_END
 };
 

@@ -1,10 +1,17 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 8d39218c647122c37256fb4e951c23c5b82d669c */
+ * Stub hash: 327f309fc7c4d75c13be7a1d7868e63a613172f1 */
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Validation_Validator_Length_validate, 0, 2, _IS_BOOL, 0)
+	ZEND_ARG_OBJ_INFO(0, validation, Qon\\Validation, 0)
+	ZEND_ARG_TYPE_INFO(0, field, IS_STRING, 0)
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_Validation_Validator_Length, validate);
 
 
 static const zend_function_entry class_Qon_Validation_Validator_Length_methods[] = {
+	ZEND_ME(Qon_Validation_Validator_Length, validate, arginfo_class_Qon_Validation_Validator_Length_validate, ZEND_ACC_PUBLIC)
 	ZEND_FE_END
 };
 

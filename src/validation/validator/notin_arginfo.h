@@ -1,10 +1,17 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 6dabd7ebb7225b25f918458c954f943566cbde91 */
+ * Stub hash: 60ded67acb38a9a81d897b3bc5478dc305f50fd1 */
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Validation_Validator_NotIn_validate, 0, 2, _IS_BOOL, 0)
+	ZEND_ARG_OBJ_INFO(0, validation, Qon\\Validation, 0)
+	ZEND_ARG_TYPE_INFO(0, field, IS_STRING, 0)
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_Validation_Validator_NotIn, validate);
 
 
 static const zend_function_entry class_Qon_Validation_Validator_NotIn_methods[] = {
+	ZEND_ME(Qon_Validation_Validator_NotIn, validate, arginfo_class_Qon_Validation_Validator_NotIn_validate, ZEND_ACC_PUBLIC)
 	ZEND_FE_END
 };
 

@@ -9,4 +9,5 @@ namespace Qon\Validation\Validator;
 
 class Regex extends \Qon\Validation\Validator
 {
+    public function validate(\Qon\Validation $validation, string $field): bool {}
 }

@@ -1,10 +1,17 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: f65dbe0cd7014f1a41739b64a71aa307272afb03 */
+ * Stub hash: 6af48735dd6536af21b0ac3917b7459f35355688 */
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Validation_Validator_Regex_validate, 0, 2, _IS_BOOL, 0)
+	ZEND_ARG_OBJ_INFO(0, validation, Qon\\Validation, 0)
+	ZEND_ARG_TYPE_INFO(0, field, IS_STRING, 0)
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_Validation_Validator_Regex, validate);
 
 
 static const zend_function_entry class_Qon_Validation_Validator_Regex_methods[] = {
+	ZEND_ME(Qon_Validation_Validator_Regex, validate, arginfo_class_Qon_Validation_Validator_Regex_validate, ZEND_ACC_PUBLIC)
 	ZEND_FE_END
 };
 

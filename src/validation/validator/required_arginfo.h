@@ -1,10 +1,17 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 654cf20ced9f92b96830fdd59e4fc493a16e9eee */
+ * Stub hash: fdcb589ca7f84d65608ff3890551398fdc7f2006 */
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Validation_Validator_Required_validate, 0, 2, _IS_BOOL, 0)
+	ZEND_ARG_OBJ_INFO(0, validation, Qon\\Validation, 0)
+	ZEND_ARG_TYPE_INFO(0, field, IS_STRING, 0)
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_Validation_Validator_Required, validate);
 
 
 static const zend_function_entry class_Qon_Validation_Validator_Required_methods[] = {
+	ZEND_ME(Qon_Validation_Validator_Required, validate, arginfo_class_Qon_Validation_Validator_Required_validate, ZEND_ACC_PUBLIC)
 	ZEND_FE_END
 };
 

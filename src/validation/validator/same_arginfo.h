@@ -1,10 +1,17 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: b2a92d8043331c8b300600d7aef32d80a2c210c0 */
+ * Stub hash: 6d32da7418d3e00b9a5b3b0d6f60c67e5041430b */
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Validation_Validator_Same_validate, 0, 2, _IS_BOOL, 0)
+	ZEND_ARG_OBJ_INFO(0, validation, Qon\\Validation, 0)
+	ZEND_ARG_TYPE_INFO(0, field, IS_STRING, 0)
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_Validation_Validator_Same, validate);
 
 
 static const zend_function_entry class_Qon_Validation_Validator_Same_methods[] = {
+	ZEND_ME(Qon_Validation_Validator_Same, validate, arginfo_class_Qon_Validation_Validator_Same_validate, ZEND_ACC_PUBLIC)
 	ZEND_FE_END
 };
 

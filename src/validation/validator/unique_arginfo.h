@@ -1,10 +1,17 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 288324a48425e3540a8cc2402ae2490e4166aa67 */
+ * Stub hash: 554fd92e2ccec6d92b75dce93a76678968d10959 */
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Validation_Validator_Unique_validate, 0, 2, _IS_BOOL, 0)
+	ZEND_ARG_OBJ_INFO(0, validation, Qon\\Validation, 0)
+	ZEND_ARG_TYPE_INFO(0, field, IS_STRING, 0)
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_Validation_Validator_Unique, validate);
 
 
 static const zend_function_entry class_Qon_Validation_Validator_Unique_methods[] = {
+	ZEND_ME(Qon_Validation_Validator_Unique, validate, arginfo_class_Qon_Validation_Validator_Unique_validate, ZEND_ACC_PUBLIC)
 	ZEND_FE_END
 };
 

@@ -1,10 +1,17 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 4c0921e0bbe05b797f156654b5bdf58ffea41c5b */
+ * Stub hash: ce37e8deb0fc69fc6b3ca91db90d7d0ac968f836 */
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Validation_Validator_Url_validate, 0, 2, _IS_BOOL, 0)
+	ZEND_ARG_OBJ_INFO(0, validation, Qon\\Validation, 0)
+	ZEND_ARG_TYPE_INFO(0, field, IS_STRING, 0)
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_Validation_Validator_Url, validate);
 
 
 static const zend_function_entry class_Qon_Validation_Validator_Url_methods[] = {
+	ZEND_ME(Qon_Validation_Validator_Url, validate, arginfo_class_Qon_Validation_Validator_Url_validate, ZEND_ACC_PUBLIC)
 	ZEND_FE_END
 };
 

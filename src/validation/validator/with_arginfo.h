@@ -1,10 +1,17 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 911d0e0b3923112489be5794f3a642eae355f1dc */
+ * Stub hash: b0785bb55163897bbe88875101d555b2b7faa7d1 */
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Validation_Validator_With_validate, 0, 2, _IS_BOOL, 0)
+	ZEND_ARG_OBJ_INFO(0, validation, Qon\\Validation, 0)
+	ZEND_ARG_TYPE_INFO(0, field, IS_STRING, 0)
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_Validation_Validator_With, validate);
 
 
 static const zend_function_entry class_Qon_Validation_Validator_With_methods[] = {
+	ZEND_ME(Qon_Validation_Validator_With, validate, arginfo_class_Qon_Validation_Validator_With_validate, ZEND_ACC_PUBLIC)
 	ZEND_FE_END
 };
 

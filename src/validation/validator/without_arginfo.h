@@ -1,10 +1,17 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 5eed4dd8390d23235a20bc0e49e5685585c9e552 */
+ * Stub hash: 9c6050f3ed65960a1c362a9923174f8b8e4d601c */
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Validation_Validator_Without_validate, 0, 2, _IS_BOOL, 0)
+	ZEND_ARG_OBJ_INFO(0, validation, Qon\\Validation, 0)
+	ZEND_ARG_TYPE_INFO(0, field, IS_STRING, 0)
+ZEND_END_ARG_INFO()
 
 
+ZEND_METHOD(Qon_Validation_Validator_Without, validate);
 
 
 static const zend_function_entry class_Qon_Validation_Validator_Without_methods[] = {
+	ZEND_ME(Qon_Validation_Validator_Without, validate, arginfo_class_Qon_Validation_Validator_Without_validate, ZEND_ACC_PUBLIC)
 	ZEND_FE_END
 };
 

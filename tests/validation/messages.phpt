@@ -1,0 +1,83 @@
+--TEST--
+Qon\Validation labels and messages: labels map, human labels, default messages, collected messages
+--FILE--
+<?php
+require __DIR__ . '/../include/validation.inc';
+
+$run = new Qon\Validation();
+$run->setLabels(['email' => 'E-mail address', 'nul' => null, 5 => 'Five']);
+foreach (['email', 'nul', '5', 'user_name', 'userName'] as $f) echo $f, ' => ', json_encode($run->getLabel($f)), "\n";
+$run->setHumanLabels(1);
+foreach (['user_name', 'userName', 'email'] as $f) echo $f, ' => ', json_encode($run->getLabel($f)), "\n";
+$run->setLabels(new Qon\Arr(['user_name' => 'From an Arr']))->setHumanLabels(false);
+echo $run->getLabel('user_name'), ' ', $run->getLabel('other'), "\n";
+$run->setLabels('not a map');
+echo $run->getLabel('user_name'), "\n";
+
+echo "-- the default messages\n";
+$table = (new ReflectionProperty(Qon\Validation::class, 'defaultMessages'))->getValue($run);
+echo count($table), ' ', implode(',', array_keys($table)), "\n";
+echo $run->getDefaultMessage('required'), ' | ', $run->getDefaultMessage('phone'), "\n";
+$run->setDefaultMessages(['required' => 'Please fill in :field', 'phone' => 'Field :field must be a phone number', 9 => 'x']);
+$table = (new ReflectionProperty(Qon\Validation::class, 'defaultMessages'))->getValue($run);
+echo count($table), ' ', array_search('required', array_keys($table)), ' ', implode(',', array_slice(array_keys($table), -2)), "\n";
+echo $run->getDefaultMessage('required'), ' | ', $run->getDefaultMessage('phone'), ' | ', $run->getDefaultMessage('email'), "\n";
+echo (new Qon\Validation())->getDefaultMessage('required'), "\n";
+// The table of each run is its own.
+class NoDefault extends Qon\Validation { protected $defaultMessages = ['only' => 'Only']; }
+$odd = new NoDefault();
+var_dump($odd->getDefaultMessage('only'), $odd->getDefaultMessage('missing'));
+
+echo "-- collected messages\n";
+$run = new Qon\Validation();
+$run->addMessage('a', 'm1')->addMessage('a', 'm2')->addMessage('b', 'm3')->addMessage('a', 'm1')->addMessage(0, 'zero');
+$messages = $run->getMessages();
+echo get_class($messages), ' ', json_encode($messages->getData()), "\n";
+$messages->set('a', 'changed');
+echo json_encode($run->getMessages()->getData()), ' ', var_export($run->getMessages() !== $run->getMessages(), true), "\n";
+
+echo "-- messages as validators build them\n";
+$labels = ['f' => 'Name'];
+foreach ([
+    ['required', ''], [['required' => ['label' => 'E-mail']], ''], [['required' => ['label' => null]], ''],
+    [['required' => ['message' => ':field is missing, :field!']], ''], [['required' => ['message' => 'No label']], ''],
+    [['length' => ['min' => 3, 'messageMin' => ':field: at least :min, not :max']], 'ab'],
+] as [$rule, $value]) {
+    echo json_encode($rule), ' => ', outcome($rule, $value, [], fn($r) => $r->setLabels($labels)), "\n";
+}
+echo outcome('required', null, [], fn($r) => $r->setHumanLabels(true)), "\n";
+echo outcome('required', null, [], fn($r) => $r->setDefaultMessages(['required' => ':field::field :fields'])), "\n";
+?>
+--EXPECTF--
+email => "E-mail address"
+nul => null
+5 => "Five"
+user_name => "user_name"
+userName => "userName"
+user_name => "User name"
+userName => "User name"
+email => "E-mail address"
+From an Arr other
+user_name
+-- the default messages
+24 alnum,alpha,between,digit,default,email,exists,fileEmpty,fileIniSize,fileMaxResolution,fileMinResolution,fileSize,fileType,in,lengthMax,lengthMin,notIn,regex,required,same,unique,url,with,without
+Field :field is required | Field :field is not valid
+26 18 phone,0
+Please fill in :field | Field :field must be a phone number | Field :field must be an email address
+Field :field is required
+
+Notice: Undefined index: default in %s on line %d
+string(4) "Only"
+NULL
+-- collected messages
+Qon\Arr {"a":["m1","m2","m1"],"b":["m3"],"0":["zero"]}
+{"a":["m1","m2","m1"],"b":["m3"],"0":["zero"]} true
+-- messages as validators build them
+"required" => Field Name is required
+{"required":{"label":"E-mail"}} => Field E-mail is required
+{"required":{"label":null}} => Field  is required
+{"required":{"message":":field is missing, :field!"}} => Name is missing, Name!
+{"required":{"message":"No label"}} => No label
+{"length":{"min":3,"messageMin":":field: at least :min, not :max"}} => Name: at least 3, not :max
+Field F is required
+f:f fs
