@@ -8,7 +8,9 @@
 // turns its answer into the route result: module, handler and action from
 // the route's handler value, from route variables of those names, or from
 // the router's defaults; the other variables are the parameters.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <cstring>
 
@@ -80,10 +82,15 @@ qon::Value instance_of(const qon::Value& options, std::string_view key) {
     return object;
 }
 
-bool file_exists(zend_string* path) {
+// Whether the cache file exists; when it does, `st` is what stat() says of
+// it (the version of the file whose route data may have been checked).
+bool file_exists(zend_string* path, zend_stat_t& st) {
     php_stream_statbuf ssb;
+    std::memset(&st, 0, sizeof st);
     if (std::memchr(ZSTR_VAL(path), '\0', ZSTR_LEN(path))) return false;
-    return php_stream_stat_path_ex(ZSTR_VAL(path), PHP_STREAM_URL_STAT_QUIET, &ssb, nullptr) == 0;
+    if (php_stream_stat_path_ex(ZSTR_VAL(path), PHP_STREAM_URL_STAT_QUIET, &ssb, nullptr) != 0) return false;
+    st = ssb.sb;
+    return true;
 }
 
 // Whether a value read from a route cache file has the layout of the
@@ -124,8 +131,62 @@ bool route_data(const qon::Value& data) {
     return true;
 }
 
+// Cache files whose route data this process has checked.  With opcache the
+// data read from a cache file is an immutable array in shared memory, the
+// same array on every read until the file is compiled anew; an entry
+// stands for one such array as read from one version of the file (its
+// device, inode, size and change times), so the walk above runs once per
+// version instead of on every start-up.  Data that is built afresh on
+// each read (no opcache) is checked every time.
+struct CheckedCache {
+    std::string path;
+    dev_t dev;
+    ino_t ino;
+    off_t size;
+    struct timespec mtime, ctime;
+    const HashTable* data;
+};
+std::vector<CheckedCache> checked_caches;
+
+bool same_time(const struct timespec& a, const struct timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+bool same_version(const CheckedCache& c, const zend_stat_t& st) {
+    return c.dev == st.st_dev && c.ino == st.st_ino && c.size == st.st_size && same_time(c.mtime, st.st_mtim) &&
+           same_time(c.ctime, st.st_ctim);
+}
+
+bool immutable_data(const qon::Value& data) {
+    return data.is_array() && (GC_FLAGS(data.arr()) & IS_ARRAY_IMMUTABLE);
+}
+
+bool already_valid(zend_string* path, const zend_stat_t& st, const qon::Value& data) {
+    if (!st.st_ino || !immutable_data(data)) return false;
+    for (const CheckedCache& c : checked_caches) {
+        if (c.data == data.arr() && same_version(c, st) && c.path == qon::sv(path)) return true;
+    }
+    return false;
+}
+
+void remember_valid(zend_string* path, const zend_stat_t& st, const qon::Value& data) {
+    if (!st.st_ino || !immutable_data(data)) return;
+    std::string_view name = qon::sv(path);
+    auto it = std::find_if(checked_caches.begin(), checked_caches.end(), [&](const CheckedCache& c) { return c.path == name; });
+    if (it == checked_caches.end()) {
+        if (checked_caches.size() >= 16) checked_caches.clear();
+        it = checked_caches.insert(checked_caches.end(), CheckedCache{});
+        it->path = std::string(name);
+    }
+    it->dev = st.st_dev;
+    it->ino = st.st_ino;
+    it->size = st.st_size;
+    it->mtime = st.st_mtim;
+    it->ctime = st.st_ctim;
+    it->data = data.arr();
+}
+
 // The generated route data from the cache file, or written to it.
-qon::Value cached_data(zend_object* self, const qon::Value& options, const qon::Value& collector, bool exists) {
+qon::Value cached_data(zend_object* self, const qon::Value& options, const qon::Value& collector, bool exists,
+                       const zend_stat_t& st) {
     qon::Value file(qon::find(options.arr(), "cacheFile"));
     auto generated = [&] {
         return qon::fast::call_part(collector.z(), qon::fast::own_collector_get_data,
@@ -136,7 +197,10 @@ qon::Value cached_data(zend_object* self, const qon::Value& options, const qon::
         bool compiled = qon::require_by_name(file.str(), self, qon::ce::Mvc_FastRouter, data);
         qon::check();
         if (!compiled) qon::fail("Unable to read the route cache '%s'", file);
-        if (!route_data(data)) qon::fail("The route cache '%s' does not hold route data", file);
+        if (!already_valid(file.str(), st, data)) {
+            if (!route_data(data)) qon::fail("The route cache '%s' does not hold route data", file);
+            remember_valid(file.str(), st, data);
+        }
         return data;
     }
     qon::Value data = generated();
@@ -202,7 +266,8 @@ void fast_route(const zval* self) {
         // still receives them.
         bool use_cache = qon::Value(qon::find(options.arr(), "cache")).truthy();
         zval* file = use_cache ? qon::find(options.arr(), "cacheFile") : nullptr;
-        bool cached = file && Z_TYPE_P(file) == IS_STRING && file_exists(Z_STR_P(file));
+        zend_stat_t st;
+        bool cached = file && Z_TYPE_P(file) == IS_STRING && file_exists(Z_STR_P(file), st);
         if (!cached || !own_collector) qon::each(routes.z(), [&](const qon::Value&, const qon::Value& row) {
             qon::Value handler;
             qon::routing::row_get(row, 2, handler);
@@ -228,7 +293,7 @@ void fast_route(const zval* self) {
                                         [&] { return qon::fast::collector_get_data(collector.z()); });
         } else {
             if (!qon::has_key(options.arr(), "cacheFile")) qon::fail("Must specify 'cacheFile' option");
-            data = cached_data(obj, options, collector, cached);
+            data = cached_data(obj, options, collector, cached, st);
         }
         qon::fast::call_part(
             dispatcher.z(), qon::fast::own_set_data,
