@@ -24,22 +24,37 @@ class PostsController extends \Qon\Mvc\Controller
     {
         $post = Post::findOne((int)$id);
         if (!$post) return $this->response->setStatus(404)->setContent("Not found");
-        $this->view->set("title", $post->title);
-        $this->view->set("post", $post);
-        $this->view->set("note", "");
+        $this->showForm($post, ["title" => $post->title, "body" => (string)$post->body], []);
     }
 
-    // An empty title is refused and the form shown again.
+    // The posted fields are checked by a validation run; a refused post shows
+    // the form again with the entered values and each field's messages, a
+    // valid one is saved and redirected to its page.  The values are read
+    // raw (a field sent as a list reads as empty) and escaped by the view, so
+    // quotes and "<" are stored as typed.
     public function postEditAction($id)
     {
         $post = Post::findOne((int)$id);
         if (!$post) return $this->response->setStatus(404)->setContent("Not found");
-        $title = trim((string)$this->request->getPost("title", "string", ""));
-        if ($title === "") {
-            $this->view->setVars(["title" => $post->title, "post" => $post, "note" => "A title is required."]);
+        $field = fn(string $name) => is_string($v = $this->request->getPost($name)) ? $v : "";
+        $values = ["title" => trim($field("title")), "body" => $field("body")];
+        $validation = (new \Qon\Validation())
+            ->rules([
+                "title" => ["required", "length" => ["min" => 3, "max" => 100]],
+                "body"  => ["length" => ["max" => 2000]],
+            ])
+            ->setLabels(["title" => "Title", "body" => "Body"]);
+        if (!$validation->validate($values)) {
+            $this->showForm($post, $values, $validation->getMessages()->toArray());
             return null;
         }
-        $post->save(["title" => $title, "body" => (string)$this->request->getPost("body", "string", "")]);
+        $post->save($values);
         return $this->response->redirect("posts/" . (int)$post->id);
+    }
+
+    // The edit form: the values to show and the messages per field.
+    private function showForm(Post $post, array $values, array $errors)
+    {
+        $this->view->setVars(["title" => $post->title, "post" => $post, "values" => $values, "errors" => $errors]);
     }
 }
