@@ -5,6 +5,9 @@
 //   php cli.php Ada Lovelace             greets Ada Lovelace
 //   php cli.php --action=colors          shows the console's colours
 //   php cli.php --action=check --code=3  ends with that exit status
+//   php cli.php --action=adduser --name=ann
+//                                        adds a user who may log in, with
+//                                        the password read from standard input
 //
 // The console router reads the argument vector (--handler, --action and
 // --module choose the task; other --name=value pairs and plain words are the
@@ -12,6 +15,8 @@
 // status; an unknown task or action prints the error in red and ends with
 // the dispatcher's error code.  php -d qon.cli_colors=0 turns colours off.
 $di = new Qon\Di();
+require __DIR__ . "/app/database.php";
+$di->set("db", fn() => example_db());
 $di->get("loader")->addNamespace("Tasks", __DIR__ . "/tasks")->register();
 $console = new Qon\Cli\Console($di);
 try {
