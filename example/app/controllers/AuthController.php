@@ -14,7 +14,7 @@ class AuthController extends \Qon\Mvc\Controller
 
     public function postLoginAction()
     {
-        $username = $this->request->getPost("username", "string", "");
+        $username = $this->request->getPost("username");
         $password = $this->request->getPost("password");
         $remember = (bool)$this->request->getPost("remember");
         if (is_string($username) && is_string($password) && $this->auth->login($username, $password, $remember)) {
