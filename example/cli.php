@@ -15,8 +15,6 @@
 // status; an unknown task or action prints the error in red and ends with
 // the dispatcher's error code.  php -d qon.cli_colors=0 turns colours off.
 $di = new Qon\Di();
-require __DIR__ . "/app/database.php";
-$di->set("db", fn() => example_db());
 $di->get("loader")->addNamespace("Tasks", __DIR__ . "/tasks")->register();
 $console = new Qon\Cli\Console($di);
 try {

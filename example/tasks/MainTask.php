@@ -43,7 +43,8 @@ class MainTask extends \Qon\Cli\Task
             return 2;
         }
         $hash = (new \Qon\Auth\Driver\Db())->hash($password);
-        $pdo = $this->db->getClient();
+        require_once dirname(__DIR__) . "/app/database.php";
+        $pdo = example_db()->getClient();
         $pdo->prepare("INSERT INTO users (username, password) VALUES (?, ?) ON CONFLICT (username) DO UPDATE SET password = excluded.password")
             ->execute([$name, $hash]);
         $pdo->prepare("INSERT OR IGNORE INTO roles_users (user_id, role_id) SELECT users.id, roles.id FROM users, roles
