@@ -5,6 +5,9 @@
 //   php cli.php Ada Lovelace             greets Ada Lovelace
 //   php cli.php --action=colors          shows the console's colours
 //   php cli.php --action=check --code=3  ends with that exit status
+//   php cli.php --action=adduser --name=ann
+//                                        adds a user who may log in, with
+//                                        the password read from standard input
 //
 // The console router reads the argument vector (--handler, --action and
 // --module choose the task; other --name=value pairs and plain words are the

@@ -11,19 +11,28 @@ $di = new Qon\Di();
 $config = new Qon\Config\Ini("$root/config/app.ini");
 $di->set("config", $config);
 $di->set("crypt", fn() => new Qon\Crypt($config->secrets->crypt_key));
-$di->set("cookies", fn() => new Qon\Cookies($config->secrets->cookie_salt));
-$di->set("view", fn() => (new Qon\Mvc\View())->setViewsDir("$root/app/views/"));
+// Cookies are signed and encrypted, and kept from the page's scripts.
+$di->set("cookies", fn() => (new Qon\Cookies($config->secrets->cookie_salt))->setHttpOnly(true));
+// Views are PHP files (.phtml) or templates of the Glenk engine (.glenk),
+// compiled once into the temporary folder.
+$di->set("view", function () use ($root, $di) {
+    $view = (new Qon\Mvc\View())->setViewsDir("$root/app/views/");
+    $compiled = sys_get_temp_dir() . "/qon-example-views-" . md5(__DIR__) . "/";
+    return $view->setEngines([
+        ".phtml" => new Qon\Mvc\View\Engine\Php($view, $di),
+        ".glenk" => new Qon\Mvc\View\Engine\Glenk($view, $di, ["compileDir" => $compiled]),
+    ]);
+});
 $di->set("dispatcher", fn() => (new Qon\Mvc\Dispatcher())->setSilent(true)->setDefaultNamespace("App\\Controllers"));
 $di->get("loader")->addNamespace("App\\Controllers", "$root/app/controllers")
                   ->addNamespace("App\\Models", "$root/app/models")->register();
-// The posts live in a small SQLite table in the temporary folder (one file
-// per checkout), created and filled on first use.
-$di->set("db", fn() => new Qon\Db("sqlite:" . sys_get_temp_dir() . "/qon-example-" . md5(__DIR__) . ".sqlite"));
-$db = $di->get("db");
-if (!$db->count("sqlite_master", ["type" => "table", "name" => "post"])) {
-    $db->getClient()->exec("CREATE TABLE post (id INTEGER PRIMARY KEY AUTOINCREMENT, title TEXT NOT NULL, body TEXT)");
-    for ($i = 1; $i <= 25; $i++) (new App\Models\Post(null, ["title" => "Post $i", "body" => "Text of post $i"]))->create();
-}
+// The posts and the users live in a small SQLite database (app/database.php).
+require "$root/app/database.php";
+$di->set("db", fn() => example_db());
+$di->get("db");
+// Logins: the database driver over the users table; passwords are kept as
+// password hashes, and "remember me" keeps a rotating token for two weeks.
+$di->set("auth", fn() => new Qon\Auth\Driver\Db());
 $di->errors();
 $di->getTag()->addMeta(["width=device-width, initial-scale=1", "viewport"]);
 
@@ -40,6 +49,9 @@ foreach ([
     "crash"     => ["/crash", "index", "crash"],
     "posts"     => ["/posts", "posts", "list"],
     "post"      => ["/posts/{id}", "posts", "edit", ["GET", "POST"]],
+    "login"     => ["/login", "auth", "login", ["GET", "POST"]],
+    "logout"    => ["/logout", "auth", "logout", "POST"],
+    "members"   => ["/members", "members", "index"],
 ] as $name => $route) {
     $router->addRoute($name, $route[0], null, $route[3] ?? "*")
            ->setDefaults(["controller" => $route[1], "action" => $route[2]]);
