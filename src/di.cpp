@@ -30,7 +30,7 @@ qon::DeclaredProp data, defaults, hooks;
 // The methods that get, set and resolve reach by name; when the object's
 // class keeps the container's own one, its work is done directly.
 qon::OwnMethod own_has, own_get, own_set, own_resolve, own_build, own_get_defaults,
-    own_get_parameters, own_get_dependencies;
+    own_get_parameters, own_get_dependencies, own_apply_hook;
 
 // A new object of an engine class, constructed with the given arguments.
 template <class... A>
@@ -697,23 +697,19 @@ QON_METHOD(Qon_Di, hook) {
     qon::return_this(ZEND_THIS, return_value);
 }
 
-QON_METHOD(Qon_Di, applyHook) {
-    zend_string* name;
-    zval* args = nullptr;
-    zval* context = nullptr;
-    ZEND_PARSE_PARAMETERS_START(1, 3)
-        Z_PARAM_STR(name)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ARRAY_OR_NULL(args)
-        Z_PARAM_ZVAL(context)
-    ZEND_PARSE_PARAMETERS_END();
-    HookArgs arguments(args ? Z_ARRVAL_P(args) : nullptr);
+namespace {
+
+// applyHook(name, args, context) of the container itself: false when it
+// stopped on a callable that cannot be called (the method then gives null).
+bool apply_hooks(zval* self, zend_string* name, HashTable* args, const zval* context) {
+    HashTable* args_table = args;
+    HookArgs arguments(args_table);
     qon::Value key = hook_key(name, context);
     // Walks a snapshot: callables registered or keys removed meanwhile take
     // part from the next application on.
     // The key's table of buckets is held for the whole walk (released on
     // every way out, exceptions included).
-    qon::Value held(hook_entry(ZEND_THIS, key));
+    qon::Value held(hook_entry(self, key));
     HashTable* buckets = held.arr();
     zval* entry_bucket;
     ZEND_HASH_FOREACH_VAL(buckets, entry_bucket) {
@@ -731,7 +727,7 @@ QON_METHOD(Qon_Di, applyHook) {
                 zend_error(E_WARNING, "%s", error ? error : "Invalid callback");
                 if (error) efree(error);
                 qon::check();
-                return;
+                return false;
             }
             if (error) efree(error);
             // Held for the call, which may take it out of the table.
@@ -753,8 +749,33 @@ QON_METHOD(Qon_Di, applyHook) {
         ZEND_HASH_FOREACH_END();
     }
     ZEND_HASH_FOREACH_END();
-    qon::return_this(ZEND_THIS, return_value);
+    return true;
 }
+
+}  // namespace
+
+QON_METHOD(Qon_Di, applyHook) {
+    zend_string* name;
+    zval* args = nullptr;
+    zval* context = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 3)
+        Z_PARAM_STR(name)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ARRAY_OR_NULL(args)
+        Z_PARAM_ZVAL(context)
+    ZEND_PARSE_PARAMETERS_END();
+    if (apply_hooks(ZEND_THIS, name, args ? Z_ARRVAL_P(args) : nullptr, context)) qon::return_this(ZEND_THIS, return_value);
+}
+
+namespace qon {
+
+void di_call_apply_hook(const zval* container, zend_string* name, const Value& args) {
+    zval* self = const_cast<zval*>(container);
+    call_own(self, own_apply_hook, [&] { apply_hooks(self, name, args.is_array() ? args.arr() : nullptr, nullptr); },
+             Value(name), args);
+}
+
+}  // namespace qon
 
 QON_METHOD(Qon_Di, getHooks) {
     zend_string* name = nullptr;
@@ -848,6 +869,7 @@ QON_CLASS(Di, extends(ce::Arr)) {
     own_get_defaults.init(ce::Di, "getdefaults");
     own_get_parameters.init(ce::Di, "getparameters");
     own_get_dependencies.init(ce::Di, "getdependencies");
+    own_apply_hook.init(ce::Di, "applyhook");
     array_initialiser(ce::Di, {"data", "defaults", "hooks"});
 }
 

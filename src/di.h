@@ -29,4 +29,7 @@ void di_set(zval* self, zend_string* key, zval* value, zval* return_value);
 Value di_call_get(const zval* container, zend_string* name);
 Value di_call_set(const zval* container, zend_string* name, const zval* value);
 
+// $container->applyHook(name, args) the same way (the result is dropped).
+void di_call_apply_hook(const zval* container, zend_string* name, const Value& args);
+
 }  // namespace qon

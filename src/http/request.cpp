@@ -1,6 +1,9 @@
 // Qon\Http\Request: the current HTTP request as a Qon\Arr over $_REQUEST,
 // with four bags (plain Qon\Arr objects) over $_FILES, $_GET, $_POST and
-// $_SERVER, taken once at construction.
+// $_SERVER, taken once at construction.  The bags and the request's own
+// entries are filled as Qon\Arr's constructor fills them (its `data`
+// property set to the array), without a call through the engine: the bags
+// are plain Qon\Arr objects and the parent constructor is always Qon\Arr's.
 //
 // Every call to another method goes by name, on the request itself or on
 // the object that the bag property holds at the time of the call, so a
@@ -12,7 +15,10 @@
 
 namespace {
 
-qon::OwnMethod own_get_query, arr_remove;
+qon::OwnMethod own_get_query, own_get_method, arr_remove, arr_get;
+
+// Qon\Arr's entries, on the bags and on the request itself.
+qon::DeclaredProp arr_data;
 
 // The superglobal `name` as an array value (a missing or non-array one is
 // first replaced by an empty array).
@@ -20,8 +26,8 @@ qon::Value superglobal(std::string_view name) { return qon::Value(qon::Superglob
 
 qon::Value new_bag(const qon::Value& data) {
     qon::Value bag;
-    object_init_ex(bag.z(), qon::ce::Arr);
-    qon::call(bag, "__construct", data);
+    if (object_init_ex(bag.z(), qon::ce::Arr) == FAILURE) throw qon::Thrown{};
+    arr_data.set(bag.obj(), data.z());
     return bag;
 }
 
@@ -120,12 +126,24 @@ void entry(INTERNAL_FUNCTION_PARAMETERS, zend_string* bag_name) {
     qon::call(target, "get", qon::Value(key), qon::Value(default_value)).ret(return_value);
 }
 
+// $server->get(name, ""): Qon\Arr's own get on the server bag while the
+// bag's class keeps it, a call by name otherwise.
+qon::Value server_entry(const qon::Value& server, const char* entry_name) {
+    qon::Value key(entry_name), empty{std::string_view()};
+    return qon::call_own(
+        server.z(), arr_get,
+        [&] {
+            qon::Value found;
+            qon::kv::get(qon::PropTable(server.z(), arr_data), key.str(), empty.z(), found.z());
+            return found;
+        },
+        key, empty);
+}
+
 // A server entry as a string result ("" when absent).
-void server_text(INTERNAL_FUNCTION_PARAMETERS, const char* entry_name, const char* method) {
-    ZEND_PARSE_PARAMETERS_NONE();
-    qon::Value server = bag(ZEND_THIS, qon::names::server);
-    return_string(return_value, qon::call(server, "get", qon::Value(entry_name), qon::Value(std::string_view())),
-                  method, false);
+void server_text(zval* self, zval* return_value, const char* entry_name, const char* method) {
+    qon::Value server = bag(self, qon::names::server);
+    return_string(return_value, server_entry(server, entry_name), method, false);
 }
 
 }  // namespace
@@ -142,8 +160,8 @@ QON_METHOD(Qon_Http_Request, __construct) {
     qon::set_prop(self, qon::names::get, new_bag(get));
     qon::set_prop(self, qon::names::post, new_bag(post));
     qon::set_prop(self, qon::names::server, new_bag(server));
-    // The parent constructor itself, as parent::__construct($_REQUEST).
-    qon::call_constructor(qon::ce::Arr, ZEND_THIS, request);
+    // parent::__construct($_REQUEST): Qon\Arr's constructor sets `data`.
+    arr_data.set(self, request.z());
 }
 
 QON_METHOD(Qon_Http_Request, hasRequest) { has(INTERNAL_FUNCTION_PARAM_PASSTHRU, nullptr); }
@@ -173,15 +191,18 @@ QON_METHOD(Qon_Http_Request, isAjax) {
 }
 
 QON_METHOD(Qon_Http_Request, getMethod) {
-    server_text(INTERNAL_FUNCTION_PARAM_PASSTHRU, "REQUEST_METHOD", "getMethod");
+    ZEND_PARSE_PARAMETERS_NONE();
+    server_text(ZEND_THIS, return_value, "REQUEST_METHOD", "getMethod");
 }
 
 QON_METHOD(Qon_Http_Request, getUserAgent) {
-    server_text(INTERNAL_FUNCTION_PARAM_PASSTHRU, "HTTP_USER_AGENT", "getUserAgent");
+    ZEND_PARSE_PARAMETERS_NONE();
+    server_text(ZEND_THIS, return_value, "HTTP_USER_AGENT", "getUserAgent");
 }
 
 QON_METHOD(Qon_Http_Request, getHTTPReferer) {
-    server_text(INTERNAL_FUNCTION_PARAM_PASSTHRU, "HTTP_REFERER", "getHTTPReferer");
+    ZEND_PARSE_PARAMETERS_NONE();
+    server_text(ZEND_THIS, return_value, "HTTP_REFERER", "getHTTPReferer");
 }
 
 // The client address.  "REMOTE_ADDR" is the peer of the connection; the
@@ -224,9 +245,32 @@ Value request_get_query(const zval* request) {
     return call(request, "getQuery");
 }
 
+Value request_get_method(const zval* request) {
+    return call_own(request, own_get_method, [&] {
+        Value method;
+        server_text(const_cast<zval*>(request), method.z(), "REQUEST_METHOD", "getMethod");
+        check();
+        return method;
+    });
+}
+
+Value request_get(const zval* request, zend_string* key) {
+    return call_own(
+        request, arr_get,
+        [&] {
+            Value found;
+            kv::get(PropTable(request, arr_data), key, nullptr, found.z());
+            return found;
+        },
+        Value(key));
+}
+
 QON_CLASS(Http_Request, extends(ce::Arr), ce::Http_Request_RequestInterface) {
     own_get_query.init(ce::Http_Request, "getQuery");
+    own_get_method.init(ce::Http_Request, "getMethod");
     arr_remove.init(ce::Arr, "remove");
+    arr_get.init(ce::Arr, "get");
+    arr_data.init(ce::Arr, names::data);
 }
 
 }  // namespace qon

@@ -8,6 +8,8 @@
 #include "support/qon.h"
 #include "support/accessors.h"
 #include "dispatcher.h"
+#include "di.h"
+#include "http/request.h"
 #include "app_arginfo.h"
 
 extern "C" {
@@ -44,7 +46,7 @@ zend_string* hook_after_handle = nullptr;
 void apply_hook(const qon::Value& di, zend_string* name, const qon::Value& value) {
     qon::Value args = qon::Value::array(1);
     qon::append(args.arr(), value);
-    qon::call(di, "applyHook", qon::Value(name), args);
+    qon::di_call_apply_hook(di.z(), name, args);
 }
 
 // The handler's `view` property as PHP code reading $handler->view would
@@ -122,8 +124,8 @@ QON_METHOD(Qon_Mvc_App, handle) {
     qon::Value di = qon::prop(self, qon::names::di);
 
     qon::Value request = qon::service(di.z(), qon::names::request);
-    if (method.is_null()) method = qon::call(request, "getMethod");
-    if (uri.is_null()) uri = qon::call(request, "get", qon::Value("_url"));
+    if (method.is_null()) method = qon::request_get_method(request.z());
+    if (uri.is_null()) uri = qon::request_get(request.z(), qon::names::_url);
     if (!method.truthy() && sapi_module.name && strcmp(sapi_module.name, "cli") == 0) {
         method = qon::Value("GET");
         qon::Superglobal server("_SERVER");
