@@ -361,6 +361,11 @@ QON_METHOD(Qon_Auth_Social_Adapter, get) {
 
 QON_METHOD(Qon_Auth_Social_Adapter, getAuthUrl) {
     ZEND_PARSE_PARAMETERS_NONE();
+    // Every provider declares it; the magic __call must not stand in for it.
+    if (!qon::has_method(ZEND_THIS, "prepareAuthParams")) {
+        qon::raise(qon::runtime_exception(), "Call to undefined method %s::%s()", ZSTR_VAL(Z_OBJCE_P(ZEND_THIS)->name),
+                   "prepareauthparams");
+    }
     Value prepared = qon::call(ZEND_THIS, "prepareAuthParams");
     Value url, params;
     if (prepared.is_array()) {
