@@ -70,10 +70,12 @@ QON_METHOD(Qon_Auth_Social_Google, getBirthday) {
     info = qon::prop_array_for_write(Z_OBJ_P(self), social::names.userInfo);
     qon::store(info, "birthday", rewritten);
 
+    // strtotime() fills what the text leaves out from the current time; the
+    // engine's plain parser does not, so the function is called.
     zend_long ts = 0;
     if (rewritten.is_string()) {
-        zend_long parsed = php_parse_date(const_cast<char*>(rewritten.sv().data()), nullptr);
-        if (parsed != -1) ts = parsed;
+        Value parsed = qon::call_function("strtotime", rewritten);
+        if (parsed.is_long()) ts = parsed.lval();
     }
     RETURN_STR(php_format_date(const_cast<char*>("d.m.Y"), 5, ts, 1));
 }
