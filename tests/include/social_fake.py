@@ -87,6 +87,10 @@ server.daemon_threads = True
 context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
 context.load_cert_chain(os.path.join(DIR, 'server.pem'), os.path.join(DIR, 'server.key'))
 server.socket = context.wrap_socket(server.socket, server_side=True)
+with open(os.path.join(DIR, 'pid'), 'w') as f:
+    f.write(str(os.getpid()))
+# A fake left behind by a test that died ends by itself.
+threading.Timer(600, lambda: os._exit(0)).start()
 with open(os.path.join(DIR, 'port.tmp'), 'w') as f:
     f.write(str(server.server_address[1]))
 os.rename(os.path.join(DIR, 'port.tmp'), os.path.join(DIR, 'port'))

@@ -1,7 +1,7 @@
 --TEST--
 Facebook login against a loopback HTTPS fake: URL with state, code exchange, profile, field map, failures
 --SKIPIF--
-<?php require __DIR__ . '/../../../include/social.inc'; if ($r = social_missing()) die("skip $r"); ?>
+<?php require __DIR__ . '/../../../include/social.inc'; if ($r = social_missing()) die("skip $r"); social_fake_launch(__DIR__ . '/tmp-login'); ?>
 --INI--
 curl.cainfo={PWD}/tmp-login/ca.pem
 error_reporting=-1
