@@ -45,7 +45,7 @@ abstract class Adapter implements \Qon\Auth\Social\SocialInterface
     /** @return mixed */
     public function getResponseType() {}
     /** @param mixed $config */
-    public function __construct($config = null) {}
+    public function __construct($config = []) {}
     /**
      * @param mixed $arguments
      * @return mixed

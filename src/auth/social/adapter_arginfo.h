@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 8e4b7e7a3d85cd5aadcfd9df2d734426baeb8fce */
+ * Stub hash: 6ed7982b2873406b10f573cbb3078fdd869d2f2b */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Auth_Social_Adapter_setAccessToken, 0, 0, 1)
 	ZEND_ARG_INFO(0, accessToken)
@@ -13,7 +13,7 @@ ZEND_END_ARG_INFO()
 #define arginfo_class_Qon_Auth_Social_Adapter_getResponseType arginfo_class_Qon_Auth_Social_Adapter_getAccessToken
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Auth_Social_Adapter___construct, 0, 0, 0)
-	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, config, "null")
+	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, config, "[]")
 ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Auth_Social_Adapter___call, 0, 0, 1)

@@ -1,10 +1,29 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 7ec2021c213b564a06c5e4d184b28cf780d1232f */
+ * Stub hash: 75634c10cefa5c682222f3f8d733fb5cc099e595 */
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Auth_Social_Facebook___construct, 0, 0, 0)
+	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, config, "[]")
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Auth_Social_Facebook_getImage, 0, 0, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_class_Qon_Auth_Social_Facebook_authenticate arginfo_class_Qon_Auth_Social_Facebook_getImage
+
+#define arginfo_class_Qon_Auth_Social_Facebook_prepareAuthParams arginfo_class_Qon_Auth_Social_Facebook_getImage
 
 
+ZEND_METHOD(Qon_Auth_Social_Facebook, __construct);
+ZEND_METHOD(Qon_Auth_Social_Facebook, getImage);
+ZEND_METHOD(Qon_Auth_Social_Facebook, authenticate);
+ZEND_METHOD(Qon_Auth_Social_Facebook, prepareAuthParams);
 
 
 static const zend_function_entry class_Qon_Auth_Social_Facebook_methods[] = {
+	ZEND_ME(Qon_Auth_Social_Facebook, __construct, arginfo_class_Qon_Auth_Social_Facebook___construct, ZEND_ACC_PUBLIC)
+	ZEND_ME(Qon_Auth_Social_Facebook, getImage, arginfo_class_Qon_Auth_Social_Facebook_getImage, ZEND_ACC_PUBLIC)
+	ZEND_ME(Qon_Auth_Social_Facebook, authenticate, arginfo_class_Qon_Auth_Social_Facebook_authenticate, ZEND_ACC_PUBLIC)
+	ZEND_ME(Qon_Auth_Social_Facebook, prepareAuthParams, arginfo_class_Qon_Auth_Social_Facebook_prepareAuthParams, ZEND_ACC_PUBLIC)
 	ZEND_FE_END
 };
 

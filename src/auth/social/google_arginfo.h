@@ -1,10 +1,29 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 6223cf84cfb72d40fd5d6914e3e93d0c977719e9 */
+ * Stub hash: 60894a92f731fd8c51178a84f5b057afbc1c453c */
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Auth_Social_Google___construct, 0, 0, 0)
+	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, config, "[]")
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Auth_Social_Google_getBirthday, 0, 0, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_class_Qon_Auth_Social_Google_authenticate arginfo_class_Qon_Auth_Social_Google_getBirthday
+
+#define arginfo_class_Qon_Auth_Social_Google_prepareAuthParams arginfo_class_Qon_Auth_Social_Google_getBirthday
 
 
+ZEND_METHOD(Qon_Auth_Social_Google, __construct);
+ZEND_METHOD(Qon_Auth_Social_Google, getBirthday);
+ZEND_METHOD(Qon_Auth_Social_Google, authenticate);
+ZEND_METHOD(Qon_Auth_Social_Google, prepareAuthParams);
 
 
 static const zend_function_entry class_Qon_Auth_Social_Google_methods[] = {
+	ZEND_ME(Qon_Auth_Social_Google, __construct, arginfo_class_Qon_Auth_Social_Google___construct, ZEND_ACC_PUBLIC)
+	ZEND_ME(Qon_Auth_Social_Google, getBirthday, arginfo_class_Qon_Auth_Social_Google_getBirthday, ZEND_ACC_PUBLIC)
+	ZEND_ME(Qon_Auth_Social_Google, authenticate, arginfo_class_Qon_Auth_Social_Google_authenticate, ZEND_ACC_PUBLIC)
+	ZEND_ME(Qon_Auth_Social_Google, prepareAuthParams, arginfo_class_Qon_Auth_Social_Google_prepareAuthParams, ZEND_ACC_PUBLIC)
 	ZEND_FE_END
 };
 

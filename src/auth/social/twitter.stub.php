@@ -9,4 +9,19 @@ namespace Qon\Auth\Social;
 
 class Twitter extends \Qon\Auth\Social\Adapter
 {
+    /** @param mixed $config */
+    public function __construct($config = []) {}
+    /** @return mixed */
+    public function getSocialPage() {}
+    /** @return mixed */
+    public function getImage() {}
+    /** @return mixed */
+    public function authenticate() {}
+    /** @return mixed */
+    public function prepareAuthParams() {}
+    /**
+     * @param mixed $params
+     * @return mixed
+     */
+    private function prepareUrlParams(string $url, $params = [], string $oauthToken = "", string $type = "GET") {}
 }

@@ -1,0 +1,72 @@
+// What the social login adapters share beside their PHP API: the property
+// names, the query encoding, the session-kept login state and the provider
+// hosts.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "support/qon.h"
+
+namespace qon::social {
+
+// Property names of the adapters, interned in Qon\Auth\Social\Adapter's
+// start-up step (which runs before the providers').
+struct Names {
+    zend_string* accessToken;
+    zend_string* clientId;
+    zend_string* clientSecret;
+    zend_string* redirectUri;
+    zend_string* provider;
+    zend_string* socialFieldsMap;
+    zend_string* userInfo;
+    zend_string* responseType;
+};
+extern Names names;
+
+// RFC 3986 percent-encoding: letters, digits, "-", ".", "_" and "~" stay,
+// every other byte becomes "%" and two upper-case hexadecimal digits.
+std::string encode(std::string_view text);
+
+// A query string from an array: name=value pairs joined by "&", names and
+// values encoded as above, nested arrays written as name[key]=value, null
+// values skipped, booleans as 1 and 0 (what http_build_query writes).
+std::string build_query(HashTable* params);
+
+// A query string or form body parsed into a flat array of its pairs
+// ("+" and %XX decoded; a later pair of a name replaces an earlier one).
+Value parse_query(std::string_view text);
+
+// The value of `name` in the request's query ($_GET), or nullptr.
+zval* query_value(std::string_view name);
+
+// 2 * bytes lower-case hexadecimal characters from the system's CSPRNG.
+std::string random_hex(size_t bytes);
+
+// Login state kept in $_SESSION between the request that sends the browser
+// to the provider and the request the provider sends it back with: under
+// "auth_social_<provider>_<what>".
+void keep(const zval* self, std::string_view what, const Value& value);
+// Reads the kept value and forgets it (each is good for one callback).
+Value take(const zval* self, std::string_view what);
+
+// A fresh OAuth 2 `state` for the login URL, kept for the callback.
+std::string new_state(const zval* self);
+// Whether the callback's "state" is the string kept for it (compared in
+// constant time); the kept value is forgotten either way.
+bool state_matches(const zval* self);
+
+// "https://" (or the scheme given) and the host a provider uses for `role`:
+// the option `<role>_host` when the configuration holds a string there,
+// else the provider's published host.
+std::string endpoint(const zval* self, std::string_view role, std::string_view fallback,
+                     std::string_view path, std::string_view scheme = "https://");
+
+// Adapter methods called by name.
+Value option(const zval* self, std::string_view key, const Value& fallback);
+Value send(const zval* self, zend_long method, std::string_view url, const Value& params, bool parse = true);
+inline Value send(const zval* self, zend_long method, const std::string& url, const Value& params, bool parse = true) {
+    return send(self, method, std::string_view(url), params, parse);
+}
+
+}  // namespace qon::social
