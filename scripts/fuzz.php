@@ -411,6 +411,15 @@ function record_finding(array $opt, array $batch, array $result, array &$finding
     $cases = $batch['cases'];
     $at = $result['at'];
     $repro = null;
+    // An overflow without frames stopped in PHP's own code (the module keeps
+    // its frame pointers); with the 100000-level array in the case it is one
+    // of PHP's recursive functions (json, serialize, comparison), which crash
+    // on that array by themselves.
+    if ($f['kind'] === 'stack-overflow' && $f['where'] === '' && $at !== null
+        && str_contains($cases[$at]['code'], 'fz_deep(100000')) {
+        exec('rm -rf ' . escapeshellarg($batch['dir']));
+        return;
+    }
     // Known already (same kind, same place): counted, not replayed.
     if ($f['where'] !== '' && isset($findings[$f['kind'] . ' ' . $f['where']])) {
         $findings[$f['kind'] . ' ' . $f['where']]['count']++;

@@ -127,9 +127,12 @@ qon::Value load(zend_object* self, zend_string* tag) {
     if (names_files(name)) {
         // While its files run, the tag has an empty table, so a message file
         // that translates into its own language does not load itself again.
+        // (The table is made once `cache` can take it: a typed reference
+        // bound to it may refuse an array.)
+        HashTable* cached = prop_cache.array_for_write(self);
         zval empty;
         array_init(&empty);
-        zend_symtable_update(prop_cache.array_for_write(self), tag, &empty);
+        zend_symtable_update(cached, tag, &empty);
         // Removed again when the search ends, however it ends; a table
         // found is stored below.
         struct Provisional {

@@ -580,10 +580,16 @@ QON_METHOD(Qon_Mvc_Model, fields) {
 QON_METHOD(Qon_Mvc_Model, serialize) {
     ZEND_PARSE_PARAMETERS_NONE();
     Value data = qon::prop(ZEND_THIS, qon::names::data);
+    // PHP serializes the data anew inside each model's serialize(): a model
+    // met again within its own data would recurse without end.
+    zend_object* self = Z_OBJ_P(ZEND_THIS);
+    if (GC_IS_RECURSIVE(self)) qon::fail("Cannot serialize a model that holds itself");
     smart_str buf = {};
     php_serialize_data_t state;
     PHP_VAR_SERIALIZE_INIT(state);
+    GC_PROTECT_RECURSION(self);
     php_var_serialize(&buf, data.z(), &state);
+    GC_UNPROTECT_RECURSION(self);
     PHP_VAR_SERIALIZE_DESTROY(state);
     if (EG(exception)) {
         smart_str_free(&buf);

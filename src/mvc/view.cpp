@@ -227,7 +227,17 @@ Value render(zval* self, const zval* file_arg, const Value& data) {
     if (file_arg && Z_TYPE_P(file_arg) != IS_NULL) qon::set_prop(obj, names::file, file_arg);
     Value file = read(p_file, obj);
     if (!file.truthy()) qon::fail("You must set the file to use within your view before rendering");
-    file = text(file);
+    // A file whose string form renders this view again (the view itself as
+    // its own file) would recurse until the stack runs out.
+    if (GC_IS_RECURSIVE(obj)) qon::fail("The view's file must not render the view itself");
+    {
+        struct Guard {
+            zend_object* o;
+            explicit Guard(zend_object* p) : o(p) { GC_PROTECT_RECURSION(o); }
+            ~Guard() { GC_UNPROTECT_RECURSION(o); }
+        } guard(obj);
+        file = text(file);
+    }
 
     Value engines = qon::call_own(self, own_get_engines, [&] { return get_engines(self); });
 
