@@ -75,6 +75,9 @@ QON_METHOD(Qon_Auth_Social, __call) {
         return;
     }
     if (error) efree(error);
+    // Only the check was wanted: a method served by __call got a trampoline
+    // that the call below makes again.
+    zend_release_fcall_info_cache(&fcc);
 
     Value args(arguments);
     uint32_t argc = zend_hash_num_elements(args.arr());
