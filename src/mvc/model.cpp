@@ -240,14 +240,6 @@ Value construct(zend_class_entry* ce, const A&... args) {
     return obj;
 }
 
-// A new Qon\Arr holding data (what its own constructor does).
-Value new_arr(const Value& data) {
-    Value arr;
-    if (object_init_ex(arr.z(), qon::ce::Arr) != SUCCESS) qon::check();
-    qon::set_prop(arr.obj(), qon::names::data, data);
-    return arr;
-}
-
 // The rows of a find result: the data of a Qon\Arr, an array, or an
 // Iterator's values.
 Value rows_of(const Value& result) {
@@ -341,7 +333,7 @@ Value load_rows(zval* self, zend_class_entry* ce, const Value& filters, const Va
             return true;
         });
     }
-    return new_arr(list);
+    return qon::new_arr(list);
 }
 
 }  // namespace

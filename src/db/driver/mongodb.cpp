@@ -150,14 +150,6 @@ Value select_of(zval* self, const ReadArgs& a, const Value& options) {
         a.filters, options, a.fields);
 }
 
-// A new Qon\Arr holding data, as its own constructor stores it.
-Value new_arr(const Value& data) {
-    Value arr;
-    if (object_init_ex(arr.z(), qon::ce::Arr) != SUCCESS) qon::check();
-    qon::set_prop(arr.obj(), names::data, data);
-    return arr;
-}
-
 }  // namespace
 
 QON_METHOD(Qon_Db_Driver_Mongodb, getId) {
@@ -255,14 +247,14 @@ QON_METHOD(Qon_Db_Driver_Mongodb, findOne) {
     if (!list.is_array() || zend_hash_num_elements(list.arr()) == 0) RETURN_FALSE;
     HashPosition pos;
     zend_hash_internal_pointer_reset_ex(list.arr(), &pos);
-    new_arr(Value(zend_hash_get_current_data_ex(list.arr(), &pos))).ret(return_value);
+    qon::new_arr(Value(zend_hash_get_current_data_ex(list.arr(), &pos))).ret(return_value);
 }
 
 QON_METHOD(Qon_Db_Driver_Mongodb, find) {
     ReadArgs a;
     if (!parse_read(execute_data, a)) return;
     Value list = select_of(ZEND_THIS, a, a.options);
-    new_arr(list.is_array() ? list : Value::array()).ret(return_value);
+    qon::new_arr(list.is_array() ? list : Value::array()).ret(return_value);
 }
 
 QON_METHOD(Qon_Db_Driver_Mongodb, count) {
