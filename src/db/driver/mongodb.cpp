@@ -6,6 +6,7 @@
 #include "support/qon.h"
 #include "support/own.h"
 #include "mvc/model.h"
+#include "db/driver/read.h"
 extern "C" {
 #include "ext/standard/php_versioning.h"
 }
@@ -120,29 +121,8 @@ Value own_select_body(zval* self, zend_string* from, const Value& filters, const
     return qon::call_function("iterator_to_array", cursor);
 }
 
-struct ReadArgs {
-    zend_string* from;
-    Value filters, options, fields;
-};
-
-bool parse_read(zend_execute_data* execute_data, ReadArgs& args) {
-    zend_string* from;
-    zval* filters = nullptr;
-    zval* options = nullptr;
-    zval* fields = nullptr;
-    ZEND_PARSE_PARAMETERS_START_EX(ZEND_PARSE_PARAMS_THROW, 1, 4)
-        Z_PARAM_STR(from)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ZVAL(filters)
-        Z_PARAM_ARRAY(options)
-        Z_PARAM_ARRAY(fields)
-    ZEND_PARSE_PARAMETERS_END_EX(return false);
-    args.from = from;
-    args.filters = filters ? Value(filters) : Value::array();
-    args.options = options ? Value(options) : Value::array();
-    args.fields = fields ? Value(fields) : Value::array();
-    return true;
-}
+using qon::db::ReadArgs;
+using qon::db::parse_read;
 
 Value select_of(zval* self, const ReadArgs& a, const Value& options) {
     return qon::call_own(

@@ -9,6 +9,7 @@
 #include "support/qon.h"
 #include "support/own.h"
 #include "mvc/model.h"
+#include "db/driver/read.h"
 extern "C" {
 #include "ext/date/php_date.h"
 }
@@ -299,32 +300,8 @@ zend_long id_value(const zval* id) {
     }
 }
 
-// The four parameters of findOne, find and select.
-struct ReadArgs {
-    zend_string* from;
-    qon::Value filters;
-    qon::Value options;
-    qon::Value fields;
-};
-
-bool parse_read(zend_execute_data* execute_data, ReadArgs& args) {
-    zend_string* from;
-    zval* filters = nullptr;
-    zval* options = nullptr;
-    zval* fields = nullptr;
-    ZEND_PARSE_PARAMETERS_START_EX(ZEND_PARSE_PARAMS_THROW, 1, 4)
-        Z_PARAM_STR(from)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ZVAL(filters)
-        Z_PARAM_ARRAY(options)
-        Z_PARAM_ARRAY(fields)
-    ZEND_PARSE_PARAMETERS_END_EX(return false);
-    args.from = from;
-    args.filters = filters ? qon::Value(filters) : qon::Value::array();
-    args.options = options ? qon::Value(options) : qon::Value::array();
-    args.fields = fields ? qon::Value(fields) : qon::Value::array();
-    return true;
-}
+using qon::db::ReadArgs;
+using qon::db::parse_read;
 
 }  // namespace
 
