@@ -438,11 +438,7 @@ QON_METHOD(Qon_Validation, __construct) {
     ZEND_PARSE_PARAMETERS_END();
     zend_object* self = Z_OBJ_P(ZEND_THIS);
     qon::set_prop(self, qon::names::di, qon::call_static(qon::ce::Di, "fetch"));
-    // A new Qon\Arr holding the values, as its own constructor stores them.
-    Value container;
-    object_init_ex(container.z(), qon::ce::Arr);
-    qon::set_prop(container.obj(), qon::names::data, data ? Value(data) : Value::array());
-    qon::set_prop(self, qon::names::data, container);
+    qon::set_prop(self, qon::names::data, qon::new_arr(data ? Value(data) : Value::array()));
 }
 
 QON_METHOD(Qon_Validation, resolve) {
@@ -649,10 +645,7 @@ QON_METHOD(Qon_Validation, addMessage) {
 QON_METHOD(Qon_Validation, getMessages) {
     ZEND_PARSE_PARAMETERS_NONE();
     Value messages = read(ZEND_THIS, p_messages);
-    Value result;
-    object_init_ex(result.z(), qon::ce::Arr);
-    qon::set_prop(result.obj(), qon::names::data, messages.is_array() ? messages : Value::array());
-    std::move(result).ret(return_value);
+    qon::new_arr(messages.is_array() ? messages : Value::array()).ret(return_value);
 }
 
 namespace qon {

@@ -5,6 +5,7 @@
 // "handler" and "action", when truthy, choose the route instead of the
 // defaults and leave the parameters.
 #include "support/qon.h"
+#include "mvc/routing.h"
 #include "support/accessors.h"
 #include "dispatcher.h"
 #include "router_arginfo.h"
@@ -53,14 +54,7 @@ QON_METHOD(Qon_Cli_Router, setDefaults) {
     ZEND_PARSE_PARAMETERS_START(1, 1)
         Z_PARAM_ARRAY(defaults)
     ZEND_PARSE_PARAMETERS_END();
-    qon::Value held(defaults);
-    zend_object* self = Z_OBJ_P(ZEND_THIS);
-    const std::pair<const char*, zend_string*> keys[] = {{"module", qon::names::defaultModule},
-                                                         {"handler", qon::names::defaultHandler},
-                                                         {"action", qon::names::defaultAction}};
-    for (const auto& [key, prop] : keys) {
-        if (zval* v = qon::find(held.arr(), key)) qon::set_prop(self, prop, qon::Value(v));
-    }
+    qon::routing::set_defaults(Z_OBJ_P(ZEND_THIS), qon::Value(defaults), "handler");
 }
 
 QON_METHOD(Qon_Cli_Router, handle) {

@@ -400,16 +400,11 @@ QON_GETTER(Qon_Mvc_FastRouter, getDispatcher, dispatcher)
 QON_SETTER(Qon_Mvc_FastRouter, setDispatcher, dispatcher)
 
 QON_METHOD(Qon_Mvc_FastRouter, setDefaults) {
-    HashTable* defaults;
+    zval* defaults;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_ARRAY_HT(defaults)
+        Z_PARAM_ARRAY(defaults)
     ZEND_PARSE_PARAMETERS_END();
-    zend_object* self = Z_OBJ_P(ZEND_THIS);
-    const std::pair<std::string_view, zend_string*> keys[] = {
-        {"module", qon::names::defaultModule}, {"handler", qon::names::defaultHandler}, {"action", qon::names::defaultAction}};
-    for (auto [key, property] : keys) {
-        if (zval* found = qon::find(defaults, key)) qon::set_prop(self, property, qon::Value(found));
-    }
+    qon::routing::set_defaults(Z_OBJ_P(ZEND_THIS), qon::Value(defaults), "handler");
     qon::return_this(ZEND_THIS, return_value);
 }
 

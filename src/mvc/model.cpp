@@ -240,12 +240,23 @@ Value construct(zend_class_entry* ce, const A&... args) {
     return obj;
 }
 
-// A new Qon\Arr holding data (what its own constructor does).
-Value new_arr(const Value& data) {
-    Value arr;
-    if (object_init_ex(arr.z(), qon::ce::Arr) != SUCCESS) qon::check();
-    qon::set_prop(arr.obj(), qon::names::data, data);
-    return arr;
+// The declared field names as the keys of an array of nulls (none when
+// the declaration is not an array): the row every model's data starts from.
+Value field_keys(const Value& declared) {
+    Value keys = Value::array();
+    if (!declared.is_array()) return keys;
+    zval* name;
+    ZEND_HASH_FOREACH_VAL(declared.arr(), name) {
+        ZVAL_DEREF(name);
+        if (Z_TYPE_P(name) == IS_LONG) {
+            zend_hash_index_update(keys.arr_for_write(), Z_LVAL_P(name), &EG(uninitialized_zval));
+        } else {
+            Value key = Value(name).to_string();
+            zend_symtable_update(keys.arr_for_write(), key.str(), &EG(uninitialized_zval));
+        }
+    }
+    ZEND_HASH_FOREACH_END();
+    return keys;
 }
 
 // The rows of a find result: the data of a Qon\Arr, an array, or an
@@ -286,21 +297,7 @@ Value quick_model(zend_class_entry* ce, const Value& like, const Value& row) {
     if (!seeded && !has_integer_key(row.arr())) {
         qon::set_prop(obj, qon::names::data, row);
     } else {
-        Value keys = Value::array();
-        if (seeded) {
-            zval* name;
-            ZEND_HASH_FOREACH_VAL(declared.arr(), name) {
-                ZVAL_DEREF(name);
-                if (Z_TYPE_P(name) == IS_LONG) {
-                    zend_hash_index_update(keys.arr_for_write(), Z_LVAL_P(name), &EG(uninitialized_zval));
-                } else {
-                    Value key = Value(name).to_string();
-                    zend_symtable_update(keys.arr_for_write(), key.str(), &EG(uninitialized_zval));
-                }
-            }
-            ZEND_HASH_FOREACH_END();
-        }
-        qon::set_prop(obj, qon::names::data, qon::model::array_merge(keys, row));
+        qon::set_prop(obj, qon::names::data, qon::model::array_merge(field_keys(declared), row));
     }
     if (!qon::prop(obj, qon::names::from).truthy()) qon::set_prop(obj, qon::names::from, qon::prop(src, qon::names::from));
     if (!qon::prop(obj, qon::names::primary).truthy()) {
@@ -341,7 +338,7 @@ Value load_rows(zval* self, zend_class_entry* ce, const Value& filters, const Va
             return true;
         });
     }
-    return new_arr(list);
+    return qon::new_arr(list);
 }
 
 }  // namespace
@@ -390,22 +387,7 @@ QON_METHOD(Qon_Mvc_Model, __construct) {
     qon::set_prop(obj, qon::names::db, db);
 
     // Every declared field (null until given), then the given values.
-    Value seeded = Value::array();
-    Value declared = qon::prop(obj, qon::names::fields);
-    if (declared.is_array()) {
-        zval* name;
-        ZEND_HASH_FOREACH_VAL(declared.arr(), name) {
-            ZVAL_DEREF(name);
-            if (Z_TYPE_P(name) == IS_LONG) {
-                zend_hash_index_update(seeded.arr_for_write(), Z_LVAL_P(name), &EG(uninitialized_zval));
-            } else {
-                Value key = Value(name).to_string();
-                zend_symtable_update(seeded.arr_for_write(), key.str(), &EG(uninitialized_zval));
-            }
-        }
-        ZEND_HASH_FOREACH_END();
-    }
-    Value merged = qon::model::array_merge(seeded, data ? Value(data) : Value::array());
+    Value merged = qon::model::array_merge(field_keys(qon::prop(obj, qon::names::fields)), data ? Value(data) : Value::array());
     // Qon\Arr's own constructor: the array becomes the data.
     qon::set_prop(obj, qon::names::data, merged);
 

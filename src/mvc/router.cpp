@@ -167,16 +167,11 @@ QON_METHOD(Qon_Mvc_Router, cache) {
 }
 
 QON_METHOD(Qon_Mvc_Router, defaults) {
-    HashTable* defaults;
+    zval* defaults;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_ARRAY_HT(defaults)
+        Z_PARAM_ARRAY(defaults)
     ZEND_PARSE_PARAMETERS_END();
-    zend_object* self = Z_OBJ_P(ZEND_THIS);
-    const std::pair<std::string_view, zend_string*> keys[] = {
-        {"module", qon::names::defaultModule}, {"controller", qon::names::defaultHandler}, {"action", qon::names::defaultAction}};
-    for (auto [key, property] : keys) {
-        if (zval* found = qon::find(defaults, key)) qon::set_prop(self, property, qon::Value(found));
-    }
+    qon::routing::set_defaults(Z_OBJ_P(ZEND_THIS), qon::Value(defaults), "controller");
     qon::return_this(ZEND_THIS, return_value);
 }
 

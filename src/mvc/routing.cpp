@@ -146,5 +146,12 @@ std::string write_atomically(const std::string& target, std::string_view text) {
     return write_wrapped(wrapper, target, text);
 }
 
+void set_defaults(zend_object* self, const Value& defaults, std::string_view handler_key) {
+    const std::pair<std::string_view, zend_string*> keys[] = {
+        {"module", names::defaultModule}, {handler_key, names::defaultHandler}, {"action", names::defaultAction}};
+    for (auto [key, property] : keys) {
+        if (zval* found = find(defaults.arr(), key)) set_prop(self, property, Value(found));
+    }
+}
 
 }  // namespace qon::routing

@@ -25,4 +25,8 @@ Value cache_source(const zval* data);
 // an empty string, or why it failed.
 std::string write_atomically(const std::string& target, std::string_view text);
 
+// setDefaults: the entries "module", handler_key and "action" that the
+// array holds become the router's default module, handler and action.
+void set_defaults(zend_object* self, const Value& defaults, std::string_view handler_key);
+
 }  // namespace qon::routing

@@ -1,5 +1,10 @@
 #include "support/array.h"
 
+#include "classes.h"
+#include "support/errors.h"
+#include "support/names.h"
+#include "support/props.h"
+
 namespace qon {
 
 namespace {
@@ -104,6 +109,13 @@ void remove(HashTable* ht, const zval* key) {
 
 void raise_not_iterable() {
     raise(base_exception(), "The argument is not initialized or iterable()");
+}
+
+Value new_arr(const Value& data) {
+    Value arr;
+    if (object_init_ex(arr.z(), ce::Arr) != SUCCESS) check();
+    set_prop(arr.obj(), names::data, data);
+    return arr;
 }
 
 }  // namespace qon

@@ -29,6 +29,10 @@ void store(HashTable* ht, std::string_view key, const Value& value);
 void append(HashTable* ht, const Value& value);
 void remove(HashTable* ht, const zval* key);
 
+// A new Qon\Arr holding data, stored as its own constructor stores it (the
+// constructor is not called, so a subclass's is not either).
+Value new_arr(const Value& data);
+
 // Walks an array, or an Iterator object through rewind/valid/current/key/
 // next.  Anything else (IteratorAggregate objects included) raises the base
 // Exception "The argument is not initialized or iterable()".  The callback

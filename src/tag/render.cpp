@@ -85,6 +85,28 @@ bool same_key(const Key& k, zend_ulong h, zend_string* s) {
     return false;
 }
 
+// The parameter keys the defaults consumed: the first eight in place, the
+// rest on the heap.
+struct Consumed {
+    Key first[8];
+    std::vector<Key> more;
+    size_t count = 0;
+
+    void add(const Key& k) {
+        if (count < 8)
+            first[count++] = k;
+        else
+            more.push_back(k);
+    }
+    bool has(zend_ulong h, zend_string* key) const {
+        for (size_t i = 0; i < count; i++)
+            if (same_key(first[i], h, key)) return true;
+        for (const Key& k : more)
+            if (same_key(k, h, key)) return true;
+        return false;
+    }
+};
+
 // A spec that stands for a position: an integer, a float or a numeric string.
 bool is_position(const zval* spec) {
     ZVAL_DEREF(spec);
@@ -571,14 +593,42 @@ Value open_tag(zval* self, zend_string* name, AttrList& list, SkipList skip, boo
 
 namespace {
 
+// The element tagHtml writes: the opening tag, a line end when eol, the
+// content (the escaped pre-fill of the field when prefill is given, else
+// the text when given) and, when close, a line end and the closing tag.
+Value element(zval* self, zend_string* name, const Value& open, bool eol, const Value* prefill, const Value* text,
+              bool close) {
+    smart_str out = {};
+    try {
+        append_text(out, open.z());
+        if (eol) smart_str_appendl(&out, PHP_EOL, sizeof(PHP_EOL) - 1);
+        if (prefill) {
+            Value value = get_value(self, prefill->z());
+            Escaper escaper(self);
+            Value escaped = escaper.apply(value.z());
+            smart_str_append(&out, escaped.str());
+        } else if (text) {
+            append_text(out, text->z());
+        }
+        if (close) {
+            if (eol) smart_str_appendl(&out, PHP_EOL, sizeof(PHP_EOL) - 1);
+            Value end = end_tag(self, name, eol);
+            append_text(out, end.z());
+        }
+    } catch (...) {
+        smart_str_free(&out);
+        throw;
+    }
+    smart_str_0(&out);
+    return out.s ? Value::adopt_str(smart_str_extract(&out)) : Value(ZSTR_EMPTY_ALLOC());
+}
+
 // tagHtml with the framework's own prepareTag: the same element, the
 // attributes merged straight into their writing order.
 Value tag_html_direct(zval* self, zend_string* name, HashTable* parameters, SpecList defaults, SkipList skip,
                       zend_string* content, bool close, bool eol, bool single) {
     AttrList list;
-    Key removed[8];
-    std::vector<Key> more;
-    size_t count = 0;
+    Consumed removed;
     for (const Spec& s : defaults) {
         const zval* attr = s.attr.z();
         if (is_position(s.spec.z())) {
@@ -587,21 +637,14 @@ Value tag_html_direct(zval* self, zend_string* name, HashTable* parameters, Spec
         } else if (Z_TYPE_P(attr) == IS_STRING) {
             list.put(Z_STR_P(attr), s.spec.z());
         }
-        Key k = key_of(s.spec.z());
-        if (count < 8)
-            removed[count++] = k;
-        else
-            more.push_back(k);
+        removed.add(key_of(s.spec.z()));
     }
     zend_string* key;
     zend_ulong h;
     zval* val;
     ZEND_HASH_FOREACH_KEY_VAL(parameters, h, key, val) {
         if (!key) continue;  // positions are never written
-        bool gone = false;
-        for (size_t i = 0; i < count && !gone; i++) gone = same_key(removed[i], h, key);
-        for (size_t i = 0; i < more.size() && !gone; i++) gone = same_key(more[i], h, key);
-        if (!gone) list.put(key, val);
+        if (!removed.has(h, key)) list.put(key, val);
     }
     ZEND_HASH_FOREACH_END();
     // The entries the content needs, before the pre-fill runs PHP code.
@@ -614,31 +657,15 @@ Value tag_html_direct(zval* self, zend_string* name, HashTable* parameters, Spec
     bool has_body = content && ZSTR_LEN(content) > 0 && list.find(content);
 
     Value open = open_tag(self, name, list, skip, single);
-    smart_str out = {};
-    try {
-        smart_str_append(&out, open.str());
-        if (eol) smart_str_appendl(&out, PHP_EOL, sizeof(PHP_EOL) - 1);
-        if (content && ZSTR_LEN(content) > 0) {
-            if (zend_string_equals_literal(name, "textarea") && has_field && has_value(self, field.z())) {
-                Value prefill = get_value(self, field.z());
-                Escaper escaper(self);
-                Value text = escaper.apply(prefill.z());
-                smart_str_append(&out, text.str());
-            } else if (has_body) {
-                append_text(out, body.z());
-            }
-        }
-        if (close) {
-            if (eol) smart_str_appendl(&out, PHP_EOL, sizeof(PHP_EOL) - 1);
-            Value end = end_tag(self, name, eol);
-            append_text(out, end.z());
-        }
-    } catch (...) {
-        smart_str_free(&out);
-        throw;
+    const Value* prefill = nullptr;
+    const Value* text = nullptr;
+    if (content && ZSTR_LEN(content) > 0) {
+        if (zend_string_equals_literal(name, "textarea") && has_field && has_value(self, field.z()))
+            prefill = &field;
+        else if (has_body)
+            text = &body;
     }
-    smart_str_0(&out);
-    return Value::adopt_str(smart_str_extract(&out));
+    return element(self, name, open, eol, prefill, text, close);
 }
 
 }  // namespace
@@ -657,29 +684,20 @@ Value own_tag_html_body(zval* self, zend_string* name, HashTable* parameters, Sp
     // consumed: array_merge(attributes, rest), named entries winning.
     Value merged = Value::array(static_cast<uint32_t>(defaults.size() + zend_hash_num_elements(parameters)));
     HashTable* m = merged.arr();
-    Key removed[8];
-    std::vector<Key> more;
-    size_t count = 0;
+    Consumed removed;
     for (const Spec& s : defaults) {
         if (is_position(s.spec.z())) {
             if (zval* found = lookup(parameters, key_of(s.spec.z()))) put_attr(m, s.attr.z(), found);
         } else {
             put_attr(m, s.attr.z(), s.spec.z());
         }
-        Key k = key_of(s.spec.z());
-        if (count < 8)
-            removed[count++] = k;
-        else
-            more.push_back(k);
+        removed.add(key_of(s.spec.z()));
     }
     zend_string* key;
     zend_ulong h;
     zval* val;
     ZEND_HASH_FOREACH_KEY_VAL(parameters, h, key, val) {
-        bool gone = false;
-        for (size_t i = 0; i < count && !gone; i++) gone = same_key(removed[i], h, key);
-        for (size_t i = 0; i < more.size() && !gone; i++) gone = same_key(more[i], h, key);
-        if (gone) continue;
+        if (removed.has(h, key)) continue;
         zval copy;
         ZVAL_COPY_DEREF(&copy, val);
         if (key)
@@ -690,35 +708,21 @@ Value own_tag_html_body(zval* self, zend_string* name, HashTable* parameters, Sp
     ZEND_HASH_FOREACH_END();
 
     Value open = prepare_tag(self, name, m, skip, single);
-    smart_str out = {};
-    try {
-        append_text(out, open.z());
-        if (eol) smart_str_appendl(&out, PHP_EOL, sizeof(PHP_EOL) - 1);
-        if (content && ZSTR_LEN(content) > 0) {
-            zval* field = nullptr;
-            if (zend_string_equals_literal(name, "textarea") && (field = zend_hash_find(m, n.name)) &&
-                has_value(self, field)) {
-                Value held(field);  // the table may change under the calls
-                Value prefill = get_value(self, held.z());
-                Escaper escaper(self);
-                Value text = escaper.apply(prefill.z());
-                smart_str_append(&out, text.str());
-            } else if (zval* body = zend_symtable_find(m, content)) {
-                Value held(body);
-                append_text(out, held.z());
-            }
+    Value field, body;  // held: the table may change under the calls
+    const Value* prefill = nullptr;
+    const Value* text = nullptr;
+    if (content && ZSTR_LEN(content) > 0) {
+        zval* found = nullptr;
+        if (zend_string_equals_literal(name, "textarea") && (found = zend_hash_find(m, n.name)) &&
+            has_value(self, found)) {
+            field = Value(found);
+            prefill = &field;
+        } else if (zval* entry = zend_symtable_find(m, content)) {
+            body = Value(entry);
+            text = &body;
         }
-        if (close) {
-            if (eol) smart_str_appendl(&out, PHP_EOL, sizeof(PHP_EOL) - 1);
-            Value end = end_tag(self, name, eol);
-            append_text(out, end.z());
-        }
-    } catch (...) {
-        smart_str_free(&out);
-        throw;
     }
-    smart_str_0(&out);
-    return out.s ? Value::adopt_str(smart_str_extract(&out)) : Value(ZSTR_EMPTY_ALLOC());
+    return element(self, name, open, eol, prefill, text, close);
 }
 
 Value own_prepare_tag_body(zval* self, zend_string* name, HashTable* attributes, SkipList skip, bool single) {

@@ -6,6 +6,7 @@
 #include "support/qon.h"
 #include "support/own.h"
 #include "mvc/model.h"
+#include "db/driver/read.h"
 extern "C" {
 #include "ext/standard/php_versioning.h"
 }
@@ -120,42 +121,13 @@ Value own_select_body(zval* self, zend_string* from, const Value& filters, const
     return qon::call_function("iterator_to_array", cursor);
 }
 
-struct ReadArgs {
-    zend_string* from;
-    Value filters, options, fields;
-};
-
-bool parse_read(zend_execute_data* execute_data, ReadArgs& args) {
-    zend_string* from;
-    zval* filters = nullptr;
-    zval* options = nullptr;
-    zval* fields = nullptr;
-    ZEND_PARSE_PARAMETERS_START_EX(ZEND_PARSE_PARAMS_THROW, 1, 4)
-        Z_PARAM_STR(from)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ZVAL(filters)
-        Z_PARAM_ARRAY(options)
-        Z_PARAM_ARRAY(fields)
-    ZEND_PARSE_PARAMETERS_END_EX(return false);
-    args.from = from;
-    args.filters = filters ? Value(filters) : Value::array();
-    args.options = options ? Value(options) : Value::array();
-    args.fields = fields ? Value(fields) : Value::array();
-    return true;
-}
+using qon::db::ReadArgs;
+using qon::db::parse_read;
 
 Value select_of(zval* self, const ReadArgs& a, const Value& options) {
     return qon::call_own(
         self, own_select, [&] { return own_select_body(self, a.from, a.filters, options, a.fields); }, Value(a.from),
         a.filters, options, a.fields);
-}
-
-// A new Qon\Arr holding data, as its own constructor stores it.
-Value new_arr(const Value& data) {
-    Value arr;
-    if (object_init_ex(arr.z(), qon::ce::Arr) != SUCCESS) qon::check();
-    qon::set_prop(arr.obj(), names::data, data);
-    return arr;
 }
 
 }  // namespace
@@ -255,14 +227,14 @@ QON_METHOD(Qon_Db_Driver_Mongodb, findOne) {
     if (!list.is_array() || zend_hash_num_elements(list.arr()) == 0) RETURN_FALSE;
     HashPosition pos;
     zend_hash_internal_pointer_reset_ex(list.arr(), &pos);
-    new_arr(Value(zend_hash_get_current_data_ex(list.arr(), &pos))).ret(return_value);
+    qon::new_arr(Value(zend_hash_get_current_data_ex(list.arr(), &pos))).ret(return_value);
 }
 
 QON_METHOD(Qon_Db_Driver_Mongodb, find) {
     ReadArgs a;
     if (!parse_read(execute_data, a)) return;
     Value list = select_of(ZEND_THIS, a, a.options);
-    new_arr(list.is_array() ? list : Value::array()).ret(return_value);
+    qon::new_arr(list.is_array() ? list : Value::array()).ret(return_value);
 }
 
 QON_METHOD(Qon_Db_Driver_Mongodb, count) {

@@ -9,6 +9,7 @@
 #include "support/qon.h"
 #include "support/own.h"
 #include "mvc/model.h"
+#include "db/driver/read.h"
 extern "C" {
 #include "ext/date/php_date.h"
 }
@@ -57,14 +58,6 @@ std::vector<std::string_view> split_commas(std::string_view s) {
 
 // The integer of a value as limits and offsets are written.
 zend_long as_long(const zval* v) { return zval_get_long(const_cast<zval*>(v)); }
-
-// A new Qon\Arr holding data, as its own constructor stores it.
-qon::Value new_arr(const qon::Value& data) {
-    qon::Value arr;
-    if (object_init_ex(arr.z(), qon::ce::Arr) != SUCCESS) qon::check();
-    qon::set_prop(arr.obj(), qon::names::data, data);
-    return arr;
-}
 
 // The statement prepared on the connection and executed with the bound
 // values; `error` records the outcome.
@@ -287,7 +280,7 @@ qon::Value own_find_one_body(zval* self, zend_string* from, const qon::Value& fi
     if (!statement.is_object()) return qon::Value(false);
     qon::Value row = qon::call(statement, "fetch", qon::Value(fetch_assoc));
     if (!row.truthy()) return qon::Value(false);
-    return new_arr(row);
+    return qon::new_arr(row);
 }
 
 // getIdValue's integer: numeric text gives its value, other text 0.
@@ -307,32 +300,8 @@ zend_long id_value(const zval* id) {
     }
 }
 
-// The four parameters of findOne, find and select.
-struct ReadArgs {
-    zend_string* from;
-    qon::Value filters;
-    qon::Value options;
-    qon::Value fields;
-};
-
-bool parse_read(zend_execute_data* execute_data, ReadArgs& args) {
-    zend_string* from;
-    zval* filters = nullptr;
-    zval* options = nullptr;
-    zval* fields = nullptr;
-    ZEND_PARSE_PARAMETERS_START_EX(ZEND_PARSE_PARAMS_THROW, 1, 4)
-        Z_PARAM_STR(from)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ZVAL(filters)
-        Z_PARAM_ARRAY(options)
-        Z_PARAM_ARRAY(fields)
-    ZEND_PARSE_PARAMETERS_END_EX(return false);
-    args.from = from;
-    args.filters = filters ? qon::Value(filters) : qon::Value::array();
-    args.options = options ? qon::Value(options) : qon::Value::array();
-    args.fields = fields ? qon::Value(fields) : qon::Value::array();
-    return true;
-}
+using qon::db::ReadArgs;
+using qon::db::parse_read;
 
 }  // namespace
 
@@ -436,7 +405,7 @@ QON_METHOD(Qon_Db_Driver_Pdo, find) {
     if (!parse_read(execute_data, a)) return;
     qon::Value statement = select_of(ZEND_THIS, a.from, a.filters, a.options, a.fields);
     qon::Value rows = statement.is_object() ? qon::call(statement, "fetchAll", qon::Value(fetch_assoc)) : qon::Value();
-    new_arr(rows.is_array() ? rows : qon::Value::array()).ret(return_value);
+    qon::new_arr(rows.is_array() ? rows : qon::Value::array()).ret(return_value);
 }
 
 QON_METHOD(Qon_Db_Driver_Pdo, count) {
@@ -606,7 +575,7 @@ QON_METHOD(Qon_Db_Driver_Pdo, query) {
         zend_error(E_WARNING, "instanceof expects an object instance");
         qon::check();
     }
-    new_arr(row).ret(return_value);
+    qon::new_arr(row).ret(return_value);
 }
 
 QON_METHOD(Qon_Db_Driver_Pdo, getLastInsertId) {

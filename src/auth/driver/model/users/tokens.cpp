@@ -44,7 +44,11 @@ QON_METHOD(Qon_Auth_Driver_Model_Users_Tokens, initialize) {
     }
 }
 
-QON_METHOD(Qon_Auth_Driver_Model_Users_Tokens, create) {
+namespace {
+
+// create and update: the row gets a freshly generated token, then the
+// model's own write runs with the same fields and validation.
+void write_with_new_token(zend_execute_data* execute_data, zval* return_value, const char* write) {
     zval* fields = nullptr;
     zval* extra = nullptr;
     ZEND_PARSE_PARAMETERS_START(0, 2)
@@ -55,7 +59,13 @@ QON_METHOD(Qon_Auth_Driver_Model_Users_Tokens, create) {
     zval* self = ZEND_THIS;
     set_token(self, qon::call(self, "generate"));
     qon::Value f = fields ? qon::Value(fields) : qon::Value::array();
-    qon::call_parent(qon::ce::Mvc_Model, self, "create", f, qon::Value(extra)).ret(return_value);
+    qon::call_parent(qon::ce::Mvc_Model, self, write, f, qon::Value(extra)).ret(return_value);
+}
+
+}  // namespace
+
+QON_METHOD(Qon_Auth_Driver_Model_Users_Tokens, create) {
+    write_with_new_token(execute_data, return_value, "create");
 }
 
 QON_METHOD(Qon_Auth_Driver_Model_Users_Tokens, deleteExpired) {
@@ -68,17 +78,7 @@ QON_METHOD(Qon_Auth_Driver_Model_Users_Tokens, deleteExpired) {
 }
 
 QON_METHOD(Qon_Auth_Driver_Model_Users_Tokens, update) {
-    zval* fields = nullptr;
-    zval* extra = nullptr;
-    ZEND_PARSE_PARAMETERS_START(0, 2)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ZVAL(fields)
-        Z_PARAM_OBJECT_OF_CLASS_OR_NULL(extra, qon::ce::Validation)
-    ZEND_PARSE_PARAMETERS_END();
-    zval* self = ZEND_THIS;
-    set_token(self, qon::call(self, "generate"));
-    qon::Value f = fields ? qon::Value(fields) : qon::Value::array();
-    qon::call_parent(qon::ce::Mvc_Model, self, "update", f, qon::Value(extra)).ret(return_value);
+    write_with_new_token(execute_data, return_value, "update");
 }
 
 QON_METHOD(Qon_Auth_Driver_Model_Users_Tokens, generate) {
