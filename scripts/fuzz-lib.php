@@ -260,9 +260,15 @@ function fz_bare(string $class): object {
     return $GLOBALS['fz_last'] = $r->newInstanceWithoutConstructor();
 }
 
+// The WebSocket server's and client's run() are event loops that end only
+// with the script: calling them is no case.
+function fz_endless(ReflectionMethod $m): bool {
+    return strcasecmp($m->getName(), 'run') === 0 && is_a($m->getDeclaringClass()->getName(), 'Qon\\Cli\\Websocket\\Websocket', true);
+}
+
 function fz_public_methods(object $o): array {
     return array_values(array_filter((new ReflectionObject($o))->getMethods(ReflectionMethod::IS_PUBLIC),
-        fn($m) => !$m->isAbstract() && $m->getName() !== '__destruct'));
+        fn($m) => !$m->isAbstract() && $m->getName() !== '__destruct' && !fz_endless($m)));
 }
 
 // FZ_TRACE=1 prints each call that fz_poke, fz_seq and fz_sweep make.

@@ -148,6 +148,7 @@ function probe_methods(string $class): array {
     $rc = new ReflectionClass($class);
     foreach ($rc->getMethods(ReflectionMethod::IS_PUBLIC) as $m) {
         if ($m->isAbstract() || !str_starts_with($m->getDeclaringClass()->getName(), 'Qon\\')) continue;
+        if (fz_endless($m)) continue;
         $info = method_info($m);
         $info['abstract_class'] = $rc->isAbstract();
         $methods[$m->getName()] = $info;
