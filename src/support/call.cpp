@@ -2,12 +2,46 @@
 
 #include <string>
 
+#include <algorithm>
+
+#include <pthread.h>
+
 #include "support/globals.h"
 #include "support/exception.h"
 #include "support/pending.h"
 #include "classes.h"
 
 namespace qon {
+
+namespace {
+
+// Framework calls that nest without end (an object given itself as its own
+// collaborator, overrides that call each other) would overflow the C stack
+// and end the process.  When less than a sixteenth of the thread's stack
+// (at least 128 KiB) is left, a framework method or a call by name raises
+// the engine's Error instead, which unwinds like any other.  (The dumper
+// stops nesting earlier, with its own marker.)
+const char* stack_low = nullptr;
+
+}  // namespace
+
+void guard_stack() {
+    if (!stack_low) {
+        pthread_attr_t attr;
+        void* base = nullptr;
+        size_t size = 0;
+        if (pthread_getattr_np(pthread_self(), &attr) != 0) return;
+        pthread_attr_getstack(&attr, &base, &size);
+        pthread_attr_destroy(&attr);
+        size_t margin = std::max<size_t>(size / 16, 128 * 1024);
+        stack_low = static_cast<const char*>(base) + std::min(margin, size / 2);
+    }
+    char here;
+    if (&here < stack_low) {
+        zend_throw_error(nullptr, "Maximum call stack size reached. Infinite recursion?");
+        throw Thrown{};
+    }
+}
 
 void request_start() {
     QON_G(request_ready) = 1;
@@ -78,6 +112,7 @@ Value finish(zval* rv) {
 }  // namespace
 
 Value call_method_argv(const zval* object, std::string_view name, uint32_t argc, zval* argv) {
+    guard_stack();
     LowerName lc(name);
     if (object && Z_TYPE_P(object) == IS_REFERENCE) object = Z_REFVAL_P(object);
     if (!object || Z_TYPE_P(object) != IS_OBJECT) {
@@ -102,6 +137,7 @@ Value call_method_argv(const zval* object, std::string_view name, uint32_t argc,
 }
 
 Value call_static_argv(zend_class_entry* ce, std::string_view name, uint32_t argc, zval* argv) {
+    guard_stack();
     LowerName lc(name);
     zend_function* fn = public_method(ce, lc);
     if (!fn || !(fn->common.fn_flags & ZEND_ACC_STATIC)) {
@@ -120,6 +156,7 @@ Value call_static_argv(zend_class_entry* ce, std::string_view name, uint32_t arg
 }
 
 Value call_function_argv(std::string_view name, uint32_t argc, zval* argv) {
+    guard_stack();
     LowerName lc(name);
     auto* fn = static_cast<zend_function*>(zend_hash_str_find_ptr(EG(function_table), lc.data(), lc.size()));
     if (!fn) raise(runtime_exception(), "Call to undefined function %.*s()", lc.len(), lc.data());
@@ -130,6 +167,7 @@ Value call_function_argv(std::string_view name, uint32_t argc, zval* argv) {
 }
 
 Value call_callable_argv(const zval* callable, uint32_t argc, zval* argv) {
+    guard_stack();
     zval rv;
     ZVAL_UNDEF(&rv);
     if (call_user_function(nullptr, nullptr, const_cast<zval*>(callable), &rv, argc, argv) == FAILURE) {
@@ -140,6 +178,7 @@ Value call_callable_argv(const zval* callable, uint32_t argc, zval* argv) {
 }
 
 void call_constructor_argv(zend_class_entry* parent, const zval* self, uint32_t argc, zval* argv) {
+    guard_stack();
     zval rv;
     ZVAL_UNDEF(&rv);
     zend_call_known_function(parent->constructor, Z_OBJ_P(self), Z_OBJCE_P(self), &rv, argc, argv, nullptr);

@@ -58,6 +58,11 @@ void undefined_index(std::string_view key);
 void undefined_index(zend_ulong key);
 void undefined_index(const zval* key);
 
+// Raises the engine's Error when the C stack in use nears the process's
+// limit (framework calls nesting without end); every method boundary and
+// call by name checks it.
+void guard_stack();
+
 namespace detail {
 // The method boundary's handling of a C++ exception other than Thrown:
 // std::bad_alloc becomes the Error "Out of memory", any other the Error
@@ -73,6 +78,7 @@ void foreign_exception() noexcept;
     static void qon_body_##cls##_##name(INTERNAL_FUNCTION_PARAMETERS);         \
     ZEND_METHOD(cls, name) {                                                   \
         try {                                                                  \
+            qon::guard_stack();                                                \
             qon_body_##cls##_##name(INTERNAL_FUNCTION_PARAM_PASSTHRU);         \
         } catch (const qon::Thrown&) {                                         \
         } catch (...) {                                                        \
