@@ -308,7 +308,7 @@ function spawn(array $opt, string $dir, string $script) {
     $env['UBSAN_OPTIONS'] = "log_path=$dir/report";
     $cmd = [$opt['php'], '-d', 'extension=' . $opt['so'], '-d', 'display_errors=0', '-d', 'log_errors=0',
             '-d', 'memory_limit=512M', '-d', 'max_execution_time=0', '-d', "session.save_path=$dir/work",
-            '-d', 'open_basedir=' . "$dir:" . dirname($opt['lib']) . ':/dev/null:/tmp', $script];
+            '-d', "sys_temp_dir=$dir/work", '-d', 'open_basedir=' . "$dir:" . dirname($opt['lib']), $script];
     return proc_open($cmd, [['file', '/dev/null', 'r'], ['file', "$dir/stdout", 'w'], ['file', "$dir/stderr", 'w']],
                      $pipes, "$dir/work/sub", $env);
 }

@@ -33,6 +33,12 @@ std::string reason(int error, const char* fallback) { return error ? std::strerr
 // whole new one.
 std::string write_local(const std::string& target, std::string_view text) {
     if (php_check_open_basedir_ex(target.c_str(), 0) != 0) return "not within the allowed path(s) of open_basedir";
+    // A device or pipe at the target (a cache pointed at /dev/null) is not
+    // replaced by a plain file.
+    zend_stat_t st;
+    if (VCWD_STAT(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+        return "not a regular file";
+    }
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 8 && fd < 0; attempt++) {

@@ -32,6 +32,11 @@ mkdir("$dir/taken");
 touch("$dir/taken/keep");
 $try("target is a folder", fn() => $r->cache("$dir/taken"));
 var_dump($files(), file_exists("$dir/taken/keep"));
+// A pipe (or a device such as /dev/null) in the cache's place stays what it is.
+posix_mkfifo("$dir/pipe", 0600);
+$try("target is a pipe", fn() => $r->cache("$dir/pipe"));
+var_dump(filetype("$dir/pipe"));
+unlink("$dir/pipe");
 $try("NUL byte", fn() => $r->cache("$dir/a\0b"));
 $try("relative name", fn() => (chdir($dir) && $r->cache("rel.php")) ? filesize("$dir/rel.php") > 0 : false);
 
@@ -73,6 +78,8 @@ array(2) {
   string(5) "taken"
 }
 bool(true)
+target is a pipe: Qon\Exception: Unable to write the route cache %s/pipe: not a regular file
+string(4) "fifo"
 NUL byte: ValueError: Qon\Mvc\Router::cache(): Argument #1 ($file) must not contain any null bytes
 relative name: true
 outside open_basedir: Qon\Exception: Unable to write the route cache %s/routes.php: not within the allowed path(s) of open_basedir

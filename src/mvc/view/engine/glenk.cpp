@@ -112,6 +112,12 @@ void write_compiled(const std::string& dir, const std::string& path, std::string
         php_stream_mkdir(dir.c_str(), 0755, PHP_STREAM_MKDIR_RECURSIVE, nullptr);
     }
     if (is_dir(path)) fail("Directory can't be written");
+    // Outside open_basedir nothing is written (PHP's warning says why); a
+    // device or pipe in the compiled file's place is not replaced by the
+    // rename below.
+    if (php_check_open_basedir(path.c_str()) != 0) fail("Directory can't be written");
+    zend_stat_t st;
+    if (VCWD_STAT(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) fail("Directory can't be written");
     static std::atomic<unsigned> serial{0};
     char suffix[64];
     snprintf(suffix, sizeof suffix, ".%ld.%u.tmp", static_cast<long>(getpid()), serial++);

@@ -42,6 +42,13 @@ try { $e->compile("{$dir}good.glenk"); } catch (Qon\Exception $x) { echo $x->get
 file_put_contents("$real/blocker", "");
 $e = new Qon\Mvc\View\Engine\Glenk($view, null, ["compileDir" => "$real/blocker/sub", "trimPath" => $real]);
 try { $e->compile("{$dir}good.glenk"); } catch (Qon\Exception $x) { echo $x->getMessage(), "\n"; }
+// A pipe in the compiled file's place is left as it is.
+mkdir("$real/piped");
+posix_mkfifo("$real/piped/good.phtml", 0600);
+$e = new Qon\Mvc\View\Engine\Glenk($view, null, ["compileDir" => "$real/piped", "trimPath" => $real]);
+try { $e->compile("{$dir}good.glenk"); } catch (Qon\Exception $x) { echo $x->getMessage(), "\n"; }
+echo filetype("$real/piped/good.phtml"), "\n";
+unlink("$real/piped/good.phtml");
 var_dump($e->getCompiler() instanceof Qon\Mvc\View\Engine\Glenk\Compiler);
 ?>
 --EXPECTF--
@@ -53,4 +60,6 @@ dir 755 file 644 umask 22
 under umask 077: file 600
 Directory can't be written
 Directory can't be written
+Directory can't be written
+fifo
 bool(true)
