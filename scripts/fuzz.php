@@ -376,6 +376,10 @@ function classify(string $report): ?array {
     if (preg_match('/ERROR: AddressSanitizer: ([\w-]+)/', $report, $m)) $kind = $m[1];
     elseif (str_contains($report, 'ERROR: LeakSanitizer')) $kind = 'leak';
     elseif (preg_match('/runtime error: ([^\n]{0,60})/', $report, $m)) $kind = 'undefined behaviour: ' . $m[1];
+    // LeakSanitizer's own thread can fail while it stops the process to look
+    // for leaks (a fault of the checker under load, with no report of the
+    // program's memory).
+    elseif (str_contains($report, 'LeakSanitizer has encountered a fatal error')) $kind = 'leak checker fault';
     // Frames of the module name its sources under build-asan/src/.
     preg_match_all('/^\s+#\d+ [^\n]*/m', $report, $frames);
     $ours = preg_grep('#build-asan/src/#', $frames[0]);
@@ -418,6 +422,13 @@ function record_finding(array $opt, array $batch, array $result, array &$finding
     // on that array by themselves.
     if ($f['kind'] === 'stack-overflow' && $f['where'] === '' && $at !== null
         && str_contains($cases[$at]['code'], 'fz_deep(100000')) {
+        exec('rm -rf ' . escapeshellarg($batch['dir']));
+        return;
+    }
+    // A fault of the leak checker counts only when the same cases bring it
+    // back.
+    if ($f['kind'] === 'leak checker fault' && !($replays && replay($opt, $cases, $f['kind']))) {
+        echo "fuzz: the leak checker failed once in a batch and not when it ran again; not a finding\n";
         exec('rm -rf ' . escapeshellarg($batch['dir']));
         return;
     }

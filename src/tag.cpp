@@ -207,10 +207,11 @@ Value meta_body(zval* self, zval* parameters) {
 }  // namespace
 
 Value a(zval* self, HashTable* parameters) {
-    zval p;
-    ZVAL_ARR(&p, parameters);
+    // Borrowed with a reference of its own: the empty array literal is
+    // immutable, and a call by name must not count references on it.
+    Value p = Value::borrow_arr(parameters);
     return call_own(
-        self, own_a, [&] { return a_body(self, &p); }, &p);
+        self, own_a, [&] { return a_body(self, p.z()); }, p.z());
 }
 
 }  // namespace qon::tag

@@ -31,6 +31,10 @@ class InputTag extends Qon\Tag {
 }
 $i = new InputTag;
 echo $i->textField([]), " ", $i->passwordField([]), " ", $i->checkField([]), " ", $i->linkTo(["x"]), " ", $i->image([]), "\n";
+// The empty array literal is shared and immutable; linkTo hands it on to the
+// override.
+class EmptyA extends Qon\Tag { public function a(array $parameters): string { return "a:" . count($parameters); } }
+echo (new EmptyA)->linkTo([]), "\n";
 $i->addMeta(["m"]);
 var_dump($i->getMeta());
 
@@ -63,6 +67,7 @@ tagHtml(a, {"0":"p","1":"P","href":"\/p"}, {"href":0,"text":1,"title":2}, ["text
 [<a href="/p">]P(/a)
 (/form)
 input:text input:password input:checkbox a:x img
+a:0
 array(1) {
   [0]=>
   string(6) "meta:m"
