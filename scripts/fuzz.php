@@ -9,13 +9,14 @@
 // limit, exit) are not findings: the batch goes on with the next case.
 //
 // For a given seed the cases are the same: case i depends on the seed and i
-// only. The time limit only decides how many of them run; the first ones
-// call every listed method at least once.
+// only. The time limit and the case limit only decide how many of them run
+// (a case limit makes a run repeatable on any machine fast enough); the
+// first ones call every listed method at least once.
 
 const BATCH = 25;          // cases per child process
 const CASE_TIMEOUT = 30;   // seconds one case may take before it is a hang
 
-$opt = getopt('', ['seed:', 'time:', 'class:', 'jobs:', 'php:', 'so:', 'probe-php:', 'probe-so:', 'lib:', 'out:', 'skip:', 'probe']);
+$opt = getopt('', ['seed:', 'time:', 'class:', 'jobs:', 'cases:', 'php:', 'so:', 'probe-php:', 'probe-so:', 'lib:', 'out:', 'skip:', 'probe']);
 $lib = $opt['lib'];
 
 if (isset($opt['probe'])) {
@@ -31,6 +32,7 @@ $GLOBALS['fz_marks'] = null;
 $seed = (int)($opt['seed'] ?? 1);
 $limit = (float)($opt['time'] ?? 60);
 $jobs = max(1, (int)($opt['jobs'] ?? 4));
+$maxCases = (int)($opt['cases'] ?? 0) ?: PHP_INT_MAX;
 $out = $opt['out'];
 $started = microtime(true);
 @mkdir($out, 0777, true);
@@ -52,9 +54,9 @@ $running = [];
 
 while (true) {
     $timeUp = microtime(true) - $started >= $limit;
-    while (!$timeUp && count($running) < $jobs) {
+    while (!$timeUp && $next < $maxCases && count($running) < $jobs) {
         $cases = [];
-        for ($i = 0; $i < BATCH; $i++) $cases[] = make_case($seed, $next++, $targets);
+        for ($i = 0; $i < BATCH && $next < $maxCases; $i++) $cases[] = make_case($seed, $next++, $targets);
         $running[] = start_batch($opt, $cases, $out);
     }
     if (!$running) break;
@@ -77,6 +79,15 @@ while (true) {
         if ($rest && !(microtime(true) - $started >= $limit)) $running[] = start_batch($opt, array_values($rest), $out);
     }
     $running = array_values($running);
+}
+
+foreach ($GLOBALS['fz_checker_faults'] ?? [] as [$batch, $result]) {
+    if (replay($opt, $batch['cases'], 'leak checker fault')) {
+        record_finding($opt, $batch, $result, $findings, $out, 'alone');
+    } else {
+        echo "fuzz: the leak checker failed in a batch under load and not when it ran alone; not a finding\n";
+        exec('rm -rf ' . escapeshellarg($batch['dir']));
+    }
 }
 
 $missed = array_diff(array_map(fn($t) => $t['class'] . '::' . $t['method'], $targets), array_keys($covered));
@@ -411,7 +422,9 @@ function classify(string $report): ?array {
 
 // Replays the cases alone (then the shortest run of cases before it) to a
 // small reproducer, and prints the finding once per kind and place.
-function record_finding(array $opt, array $batch, array $result, array &$findings, string $out, bool $replays): void {
+// `$replays`: false once out of time (the cases are kept as they ran);
+// "alone" when a leak checker fault came back with nothing else running.
+function record_finding(array $opt, array $batch, array $result, array &$findings, string $out, bool|string $replays): void {
     $f = $result['finding'];
     $cases = $batch['cases'];
     $at = $result['at'];
@@ -425,11 +438,11 @@ function record_finding(array $opt, array $batch, array $result, array &$finding
         exec('rm -rf ' . escapeshellarg($batch['dir']));
         return;
     }
-    // A fault of the leak checker counts only when the same cases bring it
-    // back.
-    if ($f['kind'] === 'leak checker fault' && !($replays && replay($opt, $cases, $f['kind']))) {
-        echo "fuzz: the leak checker failed once in a batch and not when it ran again; not a finding\n";
-        exec('rm -rf ' . escapeshellarg($batch['dir']));
+    // A fault of the leak checker, which comes and goes with the load of
+    // the machine, is tried again once the other batches are done, and
+    // counts only when the same cases bring it back then.
+    if ($f['kind'] === 'leak checker fault' && $replays !== 'alone') {
+        $GLOBALS['fz_checker_faults'][] = [$batch, $result];
         return;
     }
     // Known already (same kind, same place): counted, not replayed.
