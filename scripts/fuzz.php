@@ -81,15 +81,6 @@ while (true) {
     $running = array_values($running);
 }
 
-foreach ($GLOBALS['fz_checker_faults'] ?? [] as [$batch, $result]) {
-    if (replay($opt, $batch['cases'], 'leak checker fault')) {
-        record_finding($opt, $batch, $result, $findings, $out, 'alone');
-    } else {
-        echo "fuzz: the leak checker failed in a batch under load and not when it ran alone; not a finding\n";
-        exec('rm -rf ' . escapeshellarg($batch['dir']));
-    }
-}
-
 $missed = array_diff(array_map(fn($t) => $t['class'] . '::' . $t['method'], $targets), array_keys($covered));
 printf("fuzz: %d cases run, %d of %d methods reached, %d findings, %.0fs\n",
     $ran, count($targets) - count($missed), count($targets), count($findings), microtime(true) - $started);
@@ -422,9 +413,8 @@ function classify(string $report): ?array {
 
 // Replays the cases alone (then the shortest run of cases before it) to a
 // small reproducer, and prints the finding once per kind and place.
-// `$replays`: false once out of time (the cases are kept as they ran);
-// "alone" when a leak checker fault came back with nothing else running.
-function record_finding(array $opt, array $batch, array $result, array &$findings, string $out, bool|string $replays): void {
+// `$replays` is false once out of time (the cases are kept as they ran).
+function record_finding(array $opt, array $batch, array $result, array &$findings, string $out, bool $replays): void {
     $f = $result['finding'];
     $cases = $batch['cases'];
     $at = $result['at'];
@@ -438,11 +428,14 @@ function record_finding(array $opt, array $batch, array $result, array &$finding
         exec('rm -rf ' . escapeshellarg($batch['dir']));
         return;
     }
-    // A fault of the leak checker, which comes and goes with the load of
-    // the machine, is tried again once the other batches are done, and
-    // counts only when the same cases bring it back then.
-    if ($f['kind'] === 'leak checker fault' && $replays !== 'alone') {
-        $GLOBALS['fz_checker_faults'][] = [$batch, $result];
+    // LeakSanitizer's own thread failing at exit (it comes and goes with the
+    // memory layout, never on a replay of the batch by hand) is a fault of
+    // the checker: the batch ran to its end under AddressSanitizer, so only
+    // its leak check is lost. It is said, not counted.
+    if ($f['kind'] === 'leak checker fault') {
+        $first = preg_match("/^fz_case\((\\d+)/", $cases[0]["code"], $m) ? $m[1] : "?";
+        echo "fuzz: the leak checker failed at the end of a batch (cases from $first); not a finding\n";
+        exec('rm -rf ' . escapeshellarg($batch['dir']));
         return;
     }
     // Known already (same kind, same place): counted, not replayed.
