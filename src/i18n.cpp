@@ -556,9 +556,12 @@ QON_METHOD(Qon_I18n, lang) {
     zend_object* self = Z_OBJ_P(ZEND_THIS);
     if (lang && ZSTR_LEN(lang)) {
         std::string norm = normal_form(qon::sv(lang));
+        // The table first: a typed reference bound to `options` may refuse
+        // it, and the value is made only once there is a place for it.
+        HashTable* options = prop_options.array_for_write(self);
         zval value;
         ZVAL_STRINGL_FAST(&value, norm.data(), norm.size());
-        zend_hash_update(prop_options.array_for_write(self), key_lang, &value);
+        zend_hash_update(options, key_lang, &value);
     }
     option(self, "lang").ret(return_value);
 }

@@ -46,7 +46,13 @@ void append_pairs(std::string& out, HashTable* ht, const std::string& prefix) {
         std::string key = skey ? std::string(ZSTR_VAL(skey), ZSTR_LEN(skey)) : std::to_string(ikey);
         std::string name = prefix.empty() ? encode(key) : prefix + "%5B" + encode(key) + "%5D";
         if (Z_TYPE_P(val) == IS_ARRAY) {
-            append_pairs(out, Z_ARRVAL_P(val), name);
+            // An array that holds itself is left out where it comes back,
+            // as http_build_query does.
+            HashTable* inner = Z_ARRVAL_P(val);
+            if (GC_IS_RECURSIVE(inner)) continue;
+            GC_TRY_PROTECT_RECURSION(inner);
+            append_pairs(out, inner, name);
+            GC_TRY_UNPROTECT_RECURSION(inner);
             continue;
         }
         std::string text;
@@ -133,7 +139,9 @@ std::string encode(std::string_view text) {
 
 std::string build_query(HashTable* params) {
     std::string out;
+    GC_TRY_PROTECT_RECURSION(params);
     append_pairs(out, params, "");
+    GC_TRY_UNPROTECT_RECURSION(params);
     return out;
 }
 

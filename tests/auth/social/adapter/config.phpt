@@ -46,6 +46,12 @@ try { $f->getAuthUrl(); } catch (RuntimeException $e) { echo $e->getMessage(), "
 // The protected call() is out of reach: the adapter's own __call answers it.
 var_dump($s->call(0, 'u'), $s->__call('getProvider', 'not an array'));
 try { new Qon\Auth\Social(new stdClass); } catch (TypeError $e) { echo get_class($e), "\n"; }
+
+echo "-- an option that holds itself is left out where it comes back, as http_build_query does\n";
+$self = ['x' => 1];
+$self['self'] = &$self;
+$g = new Qon\Auth\Social\Google(['client_id' => $self, 'client_secret' => 's', 'redirect_uri' => 'https://app.test/cb']);
+echo urldecode(parse_url($g->getAuthUrl(), PHP_URL_QUERY)), "\n";
 ?>
 --EXPECTF--
 -- configuration
@@ -84,3 +90,5 @@ Warning: Qon\Auth\Social::__call(): Arguments for getProvider() must be given as
 NULL
 NULL
 TypeError
+-- an option that holds itself is left out where it comes back, as http_build_query does
+redirect_uri=https://app.test/cb&response_type=code&client_id[x]=1&scope=https://www.googleapis.com/auth/userinfo.email https://www.googleapis.com/auth/userinfo.profile&state=%s
