@@ -235,10 +235,17 @@ Value field_map(std::initializer_list<std::pair<std::string_view, std::string_vi
     return map;
 }
 
-void construct(zval* self, std::string_view provider, zval* config, const Value& fields) {
+bool construct(zend_execute_data* execute_data, std::string_view provider, const Value& fields) {
+    zval* config = nullptr;
+    ZEND_PARSE_PARAMETERS_START_EX(ZEND_PARSE_PARAMS_THROW, 0, 1)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(config)
+    ZEND_PARSE_PARAMETERS_END_EX(return false);
+    zval* self = ZEND_THIS;
     set_prop(self, names.provider, Value(provider));
     call_constructor(ce::Auth_Social_Adapter, self, config ? Value(config) : Value::array());
     set_prop(self, names.socialFieldsMap, fields);
+    return true;
 }
 
 Value code_for_token(zval* self, zend_long method, std::string_view role, std::string_view host,

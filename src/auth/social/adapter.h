@@ -77,11 +77,12 @@ inline Value send(const zval* self, zend_long method, const std::string& url, co
 // provider's profile holds it under, in that order.
 Value field_map(std::initializer_list<std::pair<std::string_view, std::string_view>> fields);
 
-// What every provider's constructor does: names the provider (the adapter's
-// constructor looks its configuration up by that name), runs the adapter's
-// constructor with the configuration given (an empty array when none) and
-// sets the provider's field map.
-void construct(zval* self, std::string_view provider, zval* config, const Value& fields);
+// What every provider's constructor (?$config = null) does: names the
+// provider (the adapter's constructor looks its configuration up by that
+// name), runs the adapter's constructor with the configuration given (an
+// empty array when none) and sets the provider's field map. False (with the
+// engine's exception thrown) when the parameters do not fit.
+bool construct(zend_execute_data* execute_data, std::string_view provider, const Value& fields);
 
 // The OAuth 2 access token. When none is held yet, the callback's code is
 // exchanged for one (a request of `method` to the endpoint of role/host/path

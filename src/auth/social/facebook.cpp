@@ -17,12 +17,7 @@ constexpr std::string_view default_fields = "id,name,email,gender,link,verified,
 }  // namespace
 
 QON_METHOD(Qon_Auth_Social_Facebook, __construct) {
-    zval* config = nullptr;
-    ZEND_PARSE_PARAMETERS_START(0, 1)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ZVAL(config)
-    ZEND_PARSE_PARAMETERS_END();
-    social::construct(ZEND_THIS, "facebook", config,
+    social::construct(execute_data, "facebook",
                       social::field_map({{"socialId", "id"},
                                          {"email", "email"},
                                          {"name", "name"},

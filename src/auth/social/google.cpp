@@ -25,12 +25,7 @@ std::string default_scope(const zval* self) {
 }  // namespace
 
 QON_METHOD(Qon_Auth_Social_Google, __construct) {
-    zval* config = nullptr;
-    ZEND_PARSE_PARAMETERS_START(0, 1)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ZVAL(config)
-    ZEND_PARSE_PARAMETERS_END();
-    social::construct(ZEND_THIS, "google", config,
+    social::construct(execute_data, "google",
                       social::field_map({{"socialId", "id"},
                                          {"email", "email"},
                                          {"name", "name"},

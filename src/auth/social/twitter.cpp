@@ -79,19 +79,11 @@ Value sign(zval* self, const std::string& url, const Value& params) {
 }  // namespace
 
 QON_METHOD(Qon_Auth_Social_Twitter, __construct) {
-    zval* config = nullptr;
-    ZEND_PARSE_PARAMETERS_START(0, 1)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ZVAL(config)
-    ZEND_PARSE_PARAMETERS_END();
-    zval* self = ZEND_THIS;
-    social::construct(self, "twitter", config,
-                      social::field_map({{"socialId", "id"},
-                                         {"email", "email"},
-                                         {"name", "name"},
-                                         {"sex", "sex"},
-                                         {"birthday", "bdate"}}));
-    qon::set_prop(self, social::names.responseType, Value("oauth_token"));
+    bool built = social::construct(
+        execute_data, "twitter",
+        social::field_map(
+            {{"socialId", "id"}, {"email", "email"}, {"name", "name"}, {"sex", "sex"}, {"birthday", "bdate"}}));
+    if (built) qon::set_prop(ZEND_THIS, social::names.responseType, Value("oauth_token"));
 }
 
 QON_METHOD(Qon_Auth_Social_Twitter, getSocialPage) {

@@ -91,6 +91,22 @@ inline bool parse_filtered(zend_execute_data* execute_data, WriteArgs& args) {
     return true;
 }
 
+// getDateTime ($value = null, $model = null): the value, null when missing,
+// and whether the model is truthy (the date is wanted in the form the model
+// stores).
+inline bool parse_date_time(zend_execute_data* execute_data, Value& value, bool& for_model) {
+    zval* given = nullptr;
+    zval* model = nullptr;
+    ZEND_PARSE_PARAMETERS_START_EX(ZEND_PARSE_PARAMS_THROW, 0, 2)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(given)
+        Z_PARAM_ZVAL(model)
+    ZEND_PARSE_PARAMETERS_END_EX(return false);
+    value = Value(given);
+    for_model = model && zend_is_true(model);
+    return true;
+}
+
 // getError: the entry `key` of the error the driver kept (an array, or an
 // object with array access); null when there is none.
 inline Value error_entry(zval* self, const Value& key) {

@@ -135,11 +135,8 @@ Value select_of(zval* self, const ReadArgs& a, const Value& options) {
 }  // namespace
 
 QON_GETTER(Qon_Db_Driver_Mongodb, getId, id)
-
 QON_GETTER(Qon_Db_Driver_Mongodb, getType, type)
-
 QON_GETTER(Qon_Db_Driver_Mongodb, getClient, client)
-
 QON_GETTER(Qon_Db_Driver_Mongodb, getLastInsertId, lastInsertId)
 
 QON_METHOD(Qon_Db_Driver_Mongodb, __construct) {
@@ -177,15 +174,10 @@ QON_METHOD(Qon_Db_Driver_Mongodb, getIdValue) {
 }
 
 QON_METHOD(Qon_Db_Driver_Mongodb, getDateTime) {
-    zval* value = nullptr;
-    zval* model = nullptr;
-    ZEND_PARSE_PARAMETERS_START(0, 2)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ZVAL(value)
-        Z_PARAM_ZVAL(model)
-    ZEND_PARSE_PARAMETERS_END();
+    Value given;
+    bool for_model = false;
+    if (!qon::db::parse_date_time(execute_data, given, for_model)) return;
     zend_class_entry* utc = bson("mongodb\\bson\\utcdatetime");
-    Value given(value);
     Value date;
     if (given.instance_of(utc)) {
         date = given;
@@ -201,7 +193,7 @@ QON_METHOD(Qon_Db_Driver_Mongodb, getDateTime) {
         }
         date = construct(utc, Value(static_cast<zend_long>(seconds * 1000)));
     }
-    if (model && zend_is_true(model)) {
+    if (for_model) {
         std::move(date).ret(return_value);
         return;
     }

@@ -308,11 +308,8 @@ using qon::db::WriteArgs;
 }  // namespace
 
 QON_GETTER(Qon_Db_Driver_Pdo, getId, id)
-
 QON_GETTER(Qon_Db_Driver_Pdo, getType, type)
-
 QON_GETTER(Qon_Db_Driver_Pdo, getClient, client)
-
 QON_GETTER(Qon_Db_Driver_Pdo, getDriverName, driverName)
 
 QON_METHOD(Qon_Db_Driver_Pdo, __construct) {
@@ -360,14 +357,9 @@ QON_METHOD(Qon_Db_Driver_Pdo, getIdValue) {
 }
 
 QON_METHOD(Qon_Db_Driver_Pdo, getDateTime) {
-    zval* value = nullptr;
-    zval* model = nullptr;
-    ZEND_PARSE_PARAMETERS_START(0, 2)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ZVAL(value)
-        Z_PARAM_ZVAL(model)
-    ZEND_PARSE_PARAMETERS_END();
-    qon::Value given(value);
+    qon::Value given;
+    bool for_model = false;
+    if (!qon::db::parse_date_time(execute_data, given, for_model)) return;
     qon::Value date;
     if (object_init_ex(date.z(), php_date_get_date_ce()) != SUCCESS) qon::check();
     if (given.is_null()) {
@@ -377,7 +369,7 @@ QON_METHOD(Qon_Db_Driver_Pdo, getDateTime) {
     } else {
         qon::call(date, "__construct", given);
     }
-    if (model && zend_is_true(model)) {
+    if (for_model) {
         qon::call(date, "format", qon::Value("Y-m-d H:i:s.u")).ret(return_value);
         return;
     }
