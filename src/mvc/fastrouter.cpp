@@ -17,7 +17,6 @@
 #include "support/qon.h"
 #include "support/accessors.h"
 #include "support/require.h"
-#include "di.h"
 #include "mvc/route/fast.h"
 #include "mvc/routing.h"
 #include "fastrouter_arginfo.h"
@@ -326,16 +325,6 @@ void fast_route(const zval* self) {
 
 // A response of the "response" service with the status and its reason
 // phrase, for silent mode.
-qon::Value silent_answer(zend_long status) {
-    qon::Value code(status);
-    qon::Value di(qon::di_default());
-    qon::Value response = qon::call(di, "get", qon::Value("response"));
-    qon::call(response, "setStatus", code);
-    qon::Value reason = qon::call(response, "getMessage", code);
-    qon::call(response, "setBody", reason);
-    return response;
-}
-
 // The value of `key` from the handler value (an array or ArrayAccess), else
 // from the variables (with every "/" deleted, and the key taken out), else
 // the default.
@@ -487,7 +476,7 @@ QON_METHOD(Qon_Mvc_FastRouter, handle) {
             }
             qon::throw_exception(qon::Value("The requested route could not be found"), NOT_FOUND);
         }
-        silent_answer(refused ? 405 : 404).ret(return_value);
+        qon::routing::silent_answer(refused ? 405 : 404).ret(return_value);
         return;
     }
     qon::Value module, handler, action, params = qon::Value::array();
@@ -503,21 +492,7 @@ QON_METHOD(Qon_Mvc_FastRouter, handle) {
         handler = read(obj, prop_default_handler);
         action = read(obj, prop_default_action);
     }
-    qon::set_prop(obj, qon::names::method, qon::Value(method));
-    qon::set_prop(obj, qon::names::module, module);
-    qon::set_prop(obj, qon::names::handler, handler);
-    qon::set_prop(obj, qon::names::action, action);
-    qon::set_prop(obj, qon::names::params, params);
-    array_init_size(return_value, 4);
-    auto put = [&](zend_string* key, const qon::Value& v) {
-        zval copy;
-        ZVAL_COPY(&copy, v.z());
-        zend_hash_add_new(Z_ARRVAL_P(return_value), key, &copy);
-    };
-    put(qon::names::module, module);
-    put(qon::names::handler, handler);
-    put(qon::names::action, action);
-    put(qon::names::params, params);
+    qon::routing::keep_result(obj, qon::Value(method), module, handler, action, params, return_value);
 }
 
 namespace qon {

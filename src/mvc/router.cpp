@@ -12,7 +12,6 @@
 
 #include "support/qon.h"
 #include "support/accessors.h"
-#include "di.h"
 #include "mvc/route.h"
 #include "mvc/routing.h"
 #include "router_arginfo.h"
@@ -219,13 +218,7 @@ QON_METHOD(Qon_Mvc_Router, handle) {
             if (w.refused) qon::fail("Request method not supported by that resource: %s", path);
             qon::fail("Unable to find a route to match the URI: %s", path);
         }
-        qon::Value status(zend_long{w.refused ? 405 : 404});
-        qon::Value di(qon::di_default());
-        qon::Value response = qon::call(di, "get", qon::Value("response"));
-        qon::call(response, "setStatus", status);
-        qon::Value reason = qon::call(response, "getMessage", status);
-        qon::call(response, "setBody", reason);
-        std::move(response).ret(return_value);
+        qon::routing::silent_answer(w.refused ? 405 : 404).ret(return_value);
         return;
     }
     qon::Value params = w.params.is_array() ? std::move(w.params) : qon::Value::array();
@@ -242,21 +235,7 @@ QON_METHOD(Qon_Mvc_Router, handle) {
     zend_hash_del(rest, qon::names::action);
     zend_hash_del(rest, qon::names::module);
     qon::set_prop(obj, qon::names::route, w.name);
-    qon::set_prop(obj, qon::names::method, request_method);
-    qon::set_prop(obj, qon::names::module, module);
-    qon::set_prop(obj, qon::names::handler, handler);
-    qon::set_prop(obj, qon::names::action, action);
-    qon::set_prop(obj, qon::names::params, params);
-    array_init_size(return_value, 4);
-    auto put = [&](zend_string* key, const qon::Value& v) {
-        zval copy;
-        ZVAL_COPY(&copy, v.z());
-        zend_hash_add_new(Z_ARRVAL_P(return_value), key, &copy);
-    };
-    put(qon::names::module, module);
-    put(qon::names::handler, handler);
-    put(qon::names::action, action);
-    put(qon::names::params, params);
+    qon::routing::keep_result(obj, request_method, module, handler, action, params, return_value);
 }
 
 QON_METHOD(Qon_Mvc_Router, match) {

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "di.h"
 #include "mvc/routing.h"
 
 extern "C" {
@@ -158,6 +159,35 @@ void set_defaults(zend_object* self, const Value& defaults, std::string_view han
     for (auto [key, property] : keys) {
         if (zval* found = find(defaults.arr(), key)) set_prop(self, property, Value(found));
     }
+}
+
+Value silent_answer(zend_long status) {
+    Value code(status);
+    Value di(di_default());
+    Value response = call(di, "get", Value("response"));
+    call(response, "setStatus", code);
+    Value reason = call(response, "getMessage", code);
+    call(response, "setBody", reason);
+    return response;
+}
+
+void keep_result(zend_object* self, const Value& method, const Value& module, const Value& handler, const Value& action,
+                 const Value& params, zval* return_value) {
+    set_prop(self, names::method, method);
+    set_prop(self, names::module, module);
+    set_prop(self, names::handler, handler);
+    set_prop(self, names::action, action);
+    set_prop(self, names::params, params);
+    array_init_size(return_value, 4);
+    auto put = [&](zend_string* key, const Value& v) {
+        zval copy;
+        ZVAL_COPY(&copy, v.z());
+        zend_hash_add_new(Z_ARRVAL_P(return_value), key, &copy);
+    };
+    put(names::module, module);
+    put(names::handler, handler);
+    put(names::action, action);
+    put(names::params, params);
 }
 
 }  // namespace qon::routing

@@ -29,4 +29,15 @@ std::string write_atomically(const std::string& target, std::string_view text);
 // array holds become the router's default module, handler and action.
 void set_defaults(zend_object* self, const Value& defaults, std::string_view handler_key);
 
+// What a silent router answers a request no route takes (404) or whose
+// method a route refused (405): the DI's "response" with that status and
+// its reason phrase as the body.
+Value silent_answer(zend_long status);
+
+// The route result of handle(): keeps the request method, module, handler,
+// action and params in the router's properties and returns them as
+// ["module", "handler", "action", "params"].
+void keep_result(zend_object* self, const Value& method, const Value& module, const Value& handler, const Value& action,
+                 const Value& params, zval* return_value);
+
 }  // namespace qon::routing

@@ -236,6 +236,71 @@ Value send(const zval* self, zend_long method, std::string_view url, const Value
     return call(self, "call", Value(method), Value(url), params, Value(parse));
 }
 
+Value field_map(std::initializer_list<std::pair<std::string_view, std::string_view>> fields) {
+    Value map = Value::array(static_cast<uint32_t>(fields.size()));
+    HashTable* ht = map.arr_for_write();
+    for (const auto& [field, key] : fields) store(ht, field, Value(key));
+    return map;
+}
+
+bool construct(zend_execute_data* execute_data, std::string_view provider, const Value& fields) {
+    zval* config = nullptr;
+    ZEND_PARSE_PARAMETERS_START_EX(ZEND_PARSE_PARAMS_THROW, 0, 1)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(config)
+    ZEND_PARSE_PARAMETERS_END_EX(return false);
+    zval* self = ZEND_THIS;
+    set_prop(self, names.provider, Value(provider));
+    call_constructor(ce::Auth_Social_Adapter, self, config ? Value(config) : Value::array());
+    set_prop(self, names.socialFieldsMap, fields);
+    return true;
+}
+
+Value code_for_token(zval* self, zend_long method, std::string_view role, std::string_view host,
+                     std::string_view path, const Value& exchange) {
+    if (!prop(self, names.accessToken).truthy()) {
+        // The code is exchanged only for the browser this login started in.
+        if (!state_matches(self)) return Value();
+        Value answer = send(self, method, endpoint(self, role, host, path), exchange);
+        if (answer.is_array()) {
+            if (zval* token = find(answer.arr(), "access_token")) set_prop(self, names.accessToken, Value(token));
+        }
+    }
+    return prop(self, names.accessToken);
+}
+
+bool keep_profile(zval* self, const Value& profile, bool notice) {
+    Value map = prop(self, names.socialFieldsMap);
+    Value id_key;
+    if (map.is_array()) {
+        if (notice) {
+            id_key = must_get(map.arr(), "socialId");
+        } else if (zval* z = find(map.arr(), "socialId")) {
+            id_key = Value(z);
+        }
+    }
+    if (!profile.is_array() || !find(profile.arr(), id_key.z())) return false;
+    set_prop(self, names.userInfo, profile);
+    return true;
+}
+
+Value profile_url(zval* self, std::string_view field, std::string_view role, std::string_view host,
+                  std::string_view suffix) {
+    if (!call(self, "has", Value(field)).truthy()) return Value();
+    Value value = call(self, "get", Value(field)).to_string();
+    std::string url = endpoint(self, role, host, "/", "http://");
+    url += value.sv();
+    url += suffix;
+    return Value(std::string_view(url));
+}
+
+Value auth_request(std::string_view url, const Value& params) {
+    Value result = Value::array(2);
+    store(result.arr_for_write(), "auth_url", Value(url));
+    store(result.arr_for_write(), "auth_params", params);
+    return result;
+}
+
 }  // namespace qon::social
 
 using qon::Value;

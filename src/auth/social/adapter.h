@@ -3,8 +3,10 @@
 // hosts.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "support/qon.h"
 
@@ -68,5 +70,39 @@ Value send(const zval* self, zend_long method, std::string_view url, const Value
 inline Value send(const zval* self, zend_long method, const std::string& url, const Value& params, bool parse = true) {
     return send(self, method, std::string_view(url), params, parse);
 }
+
+// Steps the providers share.
+
+// A social field map: each pair is the adapter's field name and the key the
+// provider's profile holds it under, in that order.
+Value field_map(std::initializer_list<std::pair<std::string_view, std::string_view>> fields);
+
+// What every provider's constructor (?$config = null) does: names the
+// provider (the adapter's constructor looks its configuration up by that
+// name), runs the adapter's constructor with the configuration given (an
+// empty array when none) and sets the provider's field map. False (with the
+// engine's exception thrown) when the parameters do not fit.
+bool construct(zend_execute_data* execute_data, std::string_view provider, const Value& fields);
+
+// The OAuth 2 access token. When none is held yet, the callback's code is
+// exchanged for one (a request of `method` to the endpoint of role/host/path
+// carrying `exchange`), only for the browser this login started in, and the
+// "access_token" of the answer kept. Returns the token held afterwards; a
+// falsy value when there is none.
+Value code_for_token(zval* self, zend_long method, std::string_view role, std::string_view host,
+                     std::string_view path, const Value& exchange);
+
+// Keeps `profile` as the user information when it is an array holding the
+// key the field map gives for "socialId"; whether it was kept. A map without
+// "socialId" gives the undefined-index notice when `notice` is set.
+bool keep_profile(zval* self, const Value& profile, bool notice);
+
+// The endpoint of role/host (on "http://") followed by "/", the user field
+// `field` and `suffix`; null when the user information lacks the field.
+Value profile_url(zval* self, std::string_view field, std::string_view role, std::string_view host,
+                  std::string_view suffix = {});
+
+// What prepareAuthParams returns: ["auth_url" => url, "auth_params" => params].
+Value auth_request(std::string_view url, const Value& params);
 
 }  // namespace qon::social

@@ -16,18 +16,6 @@ namespace {
 constexpr std::string_view account_host = "accounts.google.com";
 constexpr std::string_view api_host = "www.googleapis.com";
 
-Value field_map() {
-    Value map = Value::array(6);
-    HashTable* ht = map.arr_for_write();
-    qon::store(ht, "socialId", Value("id"));
-    qon::store(ht, "email", Value("email"));
-    qon::store(ht, "name", Value("name"));
-    qon::store(ht, "sex", Value("gender"));
-    qon::store(ht, "socialPage", Value("link"));
-    qon::store(ht, "image", Value("picture"));
-    return map;
-}
-
 // The two scopes on the API host, joined by a space.
 std::string default_scope(const zval* self) {
     return social::endpoint(self, "api", api_host, "/auth/userinfo.email") + " " +
@@ -37,15 +25,13 @@ std::string default_scope(const zval* self) {
 }  // namespace
 
 QON_METHOD(Qon_Auth_Social_Google, __construct) {
-    zval* config = nullptr;
-    ZEND_PARSE_PARAMETERS_START(0, 1)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ZVAL(config)
-    ZEND_PARSE_PARAMETERS_END();
-    zval* self = ZEND_THIS;
-    qon::set_prop(self, social::names.provider, Value("google"));
-    qon::call_constructor(qon::ce::Auth_Social_Adapter, self, config ? Value(config) : Value::array());
-    qon::set_prop(self, social::names.socialFieldsMap, field_map());
+    social::construct(execute_data, "google",
+                      social::field_map({{"socialId", "id"},
+                                         {"email", "email"},
+                                         {"name", "name"},
+                                         {"sex", "gender"},
+                                         {"socialPage", "link"},
+                                         {"image", "picture"}}));
 }
 
 // The birthday as day.month.year; a year given as 0000 (the provider's
@@ -85,25 +71,14 @@ QON_METHOD(Qon_Auth_Social_Google, authenticate) {
     zval* self = ZEND_THIS;
     zval* code = social::query_value("code");
     if (!code) RETURN_FALSE;
-
-    if (!qon::prop(self, social::names.accessToken).truthy()) {
-        // The code is exchanged only for the browser this login started in.
-        if (!social::state_matches(self)) RETURN_FALSE;
-        Value exchange = Value::array(5);
-        HashTable* ht = exchange.arr_for_write();
-        qon::store(ht, "client_id", qon::prop(self, social::names.clientId));
-        qon::store(ht, "client_secret", qon::prop(self, social::names.clientSecret));
-        qon::store(ht, "redirect_uri", qon::prop(self, social::names.redirectUri));
-        qon::store(ht, "grant_type", Value("authorization_code"));
-        qon::store(ht, "code", Value(code));
-        Value answer = social::send(self, 1, social::endpoint(self, "account", account_host, "/o/oauth2/token"), exchange);
-        if (answer.is_array()) {
-            if (zval* token = qon::find(answer.arr(), "access_token")) {
-                qon::set_prop(self, social::names.accessToken, Value(token));
-            }
-        }
-    }
-    Value token = qon::prop(self, social::names.accessToken);
+    Value exchange = Value::array(5);
+    HashTable* ht = exchange.arr_for_write();
+    qon::store(ht, "client_id", qon::prop(self, social::names.clientId));
+    qon::store(ht, "client_secret", qon::prop(self, social::names.clientSecret));
+    qon::store(ht, "redirect_uri", qon::prop(self, social::names.redirectUri));
+    qon::store(ht, "grant_type", Value("authorization_code"));
+    qon::store(ht, "code", Value(code));
+    Value token = social::code_for_token(self, 1, "account", account_host, "/o/oauth2/token", exchange);
     if (!token.truthy()) RETURN_FALSE;
 
     // The profile request carries the access token alone: the client secret
@@ -111,22 +86,13 @@ QON_METHOD(Qon_Auth_Social_Google, authenticate) {
     Value query = Value::array(1);
     qon::store(query.arr_for_write(), "access_token", token);
     Value profile = social::send(self, 0, social::endpoint(self, "api", api_host, "/oauth2/v1/userinfo"), query);
-    Value map = qon::prop(self, social::names.socialFieldsMap);
-    zval* id_key = map.is_array() ? qon::find(map.arr(), "socialId") : nullptr;
-    Value key = id_key ? Value(id_key) : Value();
-    if (profile.is_array() && qon::find(profile.arr(), key.z())) {
-        qon::set_prop(self, social::names.userInfo, profile);
-        RETURN_TRUE;
-    }
-    RETURN_FALSE;
+    RETURN_BOOL(social::keep_profile(self, profile, false));
 }
 
 QON_METHOD(Qon_Auth_Social_Google, prepareAuthParams) {
     ZEND_PARSE_PARAMETERS_NONE();
     zval* self = ZEND_THIS;
-    Value result = Value::array(2);
-    qon::store(result.arr_for_write(), "auth_url",
-               Value(std::string_view(social::endpoint(self, "account", account_host, "/o/oauth2/auth"))));
+    std::string url = social::endpoint(self, "account", account_host, "/o/oauth2/auth");
     Value params = Value::array(5);
     HashTable* ht = params.arr_for_write();
     qon::store(ht, "redirect_uri", qon::prop(self, social::names.redirectUri));
@@ -134,8 +100,7 @@ QON_METHOD(Qon_Auth_Social_Google, prepareAuthParams) {
     qon::store(ht, "client_id", qon::prop(self, social::names.clientId));
     qon::store(ht, "scope", social::option(self, "scope", Value(std::string_view(default_scope(self)))));
     qon::store(ht, "state", Value(std::string_view(social::new_state(self))));
-    qon::store(result.arr_for_write(), "auth_params", params);
-    std::move(result).ret(return_value);
+    social::auth_request(url, params).ret(return_value);
 }
 
 namespace qon {

@@ -26,17 +26,6 @@ namespace {
 constexpr std::string_view api_host = "api.twitter.com";
 constexpr std::string_view site_host = "twitter.com";
 
-Value field_map() {
-    Value map = Value::array(5);
-    HashTable* ht = map.arr_for_write();
-    qon::store(ht, "socialId", Value("id"));
-    qon::store(ht, "email", Value("email"));
-    qon::store(ht, "name", Value("name"));
-    qon::store(ht, "sex", Value("sex"));
-    qon::store(ht, "birthday", Value("bdate"));
-    return map;
-}
-
 std::string api(const zval* self, std::string_view path) { return social::endpoint(self, "api", api_host, path); }
 
 // HMAC-SHA1 (RFC 2104) of text under key, base64-encoded.
@@ -90,26 +79,16 @@ Value sign(zval* self, const std::string& url, const Value& params) {
 }  // namespace
 
 QON_METHOD(Qon_Auth_Social_Twitter, __construct) {
-    zval* config = nullptr;
-    ZEND_PARSE_PARAMETERS_START(0, 1)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ZVAL(config)
-    ZEND_PARSE_PARAMETERS_END();
-    zval* self = ZEND_THIS;
-    qon::set_prop(self, social::names.provider, Value("twitter"));
-    qon::call_constructor(qon::ce::Auth_Social_Adapter, self, config ? Value(config) : Value::array());
-    qon::set_prop(self, social::names.socialFieldsMap, field_map());
-    qon::set_prop(self, social::names.responseType, Value("oauth_token"));
+    bool built = social::construct(
+        execute_data, "twitter",
+        social::field_map(
+            {{"socialId", "id"}, {"email", "email"}, {"name", "name"}, {"sex", "sex"}, {"birthday", "bdate"}}));
+    if (built) qon::set_prop(ZEND_THIS, social::names.responseType, Value("oauth_token"));
 }
 
 QON_METHOD(Qon_Auth_Social_Twitter, getSocialPage) {
     ZEND_PARSE_PARAMETERS_NONE();
-    zval* self = ZEND_THIS;
-    if (!qon::call(self, "has", Value("screen_name")).truthy()) return;
-    Value name = qon::call(self, "get", Value("screen_name")).to_string();
-    std::string url = social::endpoint(self, "site", site_host, "/", "http://");
-    url += name.sv();
-    RETURN_STRINGL(url.data(), url.size());
+    social::profile_url(ZEND_THIS, "screen_name", "site", site_host).ret(return_value);
 }
 
 // The picture URL without "_normal": the provider's full-size picture.
@@ -197,12 +176,9 @@ QON_METHOD(Qon_Auth_Social_Twitter, prepareAuthParams) {
         qon::store(issued.arr_for_write(), "oauth_token_secret", Value(secret));
         social::keep(self, "request_token", issued);
     }
-    Value result = Value::array(2);
-    qon::store(result.arr_for_write(), "auth_url", Value(std::string_view(api(self, "/oauth/authenticate"))));
     Value auth_params = Value::array(1);
     qon::store(auth_params.arr_for_write(), "oauth_token", token ? Value(token) : Value());
-    qon::store(result.arr_for_write(), "auth_params", auth_params);
-    std::move(result).ret(return_value);
+    social::auth_request(api(self, "/oauth/authenticate"), auth_params).ret(return_value);
 }
 
 // Signs one request (RFC 5849, HMAC-SHA1) and returns its parameters, sorted,

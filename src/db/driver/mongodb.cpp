@@ -4,9 +4,10 @@
 // it hands out) is the application's and is reached by name; the BSON
 // types come from the mongodb extension.
 #include "support/qon.h"
+#include "support/accessors.h"
 #include "support/own.h"
 #include "mvc/model.h"
-#include "db/driver/read.h"
+#include "db/driver/common.h"
 extern "C" {
 #include "ext/standard/php_versioning.h"
 }
@@ -121,8 +122,9 @@ Value own_select_body(zval* self, zend_string* from, const Value& filters, const
     return qon::call_function("iterator_to_array", cursor);
 }
 
-using qon::db::ReadArgs;
 using qon::db::parse_read;
+using qon::db::ReadArgs;
+using qon::db::WriteArgs;
 
 Value select_of(zval* self, const ReadArgs& a, const Value& options) {
     return qon::call_own(
@@ -132,25 +134,10 @@ Value select_of(zval* self, const ReadArgs& a, const Value& options) {
 
 }  // namespace
 
-QON_METHOD(Qon_Db_Driver_Mongodb, getId) {
-    ZEND_PARSE_PARAMETERS_NONE();
-    qon::prop(ZEND_THIS, names::id).ret(return_value);
-}
-
-QON_METHOD(Qon_Db_Driver_Mongodb, getType) {
-    ZEND_PARSE_PARAMETERS_NONE();
-    qon::prop(ZEND_THIS, names::type).ret(return_value);
-}
-
-QON_METHOD(Qon_Db_Driver_Mongodb, getClient) {
-    ZEND_PARSE_PARAMETERS_NONE();
-    qon::prop(ZEND_THIS, names::client).ret(return_value);
-}
-
-QON_METHOD(Qon_Db_Driver_Mongodb, getLastInsertId) {
-    ZEND_PARSE_PARAMETERS_NONE();
-    qon::prop(ZEND_THIS, names::lastInsertId).ret(return_value);
-}
+QON_GETTER(Qon_Db_Driver_Mongodb, getId, id)
+QON_GETTER(Qon_Db_Driver_Mongodb, getType, type)
+QON_GETTER(Qon_Db_Driver_Mongodb, getClient, client)
+QON_GETTER(Qon_Db_Driver_Mongodb, getLastInsertId, lastInsertId)
 
 QON_METHOD(Qon_Db_Driver_Mongodb, __construct) {
     zend_string* dsn;
@@ -187,15 +174,10 @@ QON_METHOD(Qon_Db_Driver_Mongodb, getIdValue) {
 }
 
 QON_METHOD(Qon_Db_Driver_Mongodb, getDateTime) {
-    zval* value = nullptr;
-    zval* model = nullptr;
-    ZEND_PARSE_PARAMETERS_START(0, 2)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ZVAL(value)
-        Z_PARAM_ZVAL(model)
-    ZEND_PARSE_PARAMETERS_END();
+    Value given;
+    bool for_model = false;
+    if (!qon::db::parse_date_time(execute_data, given, for_model)) return;
     zend_class_entry* utc = bson("mongodb\\bson\\utcdatetime");
-    Value given(value);
     Value date;
     if (given.instance_of(utc)) {
         date = given;
@@ -211,7 +193,7 @@ QON_METHOD(Qon_Db_Driver_Mongodb, getDateTime) {
         }
         date = construct(utc, Value(static_cast<zend_long>(seconds * 1000)));
     }
-    if (model && zend_is_true(model)) {
+    if (for_model) {
         std::move(date).ret(return_value);
         return;
     }
@@ -238,15 +220,10 @@ QON_METHOD(Qon_Db_Driver_Mongodb, find) {
 }
 
 QON_METHOD(Qon_Db_Driver_Mongodb, count) {
-    zend_string* from;
-    zval* filters = nullptr;
-    ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_STR(from)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ZVAL(filters)
-    ZEND_PARSE_PARAMETERS_END();
-    Value doc = filter_document(ZEND_THIS, filters ? Value(filters) : Value::array());
-    RETURN_LONG(qon::call(collection(ZEND_THIS, from), "count", doc).to_long());
+    WriteArgs a;
+    if (!qon::db::parse_filtered(execute_data, a)) return;
+    Value doc = filter_document(ZEND_THIS, a.filters);
+    RETURN_LONG(qon::call(collection(ZEND_THIS, a.from), "count", doc).to_long());
 }
 
 QON_METHOD(Qon_Db_Driver_Mongodb, select) {
@@ -256,56 +233,32 @@ QON_METHOD(Qon_Db_Driver_Mongodb, select) {
 }
 
 QON_METHOD(Qon_Db_Driver_Mongodb, insert) {
-    zend_string* from;
-    zval* fields = nullptr;
-    ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_STR(from)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ARRAY(fields)
-    ZEND_PARSE_PARAMETERS_END();
-    Value result = qon::call(collection(ZEND_THIS, from), "insertOne", fields ? Value(fields) : Value::array());
+    WriteArgs a;
+    if (!qon::db::parse_insert(execute_data, a)) return;
+    Value result = qon::call(collection(ZEND_THIS, a.from), "insertOne", a.fields);
     qon::set_prop(ZEND_THIS, names::lastInsertId, qon::call(result, "getInsertedId"));
     RETURN_BOOL(qon::call(result, "getInsertedCount").truthy());
 }
 
 QON_METHOD(Qon_Db_Driver_Mongodb, update) {
-    zend_string* from;
-    zval* filters = nullptr;
-    zval* fields = nullptr;
-    ZEND_PARSE_PARAMETERS_START(1, 3)
-        Z_PARAM_STR(from)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ZVAL(filters)
-        Z_PARAM_ARRAY(fields)
-    ZEND_PARSE_PARAMETERS_END();
+    WriteArgs a;
+    if (!qon::db::parse_update(execute_data, a)) return;
     Value set = Value::array(1);
-    qon::store(set.arr_for_write(), "$set", fields ? Value(fields) : Value::array());
-    Value result = qon::call(collection(ZEND_THIS, from), "updateMany", filters ? Value(filters) : Value::array(), set);
+    qon::store(set.arr_for_write(), "$set", a.fields);
+    Value result = qon::call(collection(ZEND_THIS, a.from), "updateMany", a.filters, set);
     RETURN_BOOL(qon::call(result, "getMatchedCount").truthy());
 }
 
 QON_METHOD(Qon_Db_Driver_Mongodb, delete) {
-    zend_string* from;
-    zval* filters = nullptr;
-    ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_STR(from)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ZVAL(filters)
-    ZEND_PARSE_PARAMETERS_END();
-    Value result = qon::call(collection(ZEND_THIS, from), "deleteMany", filters ? Value(filters) : Value::array());
+    WriteArgs a;
+    if (!qon::db::parse_filtered(execute_data, a)) return;
+    Value result = qon::call(collection(ZEND_THIS, a.from), "deleteMany", a.filters);
     RETURN_BOOL(qon::call(result, "getDeletedCount").truthy());
 }
 
 QON_METHOD(Qon_Db_Driver_Mongodb, getError) {
     ZEND_PARSE_PARAMETERS_NONE();
-    Value error = qon::prop(ZEND_THIS, names::error);
-    if (error.is_array()) {
-        if (zval* err = qon::find(error.arr(), "err")) RETURN_COPY_DEREF(err);
-        return;
-    }
-    if (error.instance_of(zend_ce_arrayaccess) && qon::call(error, "offsetExists", Value("err")).truthy()) {
-        qon::call(error, "offsetGet", Value("err")).ret(return_value);
-    }
+    qon::db::error_entry(ZEND_THIS, Value("err")).ret(return_value);
 }
 
 namespace qon {

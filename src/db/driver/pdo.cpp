@@ -7,9 +7,10 @@
 #include <string>
 
 #include "support/qon.h"
+#include "support/accessors.h"
 #include "support/own.h"
 #include "mvc/model.h"
-#include "db/driver/read.h"
+#include "db/driver/common.h"
 extern "C" {
 #include "ext/date/php_date.h"
 }
@@ -300,30 +301,16 @@ zend_long id_value(const zval* id) {
     }
 }
 
-using qon::db::ReadArgs;
 using qon::db::parse_read;
+using qon::db::ReadArgs;
+using qon::db::WriteArgs;
 
 }  // namespace
 
-QON_METHOD(Qon_Db_Driver_Pdo, getId) {
-    ZEND_PARSE_PARAMETERS_NONE();
-    qon::prop(ZEND_THIS, qon::names::id).ret(return_value);
-}
-
-QON_METHOD(Qon_Db_Driver_Pdo, getType) {
-    ZEND_PARSE_PARAMETERS_NONE();
-    qon::prop(ZEND_THIS, qon::names::type).ret(return_value);
-}
-
-QON_METHOD(Qon_Db_Driver_Pdo, getClient) {
-    ZEND_PARSE_PARAMETERS_NONE();
-    qon::prop(ZEND_THIS, qon::names::client).ret(return_value);
-}
-
-QON_METHOD(Qon_Db_Driver_Pdo, getDriverName) {
-    ZEND_PARSE_PARAMETERS_NONE();
-    qon::prop(ZEND_THIS, qon::names::driverName).ret(return_value);
-}
+QON_GETTER(Qon_Db_Driver_Pdo, getId, id)
+QON_GETTER(Qon_Db_Driver_Pdo, getType, type)
+QON_GETTER(Qon_Db_Driver_Pdo, getClient, client)
+QON_GETTER(Qon_Db_Driver_Pdo, getDriverName, driverName)
 
 QON_METHOD(Qon_Db_Driver_Pdo, __construct) {
     zend_string* dsn;
@@ -370,14 +357,9 @@ QON_METHOD(Qon_Db_Driver_Pdo, getIdValue) {
 }
 
 QON_METHOD(Qon_Db_Driver_Pdo, getDateTime) {
-    zval* value = nullptr;
-    zval* model = nullptr;
-    ZEND_PARSE_PARAMETERS_START(0, 2)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ZVAL(value)
-        Z_PARAM_ZVAL(model)
-    ZEND_PARSE_PARAMETERS_END();
-    qon::Value given(value);
+    qon::Value given;
+    bool for_model = false;
+    if (!qon::db::parse_date_time(execute_data, given, for_model)) return;
     qon::Value date;
     if (object_init_ex(date.z(), php_date_get_date_ce()) != SUCCESS) qon::check();
     if (given.is_null()) {
@@ -387,7 +369,7 @@ QON_METHOD(Qon_Db_Driver_Pdo, getDateTime) {
     } else {
         qon::call(date, "__construct", given);
     }
-    if (model && zend_is_true(model)) {
+    if (for_model) {
         qon::call(date, "format", qon::Value("Y-m-d H:i:s.u")).ret(return_value);
         return;
     }
@@ -409,21 +391,15 @@ QON_METHOD(Qon_Db_Driver_Pdo, find) {
 }
 
 QON_METHOD(Qon_Db_Driver_Pdo, count) {
-    zend_string* from;
-    zval* filters = nullptr;
-    ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_STR(from)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ZVAL(filters)
-    ZEND_PARSE_PARAMETERS_END();
+    WriteArgs a;
+    if (!qon::db::parse_filtered(execute_data, a)) return;
     zval* self = ZEND_THIS;
-    qon::Value f = filters ? qon::Value(filters) : qon::Value::array();
     qon::Value fields = qon::Value::array(1);
     qon::append(fields.arr_for_write(), qon::Value("count(*) AS total"));
     qon::Value no_options = qon::Value::array();
     qon::Value row = qon::call_own(
-        self, own_find_one, [&] { return own_find_one_body(self, from, f, no_options, fields); }, qon::Value(from), f,
-        no_options, fields);
+        self, own_find_one, [&] { return own_find_one_body(self, a.from, a.filters, no_options, fields); },
+        qon::Value(a.from), a.filters, no_options, fields);
     if (!row.truthy()) RETURN_LONG(0);
     qon::Value total = qon::call(row, "__get", qon::Value("total"));
     RETURN_LONG(id_value(total.z()));
@@ -452,62 +428,45 @@ QON_METHOD(Qon_Db_Driver_Pdo, select) {
 }
 
 QON_METHOD(Qon_Db_Driver_Pdo, insert) {
-    zend_string* from;
-    zval* fields = nullptr;
-    ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_STR(from)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ARRAY(fields)
-    ZEND_PARSE_PARAMETERS_END();
+    WriteArgs a;
+    if (!qon::db::parse_insert(execute_data, a)) return;
     zval* self = ZEND_THIS;
     qon::Value values = qon::Value::array();
     std::string columns, placeholders;
-    if (fields) {
-        qon::each(fields, [&](const qon::Value& key, const qon::Value& value) {
-            std::string column = key_text(key);
-            std::string name = column_placeholder(column, values.arr());
-            refuse_array(column, value);
-            if (!columns.empty()) {
-                columns += ", ";
-                placeholders += ", ";
-            }
-            columns += qon::sql::quote(self, column);
-            placeholders += name;
-            qon::store(values.arr_for_write(), name, value);
-            return true;
-        });
-    }
-    std::string sql = "INSERT INTO " + qon::sql::quote(self, qon::sv(from)) + " (" + columns + ") VALUES (" +
-                      placeholders + ")";
+    qon::each(a.fields.z(), [&](const qon::Value& key, const qon::Value& value) {
+        std::string column = key_text(key);
+        std::string name = column_placeholder(column, values.arr());
+        refuse_array(column, value);
+        if (!columns.empty()) {
+            columns += ", ";
+            placeholders += ", ";
+        }
+        columns += qon::sql::quote(self, column);
+        placeholders += name;
+        qon::store(values.arr_for_write(), name, value);
+        return true;
+    });
+    std::string sql =
+        "INSERT INTO " + qon::sql::quote(self, qon::sv(a.from)) + " (" + columns + ") VALUES (" + placeholders + ")";
     execute(self, sql, values).result.ret(return_value);
 }
 
 QON_METHOD(Qon_Db_Driver_Pdo, update) {
-    zend_string* from;
-    zval* filters = nullptr;
-    zval* fields = nullptr;
-    ZEND_PARSE_PARAMETERS_START(1, 3)
-        Z_PARAM_STR(from)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ZVAL(filters)
-        Z_PARAM_ARRAY(fields)
-    ZEND_PARSE_PARAMETERS_END();
+    WriteArgs a;
+    if (!qon::db::parse_update(execute_data, a)) return;
     zval* self = ZEND_THIS;
     qon::Value values = qon::Value::array();
     std::string set;
-    if (fields) {
-        qon::each(fields, [&](const qon::Value& key, const qon::Value& value) {
-            std::string column = key_text(key);
-            std::string name = column_placeholder(column, values.arr());
-            refuse_array(column, value);
-            if (!set.empty()) set += ", ";
-            set += qon::sql::quote(self, column) + " = " + name;
-            qon::store(values.arr_for_write(), name, value);
-            return true;
-        });
-    }
-    qon::Value f = filters ? qon::Value(filters) : qon::Value::array();
-    qon::Value pair = where_of(self, f, values, qon::Value::array());
+    qon::each(a.fields.z(), [&](const qon::Value& key, const qon::Value& value) {
+        std::string column = key_text(key);
+        std::string name = column_placeholder(column, values.arr());
+        refuse_array(column, value);
+        if (!set.empty()) set += ", ";
+        set += qon::sql::quote(self, column) + " = " + name;
+        qon::store(values.arr_for_write(), name, value);
+        return true;
+    });
+    qon::Value pair = where_of(self, a.filters, values, qon::Value::array());
     qon::Value condition = element(pair, 0).to_string();
     qon::Value bound = element(pair, 1);
     if (bound.is_array()) {
@@ -521,25 +480,19 @@ QON_METHOD(Qon_Db_Driver_Pdo, update) {
     } else {
         bound = values;
     }
-    std::string sql = "UPDATE " + qon::sql::quote(self, qon::sv(from)) + " SET " + set + " WHERE " +
-                      std::string(condition.sv());
+    std::string sql =
+        "UPDATE " + qon::sql::quote(self, qon::sv(a.from)) + " SET " + set + " WHERE " + std::string(condition.sv());
     execute(self, sql, bound).result.ret(return_value);
 }
 
 QON_METHOD(Qon_Db_Driver_Pdo, delete) {
-    zend_string* from;
-    zval* filters = nullptr;
-    ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_STR(from)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ZVAL(filters)
-    ZEND_PARSE_PARAMETERS_END();
+    WriteArgs a;
+    if (!qon::db::parse_filtered(execute_data, a)) return;
     zval* self = ZEND_THIS;
-    qon::Value f = filters ? qon::Value(filters) : qon::Value::array();
-    qon::Value pair = where_of(self, f, qon::Value::array(), qon::Value::array());
+    qon::Value pair = where_of(self, a.filters, qon::Value::array(), qon::Value::array());
     qon::Value condition = element(pair, 0).to_string();
     qon::Value bound = element(pair, 1);
-    std::string sql = "DELETE FROM " + qon::sql::quote(self, qon::sv(from)) + " WHERE " + std::string(condition.sv());
+    std::string sql = "DELETE FROM " + qon::sql::quote(self, qon::sv(a.from)) + " WHERE " + std::string(condition.sv());
     execute(self, sql, bound.is_array() ? bound : qon::Value::array()).result.ret(return_value);
 }
 
@@ -587,14 +540,7 @@ QON_METHOD(Qon_Db_Driver_Pdo, getLastInsertId) {
 
 QON_METHOD(Qon_Db_Driver_Pdo, getError) {
     ZEND_PARSE_PARAMETERS_NONE();
-    qon::Value error = qon::prop(ZEND_THIS, qon::names::error);
-    if (error.is_array()) {
-        if (zval* code = zend_hash_index_find(error.arr(), 0)) RETURN_COPY_DEREF(code);
-        return;
-    }
-    if (error.instance_of(zend_ce_arrayaccess) && qon::call(error, "offsetExists", qon::Value(0)).truthy()) {
-        qon::call(error, "offsetGet", qon::Value(0)).ret(return_value);
-    }
+    qon::db::error_entry(ZEND_THIS, qon::Value(0)).ret(return_value);
 }
 
 namespace qon {
