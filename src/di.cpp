@@ -769,6 +769,15 @@ QON_METHOD(Qon_Di, applyHook) {
 
 namespace qon {
 
+Value di_call_build(const zval* container, const Value& name, zend_class_entry* ce) {
+    if (Z_TYPE_P(container) == IS_OBJECT) {
+        Value built;
+        if (build_plain(const_cast<zval*>(container), ce, name, built)) return built;
+    }
+    return call(container, "build", name);
+}
+
+
 void di_call_apply_hook(const zval* container, zend_string* name, const Value& args) {
     zval* self = const_cast<zval*>(container);
     call_own(self, own_apply_hook, [&] { apply_hooks(self, name, args.is_array() ? args.arr() : nullptr, nullptr); },
