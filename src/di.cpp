@@ -165,6 +165,11 @@ zval* di_default() {
 bool di_keeps_get(const zval* object) { return own_get.kept_by(object); }
 bool di_keeps_set(const zval* object) { return own_set.kept_by(object); }
 
+Value di_call_has(const zval* container, zend_string* name) {
+    // Qon\Arr's own has, which Qon\Di keeps.
+    return call_own(container, own_has, [&] { return Value(kv::has(PropTable(container, data), name)); }, Value(name));
+}
+
 Value di_call_get(const zval* container, zend_string* name) {
     if (Z_TYPE_P(container) != IS_OBJECT) return call(container, "get", Value(name));
     zval* self = const_cast<zval*>(container);

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "support/qon.h"
+#include "router.h"
 #include "support/accessors.h"
 #include "di.h"
 #include "mvc/route.h"
@@ -204,7 +205,14 @@ QON_METHOD(Qon_Mvc_Router, handle) {
         Z_PARAM_STR_OR_NULL(method)
         Z_PARAM_STR_OR_NULL(uri)
     ZEND_PARSE_PARAMETERS_END();
-    zval* self = ZEND_THIS;
+    qon::router_handle(ZEND_THIS, method, uri, return_value);
+}
+
+namespace qon {
+
+OwnMethod mvc_router_handle;
+
+void router_handle(zval* self, zend_string* method, zend_string* uri, zval* return_value) {
     zend_object* obj = Z_OBJ_P(self);
     qon::Value request_method = as_string(method);
     qon::Value path = normalise(uri);
@@ -259,6 +267,8 @@ QON_METHOD(Qon_Mvc_Router, handle) {
     put(qon::names::params, params);
 }
 
+}  // namespace qon
+
 QON_METHOD(Qon_Mvc_Router, match) {
     zend_string* uri = nullptr;
     zend_string* method = nullptr;
@@ -298,6 +308,9 @@ QON_METHOD(Qon_Mvc_Router, uri) {
 
 namespace qon {
 
-QON_CLASS(Mvc_Router) { array_initialiser(ce::Mvc_Router, {"routes", "params"}); }
+QON_CLASS(Mvc_Router) {
+    array_initialiser(ce::Mvc_Router, {"routes", "params"});
+    mvc_router_handle.init(ce::Mvc_Router, "handle");
+}
 
 }  // namespace qon
