@@ -66,11 +66,16 @@ qon::Value call_with_values(const zval* callable, const qon::Value& args) {
 
 bool is_closure(const qon::Value& v) { return v.is_object() && v.obj()->ce == zend_ce_closure; }
 
+// PHP_SAPI is a persistent constant, the same for the life of the process:
+// it is read once.
 bool is_cli() {
-    zval* sapi = zend_get_constant_str("PHP_SAPI", sizeof("PHP_SAPI") - 1);
-    if (!sapi) return false;
-    ZVAL_DEREF(sapi);
-    return Z_TYPE_P(sapi) == IS_STRING && qon::sv(Z_STR_P(sapi)) == "cli";
+    static const bool cli = [] {
+        zval* sapi = zend_get_constant_str("PHP_SAPI", sizeof("PHP_SAPI") - 1);
+        if (!sapi) return false;
+        ZVAL_DEREF(sapi);
+        return Z_TYPE_P(sapi) == IS_STRING && qon::sv(Z_STR_P(sapi)) == "cli";
+    }();
+    return cli;
 }
 
 }  // namespace
