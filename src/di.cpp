@@ -66,11 +66,16 @@ qon::Value call_with_values(const zval* callable, const qon::Value& args) {
 
 bool is_closure(const qon::Value& v) { return v.is_object() && v.obj()->ce == zend_ce_closure; }
 
+// PHP_SAPI is a persistent constant, the same for the life of the process:
+// it is read once.
 bool is_cli() {
-    zval* sapi = zend_get_constant_str("PHP_SAPI", sizeof("PHP_SAPI") - 1);
-    if (!sapi) return false;
-    ZVAL_DEREF(sapi);
-    return Z_TYPE_P(sapi) == IS_STRING && qon::sv(Z_STR_P(sapi)) == "cli";
+    static const bool cli = [] {
+        zval* sapi = zend_get_constant_str("PHP_SAPI", sizeof("PHP_SAPI") - 1);
+        if (!sapi) return false;
+        ZVAL_DEREF(sapi);
+        return Z_TYPE_P(sapi) == IS_STRING && qon::sv(Z_STR_P(sapi)) == "cli";
+    }();
+    return cli;
 }
 
 }  // namespace
@@ -164,6 +169,11 @@ zval* di_default() {
 
 bool di_keeps_get(const zval* object) { return own_get.kept_by(object); }
 bool di_keeps_set(const zval* object) { return own_set.kept_by(object); }
+
+Value di_call_has(const zval* container, zend_string* name) {
+    // Qon\Arr's own has, which Qon\Di keeps.
+    return call_own(container, own_has, [&] { return Value(kv::has(PropTable(container, data), name)); }, Value(name));
+}
 
 Value di_call_get(const zval* container, zend_string* name) {
     if (Z_TYPE_P(container) != IS_OBJECT) return call(container, "get", Value(name));
@@ -768,6 +778,15 @@ QON_METHOD(Qon_Di, applyHook) {
 }
 
 namespace qon {
+
+Value di_call_build(const zval* container, const Value& name, zend_class_entry* ce) {
+    if (Z_TYPE_P(container) == IS_OBJECT) {
+        Value built;
+        if (build_plain(const_cast<zval*>(container), ce, name, built)) return built;
+    }
+    return call(container, "build", name);
+}
+
 
 void di_call_apply_hook(const zval* container, zend_string* name, const Value& args) {
     zval* self = const_cast<zval*>(container);

@@ -29,6 +29,14 @@ void di_set(zval* self, zend_string* key, zval* value, zval* return_value);
 Value di_call_get(const zval* container, zend_string* name);
 Value di_call_set(const zval* container, zend_string* name, const zval* value);
 
+// $container->has(name) the same way.
+Value di_call_has(const zval* container, zend_string* name);
+
+// $container->build(name) for the class `ce` that `name` names: the
+// container's own work when its class keeps build (and the class needs no
+// autowiring), a call by name otherwise.
+Value di_call_build(const zval* container, const Value& name, zend_class_entry* ce);
+
 // $container->applyHook(name, args) the same way (the result is dropped).
 void di_call_apply_hook(const zval* container, zend_string* name, const Value& args);
 

@@ -292,7 +292,7 @@ void dispatch_loop(zval* self, zval* return_value) {
         }
 
         wr(obj, P.lastHandler, handler);
-        handler = call(di, "build", class_name);
+        handler = di_call_build(di.z(), class_name, ce);
         wr(obj, P.activeHandler, handler);
         Value method = active_method(self);
 

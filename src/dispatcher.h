@@ -46,6 +46,11 @@ extern DispatcherAccessors dispatcher_accessors;
 // Qon\Mvc\Dispatcher's own setMethod.
 extern OwnMethod mvc_dispatcher_set_method;
 
+// Qon\Mvc\Dispatcher's own dispatch, and its work on `self` (the result to
+// return_value; may stop with qon::Thrown).
+extern OwnMethod mvc_dispatcher_dispatch;
+void mvc_dispatch(zval* self, zval* return_value);
+
 // A subclass's own getActiveMethod, for the loop to run directly while the
 // object's class keeps it (so the name costs no call through the engine).
 struct ActiveMethod {

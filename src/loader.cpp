@@ -6,6 +6,10 @@
 // enclosing namespace in turn, so the longest mapped prefix wins.
 #include "support/qon.h"
 #include "support/require.h"
+
+extern "C" {
+#include "ext/standard/php_filestat.h"
+}
 #include "loader_arginfo.h"
 
 using namespace qon;
@@ -18,7 +22,9 @@ std::string_view trim_chars(std::string_view s, char c, bool left) {
     return s;
 }
 
-OwnMethod own_load_mapped_file;
+OwnMethod own_load_mapped_file, own_require_file;
+
+void load_mapped_file(zval* self, zend_string* prefix, zend_string* relative_class, zval* return_value);
 
 // loadClass's walk when the loader keeps its own loadMappedFile, which finds
 // nothing under a prefix that `prefixes` does not hold.  The walk would try
@@ -49,13 +55,68 @@ void mapped_walk(zval* self, zend_string* class_name, size_t last, zval* return_
         }
         ZEND_HASH_FOREACH_END();
         if (best == 0) RETURN_FALSE;
-        Value found = call(self, "loadMappedFile", Value(name.substr(0, best)), Value(name.substr(best)));
+        // The loader keeps its own loadMappedFile (the caller asked).
+        Value found;
+        {
+            Value prefix(name.substr(0, best)), relative(name.substr(best));
+            load_mapped_file(self, prefix.str(), relative.str(), found.z());
+            check();
+        }
         if (found.truthy()) {
             std::move(found).ret(return_value);
             return;
         }
         bound = best;
     }
+}
+
+// requireFile(file) of the loader itself: false for a file that does not
+// exist (file_exists()), else the file run; null when it did not run.
+Value require_file(zval* self, zend_string* file) {
+    zval exists;
+#if PHP_VERSION_ID >= 80100
+    php_stat(file, FS_EXISTS, &exists);
+#else
+    php_stat(ZSTR_VAL(file), ZSTR_LEN(file), FS_EXISTS, &exists);
+#endif
+    check();
+    if (Z_TYPE(exists) != IS_TRUE) return Value(false);
+    // The class file runs in its own variable scope, with the loader as $this.
+    Value ignored;
+    bool opened = require_isolated(file, Z_OBJ_P(self), nullptr, ignored);
+    check();
+    return opened ? Value(true) : Value();
+}
+
+// loadMappedFile(prefix, relativeClass) of the loader itself.
+void load_mapped_file(zval* self, zend_string* prefix, zend_string* relative_class, zval* return_value) {
+    Value prefixes = prop(self, qon::names::prefixes);
+    if (!prefixes.is_array()) RETURN_FALSE;
+    // A copy of the list: the file run by requireFile may add namespaces.
+    Value dirs(find(prefixes.arr(), std::string_view(ZSTR_VAL(prefix), ZSTR_LEN(prefix))));
+    if (!dirs.is_array()) RETURN_FALSE;
+
+    std::string relative(ZSTR_VAL(relative_class), ZSTR_LEN(relative_class));
+    for (char& c : relative) {
+        if (c == '\\') c = '/';
+    }
+    relative += ".php";
+
+    Value loaded;
+    each(dirs.z(), [&](const Value&, const Value& dir) {
+        Value dir_text = dir.to_string();
+        std::string file(dir_text.sv());
+        file += relative;
+        Value path{std::string_view(file)};
+        Value required = call_own(self, own_require_file, [&] { return require_file(self, path.str()); }, path);
+        if (required.truthy()) {
+            loaded = std::move(path);
+            return false;
+        }
+        return true;
+    });
+    if (loaded.is_null()) RETURN_FALSE;
+    std::move(loaded).ret(return_value);
 }
 
 }  // namespace
@@ -178,33 +239,7 @@ QON_METHOD(Qon_Loader, loadMappedFile) {
         Z_PARAM_STR(prefix)
         Z_PARAM_STR(relative_class)
     ZEND_PARSE_PARAMETERS_END();
-
-    Value prefixes = prop(ZEND_THIS, qon::names::prefixes);
-    if (!prefixes.is_array()) RETURN_FALSE;
-    // A copy of the list: the file run by requireFile may add namespaces.
-    Value dirs(find(prefixes.arr(), std::string_view(ZSTR_VAL(prefix), ZSTR_LEN(prefix))));
-    if (!dirs.is_array()) RETURN_FALSE;
-
-    std::string relative(ZSTR_VAL(relative_class), ZSTR_LEN(relative_class));
-    for (char& c : relative) {
-        if (c == '\\') c = '/';
-    }
-    relative += ".php";
-
-    Value loaded;
-    each(dirs.z(), [&](const Value&, const Value& dir) {
-        Value dir_text = dir.to_string();
-        std::string file(dir_text.sv());
-        file += relative;
-        Value path{std::string_view(file)};
-        if (call(ZEND_THIS, "requireFile", path).truthy()) {
-            loaded = std::move(path);
-            return false;
-        }
-        return true;
-    });
-    if (loaded.is_null()) RETURN_FALSE;
-    std::move(loaded).ret(return_value);
+    load_mapped_file(ZEND_THIS, prefix, relative_class, return_value);
 }
 
 QON_METHOD(Qon_Loader, requireFile) {
@@ -212,11 +247,7 @@ QON_METHOD(Qon_Loader, requireFile) {
     ZEND_PARSE_PARAMETERS_START(1, 1)
         Z_PARAM_STR(file)
     ZEND_PARSE_PARAMETERS_END();
-    if (!call_function("file_exists", Value(file)).truthy()) RETURN_FALSE;
-    // The class file runs in its own variable scope, with the loader as $this.
-    qon::Value ignored;
-    if (!qon::require_isolated(file, Z_OBJ_P(ZEND_THIS), nullptr, ignored)) RETURN_NULL();
-    RETURN_TRUE;
+    require_file(ZEND_THIS, file).ret(return_value);
 }
 
 namespace qon {
@@ -224,6 +255,7 @@ namespace qon {
 QON_CLASS(Loader) {
     array_initialiser(ce::Loader, {"prefixes"});
     own_load_mapped_file.init(ce::Loader, "loadMappedFile");
+    own_require_file.init(ce::Loader, "requireFile");
 }
 
 }  // namespace qon

@@ -9,6 +9,9 @@
 #include "support/qon.h"
 #include "support/accessors.h"
 #include "support/exception.h"
+#include "di.h"
+#include "response.h"
+#include "response/headers.h"
 
 extern "C" {
 #include "ext/json/php_json.h"
@@ -21,6 +24,13 @@ using qon::Value;
 
 // getMessages, which getMessage consults.
 qon::OwnMethod own_get_messages;
+
+// The methods the response's own steps reach by name: its getMessage, and
+// Qon\Arr's constructor and set on the header bag it makes.
+qon::OwnMethod own_get_message, arr_construct, arr_set;
+qon::DeclaredProp arr_data;
+
+Value message_for(zval* self, zend_long code);
 
 // The reason-phrase table, in the order getMessages() returns it.
 const struct {
@@ -112,7 +122,8 @@ bool status_between(zval* self, zend_long lower, zend_long upper) {
     return zend_compare(qon::prop(self, qon::names::status).z(), hi.z()) < 0;
 }
 
-Value default_container() { return qon::call_static(qon::ce::Di, "fetch"); }
+// Qon\Di::fetch(), which no subclass replaces for this call.
+Value default_container() { return Value(qon::di_default()); }
 
 // A location built from the base URI must never name another host: a
 // leading run of slashes and backslashes (with the tabs and line breaks that
@@ -147,7 +158,12 @@ void append_text(smart_str& out, const Value& value) {
 Value status_line(zval* self, bool cgi) {
     Value version = cgi ? Value() : qon::call(self, "getProtocolVersion");
     Value status = qon::prop(self, qon::names::status);
-    Value message = qon::call(self, "getMessage", qon::prop(self, qon::names::status));
+    Value code = qon::prop(self, qon::names::status);
+    // An integer code reaches the own getMessage as it is; any other value
+    // goes by name, for the engine's conversion of the argument.
+    Value message = code.is_long()
+        ? qon::call_own(self, own_get_message, [&] { return message_for(self, code.lval()); }, code)
+        : qon::call(self, "getMessage", code);
     smart_str out = {};
     if (cgi) {
         smart_str_appends(&out, "Status: ");
@@ -196,11 +212,18 @@ QON_METHOD(Qon_Http_Response, __construct) {
     ZEND_PARSE_PARAMETERS_END();
     Value headers;
     object_init_ex(headers.z(), qon::ce::Http_Response_Headers);
-    qon::call(headers, "__construct");
+    qon::call_own(headers.z(), arr_construct, [&] { arr_data.set(headers.obj(), Value::array().z()); });
     qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::names::headers, headers);
     qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::names::status, Value(status));
     qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::names::body, Value(body));
-    qon::call(bag(ZEND_THIS), "set", Value("Content-Type"), Value("text/html"));
+    Value held = bag(ZEND_THIS), name("Content-Type"), type("text/html");
+    qon::call_own(
+        held.z(), arr_set,
+        [&] {
+            qon::PropTable table(held.z(), arr_data);
+            qon::kv::set(table, name.str(), type.z());
+        },
+        name, type);
 }
 
 QON_METHOD(Qon_Http_Response, getHeaders) {
@@ -285,21 +308,30 @@ QON_METHOD(Qon_Http_Response, finalize) {
 
 QON_METHOD(Qon_Http_Response, send) {
     ZEND_PARSE_PARAMETERS_NONE();
-    if (qon::call_function("headers_sent").truthy()) {
-        qon::return_this(ZEND_THIS, return_value);
+    qon::response_send(ZEND_THIS, return_value);
+}
+
+namespace qon {
+
+void response_send(zval* self, zval* return_value) {
+    if (call_function("headers_sent").truthy()) {
+        return_this(self, return_value);
         return;
     }
     zval* sapi = zend_get_constant_str(ZEND_STRL("PHP_SAPI"));
     bool cgi = sapi && Z_TYPE_P(sapi) == IS_STRING && Z_STRLEN_P(sapi) >= 3 && strncmp(Z_STRVAL_P(sapi), "cgi", 3) == 0;
-    qon::call_function("header", status_line(ZEND_THIS, cgi));
+    call_function("header", status_line(self, cgi));
     Value di = default_container();
-    if (qon::call(di, "has", Value("session")).truthy() && !qon::call(ZEND_THIS, "isRedirect").truthy()) {
-        Value session = qon::call(di, "get", Value("session"));
-        qon::call(session, "remove", Value("_redirects"));
+    Value session_name("session");
+    if (di_call_has(di.z(), session_name.str()).truthy() && !call(self, "isRedirect").truthy()) {
+        Value session = call(di, "get", session_name);
+        call(session, "remove", Value("_redirects"));
     }
-    qon::call(bag(ZEND_THIS), "send");
-    qon::return_this(ZEND_THIS, return_value);
+    headers_call_send(bag(self));
+    return_this(self, return_value);
 }
+
+}  // namespace qon
 
 QON_METHOD(Qon_Http_Response, redirect) {
     zend_string* location = nullptr;
@@ -391,14 +423,21 @@ QON_METHOD(Qon_Http_Response, getMessage) {
         Z_PARAM_OPTIONAL
         Z_PARAM_LONG(code)
     ZEND_PARSE_PARAMETERS_END();
-    if (own_get_messages.kept_by(ZEND_THIS)) {
+    message_for(ZEND_THIS, code).ret(return_value);
+}
+
+namespace {
+
+// getMessage(code) of the response itself.
+Value message_for(zval* self, zend_long code) {
+    if (own_get_messages.kept_by(self)) {
         // The response's own table: the phrase is read from it in place.
         for (const auto& row : reason_phrases) {
-            if (row.code == code) RETURN_STRING(row.phrase);
+            if (row.code == code) return Value(row.phrase);
         }
-        RETURN_EMPTY_STRING();
+        return Value(std::string_view());
     }
-    Value table = qon::call(ZEND_THIS, "getMessages");
+    Value table = qon::call(self, "getMessages");
     Value key(code);
     Value entry;
     if (table.is_array()) {
@@ -406,11 +445,13 @@ QON_METHOD(Qon_Http_Response, getMessage) {
     } else if (table.instance_of(zend_ce_arrayaccess)) {
         if (qon::call(table, "offsetExists", key).truthy()) entry = qon::call(table, "offsetGet", key);
     }
-    if (!entry.truthy()) RETURN_EMPTY_STRING();
+    if (!entry.truthy()) return Value(std::string_view());
     Value text = entry.to_string();
     qon::check();
-    std::move(text).ret(return_value);
+    return text;
 }
+
+}  // namespace
 
 QON_METHOD(Qon_Http_Response, getMessages) {
     ZEND_PARSE_PARAMETERS_NONE();
@@ -946,6 +987,12 @@ QON_METHOD(Qon_Http_Response, xmlEncode) {
 
 namespace qon {
 
-QON_CLASS(Http_Response, ce::Http_Response_ResponseInterface) { own_get_messages.init(ce::Http_Response, "getMessages"); }
+QON_CLASS(Http_Response, ce::Http_Response_ResponseInterface) {
+    own_get_messages.init(ce::Http_Response, "getMessages");
+    own_get_message.init(ce::Http_Response, "getMessage");
+    arr_construct.init(ce::Arr, "__construct");
+    arr_set.init(ce::Arr, "set");
+    arr_data.init(ce::Arr, names::data);
+}
 
 }  // namespace qon

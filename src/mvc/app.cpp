@@ -10,6 +10,8 @@
 #include "dispatcher.h"
 #include "di.h"
 #include "http/request.h"
+#include "http/response.h"
+#include "router.h"
 #include "app_arginfo.h"
 
 extern "C" {
@@ -35,6 +37,10 @@ qon::Value dispatcher_get(const qon::Value& dispatcher, const qon::OwnMethod& me
     }
     return qon::call(dispatcher, method.name());
 }
+
+// The response's getBody and send: run directly while the object's class
+// keeps the framework's own.
+qon::OwnMethod own_response_get_body, own_response_send;
 
 bool is_response(const qon::Value& v) { return v.instance_of(qon::ce::Http_Response_ResponseInterface); }
 
@@ -108,7 +114,8 @@ QON_METHOD(Qon_Mvc_App, __construct) {
     ZEND_PARSE_PARAMETERS_END();
     qon::Value container(di);
     qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::names::di, container);
-    qon::call(container, "set", qon::Value("app"), qon::Value(ZEND_THIS));
+    qon::Value app(ZEND_THIS), name("app");
+    qon::di_call_set(container.z(), name.str(), app.z());
 }
 
 QON_METHOD(Qon_Mvc_App, handle) {
@@ -136,7 +143,20 @@ QON_METHOD(Qon_Mvc_App, handle) {
     }
 
     qon::Value router = qon::service(di.z(), qon::names::router);
-    qon::Value result = qon::call(router, "handle", method, uri);
+    // The own handle takes ?string arguments; other values go by name, for
+    // the engine's conversion (or TypeError).
+    auto text_or_null = [](const qon::Value& v) { return v.is_null() || v.is_string(); };
+    qon::Value result = text_or_null(method) && text_or_null(uri)
+        ? qon::call_own(
+              router.z(), qon::mvc_router_handle,
+              [&] {
+                  qon::Value route;
+                  qon::router_handle(router.z(), method.is_null() ? nullptr : method.str(),
+                                     uri.is_null() ? nullptr : uri.str(), route.z());
+                  return route;
+              },
+              method, uri)
+        : qon::call(router, "handle", method, uri);
     qon::Value dispatcher = qon::service(di.z(), qon::names::dispatcher);
     apply_hook(di, hook_after_router, result);
 
@@ -158,7 +178,11 @@ QON_METHOD(Qon_Mvc_App, handle) {
         dispatcher_set(dispatcher, a.set_action, qon::names::action, route_value("action"));
         dispatcher_set(dispatcher, a.set_params, qon::names::params, route_value("params"));
 
-        result = qon::call(dispatcher, "dispatch");
+        result = qon::call_own(dispatcher.z(), qon::mvc_dispatcher_dispatch, [&] {
+            qon::Value dispatched;
+            qon::mvc_dispatch(dispatcher.z(), dispatched.z());
+            return dispatched;
+        });
         qon::Value returned = dispatcher_get(dispatcher, a.get_returned_value, qon::names::returnedValue);
         if (is_response(returned)) result = returned;
         apply_hook(di, hook_after_dispatch, result);
@@ -173,13 +197,17 @@ QON_METHOD(Qon_Mvc_App, handle) {
             // not shown.
             bool ended = dispatcher.instance_of(qon::ce::Dispatcher) &&
                          qon::prop(dispatcher.obj(), qon::names::endedByBefore).truthy();
-            if (!ended && qon::prop(self, qon::names::autoRender).truthy() && qon::call(response, "getBody").is_null()) {
+            if (!ended && qon::prop(self, qon::names::autoRender).truthy() && qon::call_own(response.z(), own_response_get_body, [&] { return qon::prop(response.obj(), qon::names::body); }).is_null()) {
                 render(view, dispatcher, response);
             }
         }
     }
     apply_hook(di, hook_after_handle, response);
-    qon::call(response, "send").ret(return_value);
+    qon::call_own(response.z(), own_response_send, [&] {
+        qon::Value sent;
+        qon::response_send(response.z(), sent.z());
+        return sent;
+    }).ret(return_value);
 }
 
 QON_METHOD(Qon_Mvc_App, addModule) {
@@ -201,6 +229,8 @@ QON_CLASS(Mvc_App, extends(ce::Di_Access)) {
     hook_after_router = intern("app.after.router.handle");
     hook_after_dispatch = intern("app.after.dispatcher.dispatch");
     hook_after_handle = intern("app.after.handle");
+    own_response_get_body.init(ce::Http_Response, "getBody");
+    own_response_send.init(ce::Http_Response, "send");
 }
 
 }  // namespace qon

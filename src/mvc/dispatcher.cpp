@@ -14,7 +14,7 @@ namespace {
 
 constexpr zend_long redirect_code = 5;
 
-qon::OwnMethod own_get_active_method;
+qon::OwnMethod own_get_active_method, response_get_redirects, response_get_loops;
 
 }  // namespace
 
@@ -62,24 +62,33 @@ QON_METHOD(Qon_Mvc_Dispatcher, getActiveMethod) {
 
 QON_METHOD(Qon_Mvc_Dispatcher, dispatch) {
     ZEND_PARSE_PARAMETERS_NONE();
-    zval* self = ZEND_THIS;
-    qon::Value result;
-    qon::dispatch_loop(self, result.z());
-    qon::check();
-    qon::Value di = qon::prop(Z_OBJ_P(self), qon::names::di);
-    qon::Value response = qon::service(di.z(), qon::names::response);
-    qon::Value redirects = qon::call(response, "getRedirects");
-    qon::Value loops = qon::call(response, "getLoops");
-    if (zend_compare(redirects.z(), loops.z()) <= 0) return std::move(result).ret(return_value);
-    if (qon::prop(Z_OBJ_P(self), qon::names::silent).truthy()) return qon::silent_answer(response, 310).ret(return_value);
-    qon::throw_exception(qon::Value("This Webpage has a redirect loop"), redirect_code);
+    qon::mvc_dispatch(ZEND_THIS, return_value);
 }
 
 namespace qon {
 
+OwnMethod mvc_dispatcher_dispatch;
+
+void mvc_dispatch(zval* self, zval* return_value) {
+    Value result;
+    dispatch_loop(self, result.z());
+    check();
+    Value di = prop(Z_OBJ_P(self), names::di);
+    Value response = service(di.z(), names::response);
+    // The response's own getters read the properties.
+    Value redirects = call_own(response.z(), response_get_redirects, [&] { return prop(response.obj(), names::redirects); });
+    Value loops = call_own(response.z(), response_get_loops, [&] { return prop(response.obj(), names::loops); });
+    if (zend_compare(redirects.z(), loops.z()) <= 0) return std::move(result).ret(return_value);
+    if (prop(Z_OBJ_P(self), names::silent).truthy()) return silent_answer(response, 310).ret(return_value);
+    throw_exception(Value("This Webpage has a redirect loop"), redirect_code);
+}
+
 QON_CLASS(Mvc_Dispatcher, extends(ce::Dispatcher)) {
     own_get_active_method.init(ce::Mvc_Dispatcher, "getActiveMethod");
     mvc_dispatcher_set_method.init(ce::Mvc_Dispatcher, "setMethod");
+    mvc_dispatcher_dispatch.init(ce::Mvc_Dispatcher, "dispatch");
+    response_get_redirects.init(ce::Http_Response, "getRedirects");
+    response_get_loops.init(ce::Http_Response, "getLoops");
     add_active_method(ActiveMethod{own_get_active_method, ::active_method});
 }
 

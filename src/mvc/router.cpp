@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "support/qon.h"
+#include "router.h"
 #include "support/accessors.h"
 #include "mvc/route.h"
 #include "mvc/routing.h"
@@ -203,7 +204,14 @@ QON_METHOD(Qon_Mvc_Router, handle) {
         Z_PARAM_STR_OR_NULL(method)
         Z_PARAM_STR_OR_NULL(uri)
     ZEND_PARSE_PARAMETERS_END();
-    zval* self = ZEND_THIS;
+    qon::router_handle(ZEND_THIS, method, uri, return_value);
+}
+
+namespace qon {
+
+OwnMethod mvc_router_handle;
+
+void router_handle(zval* self, zend_string* method, zend_string* uri, zval* return_value) {
     zend_object* obj = Z_OBJ_P(self);
     qon::Value request_method = as_string(method);
     qon::Value path = normalise(uri);
@@ -237,6 +245,8 @@ QON_METHOD(Qon_Mvc_Router, handle) {
     qon::set_prop(obj, qon::names::route, w.name);
     qon::routing::keep_result(obj, request_method, module, handler, action, params, return_value);
 }
+
+}  // namespace qon
 
 QON_METHOD(Qon_Mvc_Router, match) {
     zend_string* uri = nullptr;
@@ -277,6 +287,9 @@ QON_METHOD(Qon_Mvc_Router, uri) {
 
 namespace qon {
 
-QON_CLASS(Mvc_Router) { array_initialiser(ce::Mvc_Router, {"routes", "params"}); }
+QON_CLASS(Mvc_Router) {
+    array_initialiser(ce::Mvc_Router, {"routes", "params"});
+    mvc_router_handle.init(ce::Mvc_Router, "handle");
+}
 
 }  // namespace qon

@@ -19,6 +19,15 @@ $t->log = [];
 $t->addNamespace('', 'top');
 var_dump(class_exists('Plain'), $t->log);
 
+// Only requireFile overridden: the loader's own loadMappedFile still reaches it.
+class Files extends Qon\Loader {
+    public $log = [];
+    protected function requireFile($file) { $this->log[] = $file; return str_starts_with($file, 'b/'); }
+}
+$f = new Files(['N' => 'a']);
+$f->addNamespace('N', 'b');
+var_dump($f->loadClass('N\\K'), implode(' ', $f->log));
+
 // A file that cannot be opened yields null without a warning.
 class Open extends Qon\Loader { function try($f) { return $this->requireFile($f); } }
 $dir = sys_get_temp_dir() . '/qon-loader-dir-' . getmypid();
@@ -47,5 +56,7 @@ array(2) {
   [1]=>
   string(13) "top/Plain.php"
 }
+string(7) "b/K.php"
+string(15) "a/K.php b/K.php"
 NULL
 bool(false)

@@ -1,11 +1,12 @@
 // Qon\Http\Response\Headers: the response's header bag, name => value in
 // insertion order, sent through PHP's header().
 #include "support/qon.h"
+#include "headers.h"
 #include "headers_arginfo.h"
 
 namespace {
 
-qon::OwnMethod arr_get_iterator, arr_get_data;
+qon::OwnMethod arr_get_iterator, arr_get_data, own_send;
 
 // A value that stands for "no value": the entry is then a complete header
 // line of its own and is sent as the bare name.  Numeric zeros are real
@@ -38,16 +39,14 @@ void send_entry(const qon::Value& name, const qon::Value& value) {
     qon::call_function("header", l, replace);
 }
 
-}  // namespace
-
-QON_METHOD(Qon_Http_Response_Headers, send) {
-    ZEND_PARSE_PARAMETERS_NONE();
-    if (qon::call_function("headers_sent").truthy()) RETURN_FALSE;
+// send() of the bag itself: every entry through header(), unless headers
+// were sent already.
+bool send_all(zval* self) {
+    if (qon::call_function("headers_sent").truthy()) return false;
     auto emit = [](const qon::Value& name, const qon::Value& value) {
         send_entry(name, value);
         return true;
     };
-    zval* self = ZEND_THIS;
     // Qon\Arr's own iterator walks what its own getData() gives: `data`.
     qon::Value entries = qon::call_own(self, arr_get_iterator, [&] {
         qon::Value data = qon::prop(self, qon::names::data);
@@ -55,7 +54,14 @@ QON_METHOD(Qon_Http_Response_Headers, send) {
         return qon::call(self, "getIterator");
     });
     qon::each(entries.z(), emit);
-    RETURN_TRUE;
+    return true;
+}
+
+}  // namespace
+
+QON_METHOD(Qon_Http_Response_Headers, send) {
+    ZEND_PARSE_PARAMETERS_NONE();
+    RETURN_BOOL(send_all(ZEND_THIS));
 }
 
 namespace qon {
@@ -63,6 +69,12 @@ namespace qon {
 QON_CLASS(Http_Response_Headers, extends(ce::Arr), ce::Http_Response_HeadersInterface) {
     arr_get_iterator.init(ce::Arr, "getIterator");
     arr_get_data.init(ce::Arr, "getData");
+    own_send.init(ce::Http_Response_Headers, "send");
+}
+
+Value headers_call_send(const Value& headers) {
+    zval* bag = const_cast<zval*>(headers.z());
+    return call_own(bag, own_send, [&] { return Value(send_all(bag)); });
 }
 
 }  // namespace qon
