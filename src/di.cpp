@@ -787,7 +787,6 @@ Value di_call_build(const zval* container, const Value& name, zend_class_entry* 
     return call(container, "build", name);
 }
 
-
 void di_call_apply_hook(const zval* container, zend_string* name, const Value& args) {
     zval* self = const_cast<zval*>(container);
     call_own(self, own_apply_hook, [&] { apply_hooks(self, name, args.is_array() ? args.arr() : nullptr, nullptr); },

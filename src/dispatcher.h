@@ -4,6 +4,8 @@
 #pragma once
 
 #include "support/own.h"
+#include "support/props.h"
+#include "support/call.h"
 #include "support/errors.h"
 #include "support/value.h"
 
@@ -42,6 +44,25 @@ struct DispatcherAccessors {
     OwnMethod get_handler, get_action, get_params, get_returned_value;
 };
 extern DispatcherAccessors dispatcher_accessors;
+
+// A dispatcher setter or getter as the front controllers call it: the
+// property directly while the dispatcher's class keeps the framework's own
+// method, by name otherwise (which also reports a dispatcher that is no
+// object, or lacks the method).
+inline void dispatcher_set(const Value& dispatcher, const OwnMethod& method, zend_string* prop, const Value& value) {
+    if (dispatcher.is_object()) {
+        call_own(dispatcher.z(), method, [&] { set_prop(dispatcher.obj(), prop, value); }, value);
+    } else {
+        call(dispatcher, method.name(), value);
+    }
+}
+
+inline Value dispatcher_get(const Value& dispatcher, const OwnMethod& method, zend_string* prop) {
+    if (dispatcher.is_object()) {
+        return call_own(dispatcher.z(), method, [&] { return qon::prop(dispatcher.obj(), prop); });
+    }
+    return call(dispatcher, method.name());
+}
 
 // Qon\Mvc\Dispatcher's own setMethod.
 extern OwnMethod mvc_dispatcher_set_method;

@@ -17,18 +17,6 @@ extern "C" {
 
 namespace {
 
-// The dispatcher's setter, directly while its class keeps Qon\Dispatcher's
-// own, by name otherwise (which also reports a dispatcher that is no
-// object, or lacks the method).
-void dispatcher_set(const qon::Value& dispatcher, const qon::OwnMethod& method, zend_string* prop,
-                    const qon::Value& value) {
-    if (dispatcher.is_object()) {
-        qon::call_own(dispatcher.z(), method, [&] { qon::set_prop(dispatcher.obj(), prop, value); }, value);
-    } else {
-        qon::call(dispatcher, method.name(), value);
-    }
-}
-
 // One element of the route result: an array by key (a missing key is the
 // engine's notice and null), an ArrayAccess object through offsetGet, and
 // anything else a notice and null.
@@ -87,11 +75,11 @@ QON_METHOD(Qon_Cli_Console, handle) {
     qon::Value dispatcher = qon::service(di.z(), qon::names::dispatcher);
 
     auto& a = qon::dispatcher_accessors;
-    dispatcher_set(dispatcher, a.set_modules, qon::names::modules, qon::prop(self, qon::names::modules));
-    dispatcher_set(dispatcher, a.set_module, qon::names::module, route_value(route, "module"));
-    dispatcher_set(dispatcher, a.set_handler, qon::names::handler, route_value(route, "handler"));
-    dispatcher_set(dispatcher, a.set_action, qon::names::action, route_value(route, "action"));
-    dispatcher_set(dispatcher, a.set_params, qon::names::params, route_value(route, "params"));
+    qon::dispatcher_set(dispatcher, a.set_modules, qon::names::modules, qon::prop(self, qon::names::modules));
+    qon::dispatcher_set(dispatcher, a.set_module, qon::names::module, route_value(route, "module"));
+    qon::dispatcher_set(dispatcher, a.set_handler, qon::names::handler, route_value(route, "handler"));
+    qon::dispatcher_set(dispatcher, a.set_action, qon::names::action, route_value(route, "action"));
+    qon::dispatcher_set(dispatcher, a.set_params, qon::names::params, route_value(route, "params"));
     qon::call(dispatcher, "dispatch").ret(return_value);
 }
 

@@ -20,24 +20,6 @@ extern "C" {
 
 namespace {
 
-// Setters and getters of the dispatcher: direct while its class keeps the
-// framework's own, by name otherwise.
-void dispatcher_set(const qon::Value& dispatcher, const qon::OwnMethod& method, zend_string* prop,
-                    const qon::Value& value) {
-    if (dispatcher.is_object()) {
-        qon::call_own(dispatcher.z(), method, [&] { qon::set_prop(dispatcher.obj(), prop, value); }, value);
-    } else {
-        qon::call(dispatcher, method.name(), value);
-    }
-}
-
-qon::Value dispatcher_get(const qon::Value& dispatcher, const qon::OwnMethod& method, zend_string* prop) {
-    if (dispatcher.is_object()) {
-        return qon::call_own(dispatcher.z(), method, [&] { return qon::prop(dispatcher.obj(), prop); });
-    }
-    return qon::call(dispatcher, method.name());
-}
-
 // The response's getBody and send: run directly while the object's class
 // keeps the framework's own.
 qon::OwnMethod own_response_get_body, own_response_send;
@@ -82,13 +64,13 @@ void render(const qon::Value& view, const qon::Value& dispatcher, const qon::Val
         if (!qon::call(view, "getFile").truthy()) {
             qon::call(view, "setSilent", qon::Value(true));
             auto& a = qon::dispatcher_accessors;
-            qon::Value handler = qon::text(dispatcher_get(dispatcher, a.get_handler, qon::names::handler));
-            qon::Value action = qon::text(dispatcher_get(dispatcher, a.get_action, qon::names::action));
+            qon::Value handler = qon::text(qon::dispatcher_get(dispatcher, a.get_handler, qon::names::handler));
+            qon::Value action = qon::text(qon::dispatcher_get(dispatcher, a.get_action, qon::names::action));
             qon::Value file = qon::Value::adopt_str(zend_string_concat3(
                 Z_STRVAL_P(handler.z()), Z_STRLEN_P(handler.z()), "/", 1, Z_STRVAL_P(action.z()), Z_STRLEN_P(action.z())));
             qon::call(view, "setFile", file);
         }
-        if (!qon::call(view, "count").truthy()) qon::call(view, "merge", dispatcher_get(dispatcher, qon::dispatcher_accessors.get_params, qon::names::params));
+        if (!qon::call(view, "count").truthy()) qon::call(view, "merge", qon::dispatcher_get(dispatcher, qon::dispatcher_accessors.get_params, qon::names::params));
         qon::call(view, "setContent", qon::call(view, "render"));
     }
     qon::Value main = qon::call(view, "getMainView");
@@ -171,19 +153,19 @@ QON_METHOD(Qon_Mvc_App, handle) {
             return qon::Value();
         };
         auto& a = qon::dispatcher_accessors;
-        dispatcher_set(dispatcher, a.set_modules, qon::names::modules, qon::prop(self, qon::names::modules));
-        dispatcher_set(dispatcher, qon::mvc_dispatcher_set_method, qon::names::method, method);
-        dispatcher_set(dispatcher, a.set_module, qon::names::module, route_value("module"));
-        dispatcher_set(dispatcher, a.set_handler, qon::names::handler, route_value("handler"));
-        dispatcher_set(dispatcher, a.set_action, qon::names::action, route_value("action"));
-        dispatcher_set(dispatcher, a.set_params, qon::names::params, route_value("params"));
+        qon::dispatcher_set(dispatcher, a.set_modules, qon::names::modules, qon::prop(self, qon::names::modules));
+        qon::dispatcher_set(dispatcher, qon::mvc_dispatcher_set_method, qon::names::method, method);
+        qon::dispatcher_set(dispatcher, a.set_module, qon::names::module, route_value("module"));
+        qon::dispatcher_set(dispatcher, a.set_handler, qon::names::handler, route_value("handler"));
+        qon::dispatcher_set(dispatcher, a.set_action, qon::names::action, route_value("action"));
+        qon::dispatcher_set(dispatcher, a.set_params, qon::names::params, route_value("params"));
 
         result = qon::call_own(dispatcher.z(), qon::mvc_dispatcher_dispatch, [&] {
             qon::Value dispatched;
             qon::mvc_dispatch(dispatcher.z(), dispatched.z());
             return dispatched;
         });
-        qon::Value returned = dispatcher_get(dispatcher, a.get_returned_value, qon::names::returnedValue);
+        qon::Value returned = qon::dispatcher_get(dispatcher, a.get_returned_value, qon::names::returnedValue);
         if (is_response(returned)) result = returned;
         apply_hook(di, hook_after_dispatch, result);
 
