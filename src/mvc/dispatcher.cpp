@@ -25,27 +25,39 @@ OwnMethod mvc_dispatcher_set_method;
 namespace {
 
 // The lower-cased HTTP method, the action with an upper-case first letter
-// and the action suffix, when the active handler has a method of that
-// name; otherwise the base name (action and suffix).
-qon::Value active_method(zval* self) {
-    zend_object* obj = Z_OBJ_P(self);
-    qon::Value method = qon::text(qon::prop(obj, qon::names::method));
-    qon::Value action = qon::text(qon::prop(obj, qon::names::action));
-    qon::Value suffix = qon::text(qon::prop(obj, qon::names::actionSuffix));
-    std::string_view m = method.sv(), a = action.sv(), s = suffix.sv();
+// and the action suffix, when `handler` has a method of that name.
+bool prefixed_method(const qon::Value& handler, std::string_view m, std::string_view a, std::string_view s,
+                     qon::Value& name) {
     zend_string* candidate = zend_string_alloc(m.size() + a.size() + s.size(), 0);
     char* out = ZSTR_VAL(candidate);
     for (char c : m) *out++ = zend_tolower_ascii(c);
     for (size_t i = 0; i < a.size(); ++i) *out++ = i == 0 ? zend_toupper_ascii(a[0]) : a[i];
     memcpy(out, s.data(), s.size());
     out[s.size()] = '\0';
-    qon::Value name = qon::Value::adopt_str(candidate);
+    name = qon::Value::adopt_str(candidate);
+    if (!handler.is_object()) return false;
+    zend_string* lc = zend_string_tolower(candidate);
+    zend_function* fn = qon::find_method_lc(handler.z(), lc);
+    zend_string_release(lc);
+    return fn != nullptr;
+}
+
+// The action method for the request's HTTP method: the prefixed name when
+// the active handler has it; for HEAD without a head... method, the one GET
+// would run (HEAD is GET without the body, which the web server drops);
+// otherwise the base name (action and suffix).
+qon::Value active_method(zval* self) {
+    zend_object* obj = Z_OBJ_P(self);
+    qon::Value method = qon::text(qon::prop(obj, qon::names::method));
+    qon::Value action = qon::text(qon::prop(obj, qon::names::action));
+    qon::Value suffix = qon::text(qon::prop(obj, qon::names::actionSuffix));
+    std::string_view m = method.sv(), a = action.sv(), s = suffix.sv();
     qon::Value handler = qon::prop(obj, qon::names::activeHandler);
-    if (handler.is_object()) {
-        zend_string* lc = zend_string_tolower(candidate);
-        zend_function* fn = qon::find_method_lc(handler.z(), lc);
-        zend_string_release(lc);
-        if (fn) return name;
+    qon::Value name;
+    if (prefixed_method(handler, m, a, s, name)) return name;
+    if (m.size() == 4 && zend_binary_strcasecmp(m.data(), m.size(), "head", 4) == 0 &&
+        prefixed_method(handler, "get", a, s, name)) {
+        return name;
     }
     return qon::Value::adopt_str(zend_string_concat2(a.data(), a.size(), s.data(), s.size()));
 }

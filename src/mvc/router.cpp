@@ -160,8 +160,12 @@ QON_METHOD(Qon_Mvc_Router, cache) {
     qon::Value source = qon::routing::cache_source(routes.z());
     std::string why = qon::routing::write_atomically(std::string(ZSTR_VAL(file), ZSTR_LEN(file)), source.sv());
     qon::check();
+    // A cache that cannot be written is reported, and the routes in memory
+    // keep serving: a warning and false, never success.
     if (!why.empty()) {
-        qon::fail("Unable to write the route cache %s: %s", file, std::string_view(why));
+        zend_error(E_WARNING, "Unable to write the route cache %s: %s", ZSTR_VAL(file), why.c_str());
+        qon::check();
+        RETURN_FALSE;
     }
     RETURN_TRUE;
 }

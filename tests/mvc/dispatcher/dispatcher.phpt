@@ -1,5 +1,5 @@
 --TEST--
-Qon\Mvc\Dispatcher: controller naming, the HTTP-method action prefix with its fallback, and the redirect-loop guard
+Qon\Mvc\Dispatcher: controller naming, the HTTP-method action prefix with its fallbacks (HEAD to GET), and the redirect-loop guard
 --FILE--
 <?php
 namespace Controllers;
@@ -7,13 +7,16 @@ class ItemController extends \Qon\Mvc\Controller {
     public function getShowAction($id) { return "get show $id"; }
     public function showAction($id) { return "show $id"; }
     public function saveAction() { return "save"; }
+    public function headSaveAction() { return "head save"; }
     public function indexAction() { return "index"; }
 }
 namespace Main;
 $di = new \Qon\Di;
 $d = new \Qon\Mvc\Dispatcher;
 echo $d->getHandlers(), " ", $d->getHandlerSuffix(), " ", \Qon\Mvc\Dispatcher::REDIRECT_CYCLIC, "\n";
-foreach ([["GET", "show"], ["POST", "show"], ["post", "save"], [null, "index"], ["GET", "user-list"], ["HEAD", "show"]] as [$m, $a]) {
+foreach ([["GET", "show"], ["POST", "show"], ["post", "save"], [null, "index"], ["GET", "user-list"],
+          // HEAD runs its own action, else the one GET would run.
+          ["HEAD", "show"], ["head", "save"], ["Head", "index"], ["HEAD", "user-list"]] as [$m, $a]) {
     $d = new \Qon\Mvc\Dispatcher;
     $d->setMethod($m)->setHandler("item")->setAction($a)->setParams([7]);
     try {
@@ -52,7 +55,10 @@ Controllers Controller 5
 'post' save -> saveAction: save
 NULL index -> IndexAction: index
 'GET' user-list -> user-listAction: 3 Action 'user-list' was not found on handler 'item'
-'HEAD' show -> showAction: show 7
+'HEAD' show -> getShowAction: get show 7
+'head' save -> headSaveAction: head save
+'Head' index -> indexAction: index
+'HEAD' user-list -> user-listAction: 3 Action 'user-list' was not found on handler 'item'
 16: Controllers\ItemController
 17: 5 This Webpage has a redirect loop, action ran: index
 bool(true)

@@ -1,5 +1,5 @@
 --TEST--
-Qon\Mvc\Router::cache: the table written atomically as exported PHP; failures are reported and leave no partial file
+Qon\Mvc\Router::cache: the table written atomically as exported PHP; a cache that cannot be written gives the warning and false, leaves no partial file, and the routes keep working
 --FILE--
 <?php
 $dir = sys_get_temp_dir() . "/qon-router-cache-test";
@@ -39,6 +39,12 @@ var_dump(filetype("$dir/pipe"));
 unlink("$dir/pipe");
 $try("NUL byte", fn() => $r->cache("$dir/a\0b"));
 $try("relative name", fn() => (chdir($dir) && $r->cache("rel.php")) ? filesize("$dir/rel.php") > 0 : false);
+// The routes in memory still serve requests after a failed write.
+$try("handle after failures", fn() => $r->handle("GET", "/it's/'\\'"));
+// An error handler that makes exceptions of warnings sees this one too.
+set_error_handler(function ($no, $msg) { throw new ErrorException($msg, 0, $no); });
+$try("warning as exception", fn() => $r->cache("$dir/none/routes.php"));
+restore_error_handler();
 
 ini_set("open_basedir", "$dir/taken");
 $try("outside open_basedir", fn() => $r->cache("$dir/routes.php"));
@@ -68,9 +74,15 @@ bool(true)
 bool(true)
 bool(true)
 -- failures
-missing folder: Qon\Exception: Unable to write the route cache %s/none/routes.php: No such file or directory
-a file as folder: Qon\Exception: Unable to write the route cache %s/routes.php/routes.php: Not a directory
-target is a folder: Qon\Exception: Unable to write the route cache %s/taken: Is a directory
+
+Warning: Unable to write the route cache %s/none/routes.php: No such file or directory in %s on line %d
+missing folder: false
+
+Warning: Unable to write the route cache %s/routes.php/routes.php: Not a directory in %s on line %d
+a file as folder: false
+
+Warning: Unable to write the route cache %s/taken: Is a directory in %s on line %d
+target is a folder: false
 array(2) {
   [0]=>
   string(10) "routes.php"
@@ -78,8 +90,22 @@ array(2) {
   string(5) "taken"
 }
 bool(true)
-target is a pipe: Qon\Exception: Unable to write the route cache %s/pipe: not a regular file
+
+Warning: Unable to write the route cache %s/pipe: not a regular file in %s on line %d
+target is a pipe: false
 string(4) "fifo"
 NUL byte: ValueError: Qon\Mvc\Router::cache(): Argument #1 ($file) must not contain any null bytes
 relative name: true
-outside open_basedir: Qon\Exception: Unable to write the route cache %s/routes.php: not within the allowed path(s) of open_basedir
+handle after failures: array (
+  'module' => 'default',
+  'handler' => 'q\'); echo \'injected',
+  'action' => 'index',
+  'params' => 
+  array (
+    'x' => '\'\\\'',
+  ),
+)
+warning as exception: ErrorException: Unable to write the route cache %s/none/routes.php: No such file or directory
+
+Warning: Unable to write the route cache %s/routes.php: not within the allowed path(s) of open_basedir in %s on line %d
+outside open_basedir: false
