@@ -459,6 +459,31 @@ QON_METHOD(Qon_Http_Response, getMessages) {
     for (const auto& row : reason_phrases) add_index_string(return_value, row.code, row.phrase);
 }
 
+namespace {
+
+// The encoder's message for an error code, as JsonException carries it.
+const char* json_error_message(int code) {
+    switch (code) {
+        case PHP_JSON_ERROR_NONE: return "No error";
+        case PHP_JSON_ERROR_DEPTH: return "Maximum stack depth exceeded";
+        case PHP_JSON_ERROR_STATE_MISMATCH: return "State mismatch (invalid or malformed JSON)";
+        case PHP_JSON_ERROR_CTRL_CHAR: return "Control character error, possibly incorrectly encoded";
+        case PHP_JSON_ERROR_SYNTAX: return "Syntax error";
+        case PHP_JSON_ERROR_UTF8: return "Malformed UTF-8 characters, possibly incorrectly encoded";
+        case PHP_JSON_ERROR_RECURSION: return "Recursion detected";
+        case PHP_JSON_ERROR_INF_OR_NAN: return "Inf and NaN cannot be JSON encoded";
+        case PHP_JSON_ERROR_UNSUPPORTED_TYPE: return "Type is not supported";
+        case PHP_JSON_ERROR_INVALID_PROPERTY_NAME: return "The decoded property name is invalid";
+        case PHP_JSON_ERROR_UTF16: return "Single unpaired UTF-16 surrogate in unicode escape";
+#if PHP_VERSION_ID >= 80100
+        case PHP_JSON_ERROR_NON_BACKED_ENUM: return "Non-backed enums have no value";
+#endif
+        default: return "Unknown error";
+    }
+}
+
+}  // namespace
+
 QON_METHOD(Qon_Http_Response, toJson) {
     zval* data;
     zval* option = nullptr;
@@ -467,15 +492,27 @@ QON_METHOD(Qon_Http_Response, toJson) {
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(option)
     ZEND_PARSE_PARAMETERS_END();
-    qon::call(bag(ZEND_THIS), "set", Value("Content-Type"), Value("application/json;charset=utf-8"));
     zend_long flags = option ? zval_get_long(option) : 0;
     smart_str buf = {};
     php_json_encode(&buf, data, static_cast<int>(flags));
-    // Encoding errors raise nothing: the body is what the encoder wrote
-    // before it stopped, possibly nothing at all.
+    int error = JSON_G(error_code);
     smart_str_0(&buf);
     Value text = buf.s ? Value::adopt_str(buf.s) : Value(std::string_view());
+    // An exception from a JsonSerializable object passes out as it is.
     qon::check();
+    // An encoding error never leaves half a document: the body is what
+    // json_encode would give with these flags.  The partial text only when
+    // asked for; otherwise JsonException (with JSON_THROW_ON_ERROR, the
+    // response unchanged) or the empty text (json_encode's false).
+    if (error != PHP_JSON_ERROR_NONE && !(flags & PHP_JSON_PARTIAL_OUTPUT_ON_ERROR)) {
+        if (flags & PHP_JSON_THROW_ON_ERROR) {
+            zend_class_entry* json_exception = qon::find_class_lc("jsonexception");
+            zend_throw_exception(json_exception ? json_exception : zend_ce_exception, json_error_message(error), error);
+            throw qon::Thrown{};
+        }
+        text = Value(std::string_view());
+    }
+    qon::call(bag(ZEND_THIS), "set", Value("Content-Type"), Value("application/json;charset=utf-8"));
     qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::names::body, text);
     qon::return_this(ZEND_THIS, return_value);
 }
@@ -538,16 +575,72 @@ bool iequals(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The request's Range header, when there is one.
-bool range_header(Value* out) {
+// A request header as $_SERVER holds it ("HTTP_RANGE"), when there is one.
+bool request_header(const char* key, Value* out) {
     zend_is_auto_global_str(ZEND_STRL("_SERVER"));
     zval* server = zend_hash_str_find_deref(&EG(symbol_table), ZEND_STRL("_SERVER"));
     if (!server || Z_TYPE_P(server) != IS_ARRAY) return false;
-    zval* range = qon::find(Z_ARRVAL_P(server), "HTTP_RANGE");
-    if (!range) return false;
-    *out = Value(range).to_string();
+    zval* found = qon::find(Z_ARRVAL_P(server), key);
+    if (!found) return false;
+    *out = Value(found).to_string();
     qon::check();
     return true;
+}
+
+// Whether the request's If-Range lets its Range apply to a file last
+// modified at `mtime` (none in body mode).  No ETag is sent, so the only
+// validator that can match is an HTTP-date equal to the modification time,
+// in any of the three forms HTTP knows (compared exactly, as a strong
+// validator is); anything else (an entity tag, another date) may name
+// another version of the file, whose range is not this one's: the whole
+// file is sent instead.  Without If-Range the range applies.
+bool if_range_matches(const time_t* mtime) {
+    Value given;
+    if (!request_header("HTTP_IF_RANGE", &given)) return true;
+    if (!mtime) return false;
+    std::string_view v = given.sv();
+    while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
+    while (!v.empty() && (v.back() == ' ' || v.back() == '\t')) v.remove_suffix(1);
+    static const char* const days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const char* const weekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                           "Thursday", "Friday", "Saturday"};
+    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    struct tm t;
+    if (!php_gmtime_r(mtime, &t) || t.tm_wday < 0 || t.tm_wday > 6 || t.tm_mon < 0 || t.tm_mon > 11) return false;
+    long year = static_cast<long>(t.tm_year) + 1900;
+    char date[3][80];
+    // IMF-fixdate, the obsolete RFC 850 form and asctime's form.
+    snprintf(date[0], sizeof date[0], "%s, %02d %s %04ld %02d:%02d:%02d GMT", days[t.tm_wday], t.tm_mday,
+             months[t.tm_mon], year, t.tm_hour, t.tm_min, t.tm_sec);
+    snprintf(date[1], sizeof date[1], "%s, %02d-%s-%02ld %02d:%02d:%02d GMT", weekdays[t.tm_wday], t.tm_mday,
+             months[t.tm_mon], ((year % 100) + 100) % 100, t.tm_hour, t.tm_min, t.tm_sec);
+    snprintf(date[2], sizeof date[2], "%s %s %2d %02d:%02d:%02d %04ld", days[t.tm_wday], months[t.tm_mon], t.tm_mday,
+             t.tm_hour, t.tm_min, t.tm_sec, year);
+    for (const char* d : date) {
+        if (v == d) return true;
+    }
+    return false;
+}
+
+// A download name as an HTTP quoted-string: `"` and `\` are escaped, and
+// control characters (which a header line cannot carry, so that the whole
+// Content-Disposition would be refused and the download shown inline) become
+// "_".
+void append_quoted(std::string& out, std::string_view name) {
+    out += '"';
+    for (char c : name) {
+        unsigned char u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if ((u < 0x20 && c != '\t') || u == 0x7f) {
+            out += '_';
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
 }
 
 // Sends the protocol form of the status line for the current status.
@@ -585,7 +678,7 @@ QON_METHOD(Qon_Http_Response, getByteRange) {
     ZEND_PARSE_PARAMETERS_END();
     zend_long start = 0, end = minus_one(size);
     Value header;
-    if (range_header(&header)) {
+    if (request_header("HTTP_RANGE", &header)) {
         std::string_view h = header.sv();
         size_t eq = h.find('=');
         // Ranges in another unit are not understood, and a range that does
@@ -640,6 +733,9 @@ QON_METHOD(Qon_Http_Response, sendFile) {
     Value path, file, remove, body;
     php_stream* opened = nullptr;
     zend_long size = 0;
+    // The file's modification time, the validator an If-Range may name.
+    time_t mtime = 0;
+    bool has_mtime = false;
     Value file_option = qon::must_get(opts, "file");
     if (file_option.truthy()) {
         path = qon::call_function("realpath", file_option);
@@ -648,6 +744,8 @@ QON_METHOD(Qon_Http_Response, sendFile) {
         zend_stat_t st;
         if (path.is_string() && VCWD_STAT(Z_STRVAL_P(path.z()), &st) == 0 && !S_ISDIR(st.st_mode)) {
             size = static_cast<zend_long>(st.st_size);
+            mtime = st.st_mtime;
+            has_mtime = true;
             opened = php_stream_open_wrapper(Z_STRVAL_P(path.z()), "rb", REPORT_ERRORS, nullptr);
         }
         if (zval* d = qon::find(opts, "delete")) remove = Value(d);
@@ -674,7 +772,9 @@ QON_METHOD(Qon_Http_Response, sendFile) {
     if (!qon::must_get(opts, "resumable").truthy()) {
         qon::call(headers, "set", Value("Content-Length"), Value(size));
     } else {
-        Value range = qon::call(ZEND_THIS, "getByteRange", Value(size));
+        // A Range whose If-Range does not match is ignored: the whole file.
+        Value range = if_range_matches(has_mtime ? &mtime : nullptr) ? qon::call(ZEND_THIS, "getByteRange", Value(size))
+                                                                     : Value();
         if (range.is_array()) {
             start = int_value(qon::must_get(range.arr(), Value(zend_long(0)).z()).z());
             end = int_value(qon::must_get(range.arr(), Value(zend_long(1)).z()).z());
@@ -711,7 +811,8 @@ QON_METHOD(Qon_Http_Response, sendFile) {
         qon::call(headers, "set", Value("Content-Length"), Value(end - start + 1));
     }
     std::string disposition_line(disposition.sv());
-    disposition_line.append("; filename=\"").append(qon::sv(filename)).append("\"");
+    disposition_line.append("; filename=");
+    append_quoted(disposition_line, qon::sv(filename));
     qon::call(headers, "set", Value("Content-Disposition"), Value(std::string_view(disposition_line)));
     qon::call(headers, "set", Value("Content-Type"), Value(mime));
     if (partial) send_protocol_status(ZEND_THIS);
@@ -863,6 +964,62 @@ Value node_text(const Value& v) {
     }
 }
 
+// Whether a text can stand in an XML 1.0 document: valid UTF-8 (the dom
+// extension takes every text in UTF-8, whatever the document's charset)
+// holding only characters XML allows: no control character other than tab,
+// line feed and carriage return, no U+FFFE or U+FFFF.  libxml would copy
+// anything else into markup that no XML parser reads.
+bool xml_text(std::string_view s) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    size_t n = s.size(), i = 0;
+    while (i < n) {
+        unsigned char c = p[i];
+        if (c < 0x80) {
+            if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return false;
+            ++i;
+            continue;
+        }
+        size_t len;
+        uint32_t cp;
+        if (c >= 0xc2 && c <= 0xdf) {
+            len = 2;
+            cp = c & 0x1f;
+        } else if (c >= 0xe0 && c <= 0xef) {
+            len = 3;
+            cp = c & 0x0f;
+        } else if (c >= 0xf0 && c <= 0xf4) {
+            len = 4;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (n - i < len) return false;
+        for (size_t k = 1; k < len; ++k) {
+            if ((p[i + k] & 0xc0) != 0x80) return false;
+            cp = (cp << 6) | (p[i + k] & 0x3f);
+        }
+        // Overlong forms, surrogates and code points past U+10FFFF.
+        if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10ffff))) return false;
+        if ((cp >= 0xd800 && cp <= 0xdfff) || cp == 0xfffe || cp == 0xffff) return false;
+        i += len;
+    }
+    return true;
+}
+
+// Refuses a text value that XML cannot hold, naming the element (and the
+// attribute) it was meant for, before anything of it reaches the document.
+void check_xml_text(const Value& text, const Value& element, const Value* attribute = nullptr) {
+    if (!text.is_string() || xml_text(text.sv())) return;
+    Value tag = read_property(element, "tagName");
+    if (attribute) {
+        qon::fail(
+            "The value of the attribute '%s' of the XML element '%s' is not valid UTF-8 or holds a character XML does "
+            "not allow",
+            *attribute, tag);
+    }
+    qon::fail("The text of the XML element '%s' is not valid UTF-8 or holds a character XML does not allow", tag);
+}
+
 // An options entry, when the key exists (also holding null); `fallback`
 // otherwise.  Arrays are read directly, ArrayAccess objects through
 // offsetExists/offsetGet; any other value has no keys.
@@ -973,13 +1130,17 @@ QON_METHOD(Qon_Http_Response, xmlEncode) {
                     qon::call(element, "appendChild", child);
                     qon::call(ZEND_THIS, "xmlEncode", item, &no_root, child);
                 } else {
-                    qon::call(element, "setAttribute", key_name(name), attribute_text(item));
+                    Value attribute = key_name(name), text = attribute_text(item);
+                    check_xml_text(text, element, &attribute);
+                    qon::call(element, "setAttribute", attribute, text);
                 }
                 return true;
             });
         }
     } else {
-        Value textNode = qon::call(doc, "createTextNode", node_text(value));
+        Value text = node_text(value);
+        check_xml_text(text, element);
+        Value textNode = qon::call(doc, "createTextNode", text);
         qon::call(element, "appendChild", textNode);
     }
     RETURN_NULL();

@@ -201,7 +201,7 @@ body: 0 bytes
 Content-type: text/plain;charset=UTF-8
 X-Before: kept
 Content-Length: 1000
-Content-Disposition: inline; filename="a "quoted" name"
+Content-Disposition: inline; filename="a \"quoted\" name"
 body: bytes 0 to 999
 == a subclass range, inline
 Status: 206 Piece

@@ -15,6 +15,7 @@ $cases = [
     'scalars as text' => [["flag" => false, "yes" => true, "text" => "<a&b>", "f" => 1.5, "n" => null, "address" => [1]], []],
     'true' => [true, null],
     'null' => [null, null],
+    'characters XML allows' => [["t" => "tab\t lf\n cr\r del\x7f \u{FFFD} \u{10FFFF} \u{1F600}", "o" => (object)["a" => "\u{E9}\t"]], null],
     'charset and namespace from an ArrayAccess object' => [["a" => "é"], new ArrayObject(["charset" => "ISO-8859-1", "namespace" => "urn:example", "root" => "data"])],
 ];
 foreach ($cases as $name => [$data, $options]) {
@@ -49,6 +50,16 @@ $bad = [
     'array holding itself' => [$a, null],
     'object holding itself' => [$self, null],
     '600 levels' => [$deep, null],
+    // Text XML cannot hold is refused, naming the element (and the attribute).
+    'text not UTF-8' => [["ok" => "fine", "bad" => "\xff"], null],
+    'a control character' => [["list" => ["a", "b\x01c"]], null],
+    'NUL' => [["n" => "a\0b"], null],
+    'overlong slash' => [["o" => "\xc0\xaf"], null],
+    'a lone surrogate' => [["s" => "\xed\xa0\x80"], null],
+    'U+FFFF' => [["f" => "\xef\xbf\xbf"], null],
+    'past U+10FFFF' => [["p" => "\xf4\x90\x80\x80"], null],
+    'cut short' => [["c" => "\xe2\x82"], null],
+    'an attribute value' => [["item" => (object)["id" => 1, "note" => "x\x1fy"]], null],
 ];
 $r->toXml("before");
 foreach ($bad as $name => [$data, $options]) {
@@ -145,6 +156,15 @@ bool(true)
 application/xml;charset=utf-8
 <?xml version="1.0" encoding="utf-8"?>
 <result></result>
+== characters XML allows
+bool(true)
+application/xml;charset=utf-8
+<?xml version="1.0" encoding="utf-8"?>
+<result>
+  <t>tab	 lf
+ cr&#13; del � 􏿿 😀</t>
+  <o __is__="obj" a="é&#9;"/>
+</result>
 == charset and namespace from an ArrayAccess object
 bool(true)
 application/xml;charset=ISO-8859-1
@@ -167,6 +187,15 @@ resource: TypeError: DOMDocument::createTextNode(): Argument #1 ($data) must be 
 array holding itself: Qon\Exception: Cannot encode self-referencing data as XML
 object holding itself: Qon\Exception: Cannot encode self-referencing data as XML
 600 levels: Qon\Exception: Cannot encode data nested deeper than 512 levels as XML
+text not UTF-8: Qon\Exception: The text of the XML element 'bad' is not valid UTF-8 or holds a character XML does not allow
+a control character: Qon\Exception: The text of the XML element 'list' is not valid UTF-8 or holds a character XML does not allow
+NUL: Qon\Exception: The text of the XML element 'n' is not valid UTF-8 or holds a character XML does not allow
+overlong slash: Qon\Exception: The text of the XML element 'o' is not valid UTF-8 or holds a character XML does not allow
+a lone surrogate: Qon\Exception: The text of the XML element 's' is not valid UTF-8 or holds a character XML does not allow
+U+FFFF: Qon\Exception: The text of the XML element 'f' is not valid UTF-8 or holds a character XML does not allow
+past U+10FFFF: Qon\Exception: The text of the XML element 'p' is not valid UTF-8 or holds a character XML does not allow
+cut short: Qon\Exception: The text of the XML element 'c' is not valid UTF-8 or holds a character XML does not allow
+an attribute value: Qon\Exception: The value of the attribute 'note' of the XML element 'item' is not valid UTF-8 or holds a character XML does not allow
 string(29) "application/xml;charset=utf-8"
 int(63)
 <?xml version="1.0" encoding="utf-8"?>
