@@ -10,7 +10,7 @@ if ($why = webroad_missing(["curl"]) ?? (trim((string)shell_exec("command -v pyt
 --FILE--
 <?php
 require __DIR__ . "/answers.inc";
-$server = webroad_builtin(__DIR__ . "/answers/front.php");
+$server = webroad_builtin(__DIR__ . "/fixtures/answers.php");
 response_answers($server);
 webroad_stop($server);
 ?>

@@ -10,7 +10,7 @@ if ($why = webroad_missing(['curl', 'nginx', 'php-fpm']) ?? (trim((string)shell_
 --FILE--
 <?php
 require __DIR__ . "/answers.inc";
-$server = webroad_fpm(__DIR__ . "/answers/front.php");
+$server = webroad_fpm(__DIR__ . "/fixtures/answers.php");
 response_answers($server);
 webroad_stop($server);
 ?>
