@@ -127,7 +127,7 @@ struct Builder {
                     return quoted + " " + op + " " + std::string(operand.sv());
                 }
                 bind(name, operand);
-                return quoted + " " + op + " " + name;
+                return null_safe(quoted, op, name);
             }
             case Family::comparison:
             default: {
@@ -137,6 +137,21 @@ struct Builder {
                 return quoted + " " + op + " " + name;
             }
         }
+    }
+
+    // IS or IS NOT with a bound value: a comparison that counts NULL as a
+    // value.  Only SQLite writes it with IS; the others refuse a value after
+    // IS, so each gets its own form of the same test.
+    std::string null_safe(const std::string& quoted, const std::string& op, const std::string& name) {
+        bool negated = op.size() > 2;
+        Value driver_name = prop(driver, names::driverName);
+        std::string_view dialect = driver_name.is_string() ? driver_name.sv() : std::string_view();
+        if (dialect == "sqlite") return quoted + " " + op + " " + name;
+        if (dialect == "mysql") {
+            std::string test = quoted + " <=> " + name;
+            return negated ? "NOT (" + test + ")" : test;
+        }
+        return quoted + (negated ? " IS DISTINCT FROM " : " IS NOT DISTINCT FROM ") + name;
     }
 
     // One column condition: every operator pair of its value, none dropped.

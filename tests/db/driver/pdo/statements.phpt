@@ -67,10 +67,12 @@ $m = driver('mysql');
 $m->select('us`ers', ['na`me' => 1], ['limit' => 1, 'order' => 'id']);
 $m->insert('users', ['a' => 1]);
 $m->select('users', [], ['offset' => 3]);
+$m->delete('users', ['a' => ['IS' => 'x'], 'b' => ['IS NOT' => 2], 'c' => ['IS' => null]]);
 echo "-- pgsql\n";
 $p = driver('pgsql');
 $p->select('users', ['"x"' => 1], ['limit' => 2, 'offset' => 4]);
 $p->select('users', [], ['offset' => 3]);
+$p->delete('users', ['a' => ['is' => 'x'], 'b' => ['is not' => 2], 'c' => ['IS NOT' => 'TRUE']]);
 echo "-- sqlsrv\n";
 $q = driver('sqlsrv');
 $q->select('users', ['status' => 1], ['limit' => 10]);
@@ -128,9 +130,11 @@ Qon\Exception: The bound value at position -5 has no place in the statement
 SELECT * FROM `us``ers` WHERE `na``me` = :na_me ORDER BY `id` LIMIT 1 | {":na_me":1}
 INSERT INTO `users` (`a`) VALUES (:a) | {":a":1}
 SELECT * FROM `users` LIMIT 18446744073709551615 OFFSET 3 | []
+DELETE FROM `users` WHERE `a` <=> :a AND NOT (`b` <=> :b1) AND `c` IS NULL | {":a":"x",":b1":2}
 -- pgsql
 SELECT * FROM "users" WHERE """x""" = :_x_ LIMIT 2 OFFSET 4 | {":_x_":1}
 SELECT * FROM "users" OFFSET 3 | []
+DELETE FROM "users" WHERE "a" IS NOT DISTINCT FROM :a AND "b" IS DISTINCT FROM :b1 AND "c" IS NOT TRUE | {":a":"x",":b1":2}
 -- sqlsrv
 SELECT TOP 10 * FROM [users] WHERE [status] = :status | {":status":1}
 SELECT * FROM [users] ORDER BY [id] ASC OFFSET 20 ROWS FETCH NEXT 10 ROWS ONLY | []
