@@ -693,13 +693,15 @@ zend_object* clone(zend_object* old) {
 // Freeing a container releases its data and so every container nested in
 // it, which the engine does by recursion: a few C frames per level, so a
 // tree some ten thousand levels deep (a configuration built from a deeply
-// nested array) overflows the stack.  A container being freed therefore
-// first takes out of its properties, and out of the arrays only they hold,
-// every nested container that nothing else holds; the outermost free then
-// releases those one after another, each adding its own nested ones to the
-// list, so the whole tree is freed in a loop.
+// nested array) overflows the stack.  Past a few dozen nested frees, a
+// container being freed therefore first takes out of its properties, and
+// out of the arrays only they hold, every nested container that nothing
+// else holds; the outermost free then releases those one after another
+// from its own frame, so the stack never holds more than those few dozen.
 std::vector<zend_object*> unlinked;
+int freeing_depth = 0;  // container frees now on the C stack
 bool releasing = false;
+constexpr int inline_depth = 64;
 
 void free_container(zend_object* obj);
 
@@ -739,9 +741,11 @@ void unlink_nested(zend_object* obj) {
 void free_container(zend_object* obj) {
     // The cycle collector frees every object of a cycle itself: there the
     // engine's own order is kept.
-    if (GC_TYPE(obj) == IS_OBJECT) unlink_nested(obj);
+    if (freeing_depth >= inline_depth && GC_TYPE(obj) == IS_OBJECT) unlink_nested(obj);
+    ++freeing_depth;
     zend_object_std_dtor(obj);
-    if (releasing) return;
+    --freeing_depth;
+    if (releasing || freeing_depth > 0) return;
     releasing = true;
     while (!unlinked.empty()) {
         zend_object* next = unlinked.back();
@@ -755,6 +759,7 @@ void free_container(zend_object* obj) {
 // leaves the list to the engine's shutdown, which frees every object.
 void reset_release() {
     unlinked.clear();
+    freeing_depth = 0;
     releasing = false;
 }
 

@@ -34,6 +34,14 @@ for ($i = 1; $i < 4; $i++) $x = new Noisy(['n' => $i, 'k' => $x]);
 unset($x);
 echo json_encode($kept->get('v')), "\n";
 unset($kept);
+// The same for a container held from outside deep inside a long chain: it
+// keeps its own subtree.
+$x = new Qon\Arr(['n' => 0]);
+for ($i = 1; $i < 1000; $i++) { $x = new Qon\Arr(['n' => $i, 'k' => [$x]]); if ($i === 10) $mid = $x; }
+unset($x);
+for ($levels = 0, $at = $mid; $at->has('k'); $levels++) $at = $at->get('k')[0];
+echo $mid->get('n'), ' ', $levels, ' ', $at->get('n'), "\n";
+unset($mid, $at);
 
 // A deep chain still alive at the end of the script is freed at shutdown.
 $last = new Qon\Config($nested($depth));
@@ -50,4 +58,5 @@ destruct 1
 destruct 0
 [1,2]
 destruct kept
+10 10 0
 end
