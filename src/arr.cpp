@@ -4,6 +4,8 @@
 // __construct work on `data` directly; every other method reaches the container's methods by name, so
 // that a subclass overriding one of them (Session, Config\Env, Di, ...)
 // changes every operation built on it.
+#include <vector>
+
 #include "support/qon.h"
 #include "support/filtered.h"
 #include "support/pending.h"
@@ -688,6 +690,79 @@ zend_object* clone(zend_object* old) {
     return copy;
 }
 
+// Freeing a container releases its data and so every container nested in
+// it, which the engine does by recursion: a few C frames per level, so a
+// tree some ten thousand levels deep (a configuration built from a deeply
+// nested array) overflows the stack.  Past a few dozen nested frees, a
+// container being freed therefore first takes out of its properties, and
+// out of the arrays only they hold, every nested container that nothing
+// else holds; the outermost free then releases those one after another
+// from its own frame, so the stack never holds more than those few dozen.
+std::vector<zend_object*> unlinked;
+int freeing_depth = 0;  // container frees now on the C stack
+bool releasing = false;
+constexpr int inline_depth = 64;
+
+void free_container(zend_object* obj);
+
+// Moves out the containers that `slot` alone keeps alive, and queues the
+// arrays it alone holds for the same walk.
+void unlink_from(zend_object* obj, zval* slot, std::vector<HashTable*>& arrays) {
+    zval* v = slot;
+    if (Z_TYPE_P(v) == IS_REFERENCE) {
+        if (GC_REFCOUNT(Z_REF_P(v)) != 1) return;
+        v = Z_REFVAL_P(v);
+    }
+    if (Z_TYPE_P(v) == IS_OBJECT) {
+        zend_object* child = Z_OBJ_P(v);
+        if (child != obj && GC_REFCOUNT(child) == 1 && child->handlers->free_obj == free_container &&
+            !(OBJ_FLAGS(child) & IS_OBJ_FREE_CALLED)) {
+            unlinked.push_back(child);  // the slot's reference moves to the list
+            ZVAL_NULL(v);
+        }
+    } else if (Z_TYPE_P(v) == IS_ARRAY && Z_REFCOUNTED_P(v) && GC_REFCOUNT(Z_ARR_P(v)) == 1) {
+        arrays.push_back(Z_ARR_P(v));
+    }
+}
+
+void unlink_nested(zend_object* obj) {
+    std::vector<HashTable*> arrays;
+    zval* slot = obj->properties_table;
+    for (int i = 0; i < obj->ce->default_properties_count; ++i, ++slot) unlink_from(obj, slot, arrays);
+    while (!arrays.empty()) {
+        HashTable* ht = arrays.back();
+        arrays.pop_back();
+        zval* v;
+        ZEND_HASH_FOREACH_VAL(ht, v) { unlink_from(obj, v, arrays); }
+        ZEND_HASH_FOREACH_END();
+    }
+}
+
+void free_container(zend_object* obj) {
+    // The cycle collector frees every object of a cycle itself: there the
+    // engine's own order is kept.
+    if (freeing_depth >= inline_depth && GC_TYPE(obj) == IS_OBJECT) unlink_nested(obj);
+    ++freeing_depth;
+    zend_object_std_dtor(obj);
+    --freeing_depth;
+    if (releasing || freeing_depth > 0) return;
+    releasing = true;
+    while (!unlinked.empty()) {
+        zend_object* next = unlinked.back();
+        unlinked.pop_back();
+        OBJ_RELEASE(next);
+    }
+    releasing = false;
+}
+
+// A request that ended inside a release (a fatal error in a destructor)
+// leaves the list to the engine's shutdown, which frees every object.
+void reset_release() {
+    unlinked.clear();
+    freeing_depth = 0;
+    releasing = false;
+}
+
 }  // namespace
 
 namespace qon {
@@ -711,7 +786,9 @@ QON_CLASS(Arr, zend_ce_arrayaccess, zend_ce_countable, zend_ce_aggregate) {
     arr_handlers.read_property = read_property;
     arr_handlers.write_property = write_property;
     arr_handlers.clone_obj = clone;
+    arr_handlers.free_obj = free_container;
     object_handlers(ce::Arr, &arr_handlers);
+    on_request_start(reset_release);
 }
 
 }  // namespace qon

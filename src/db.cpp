@@ -80,8 +80,10 @@ QON_METHOD(Qon_Db, __construct) {
     } else if (kind == "mongodb") {
         // Credentials and port are written only when given, the credentials
         // percent-encoded so that ":", "@" and "/" in them keep their place.
+        // A password without a user names no account: it is left out, as
+        // the library refuses a connection string with an empty user.
         std::string uri = "mongodb://";
-        if (!u.empty() || !p.empty()) {
+        if (!u.empty()) {
             uri += percent_encoded(u);
             if (!p.empty()) uri += ":" + percent_encoded(p);
             uri += "@";

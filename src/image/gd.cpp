@@ -332,6 +332,11 @@ QON_METHOD(Qon_Image_Gd, doRotate) {
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     Value image = load(self);
+    // gd's turn by 180 degrees damages a palette image (it frees memory it
+    // does not own), and every other angle turns one into true colour
+    // anyway: the picture is made true colour first, which also leaves room
+    // for the transparent colour a full palette has none for.
+    if (is_gd_image(image) && !is_true(gd("imageistruecolor", image))) gd("imagepalettetotruecolor", image);
     Value transparent = gd("imagecolorallocatealpha", image, num(0), num(0), num(0), num(127));
     // gd turns anticlockwise, so the picture turns clockwise by `degrees`.
     Value angle = num(360 - degrees);

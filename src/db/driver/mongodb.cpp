@@ -65,6 +65,18 @@ Value filter_document(zval* self, const Value& filters) {
     }
 }
 
+// The filter of update and delete: a query document, or anything else the
+// library judges, goes on unchanged; a boolean and an object are read as the
+// reads read them (an ObjectID names its document, anything else is
+// refused), since the library would take an object without fields, a
+// Qon\Arr say, as the empty document that matches everything.
+Value write_filter(zval* self, const Value& filters) {
+    if (filters.is_object() || filters.type() == IS_TRUE || filters.type() == IS_FALSE) {
+        return filter_document(self, filters);
+    }
+    return filters;
+}
+
 Value own_select_body(zval* self, zend_string* from, const Value& filters, const Value& options_in, const Value& fields) {
     Value doc = filter_document(self, filters);
     Value options = options_in;
@@ -245,14 +257,16 @@ QON_METHOD(Qon_Db_Driver_Mongodb, update) {
     if (!qon::db::parse_update(execute_data, a)) return;
     Value set = Value::array(1);
     qon::store(set.arr_for_write(), "$set", a.fields);
-    Value result = qon::call(collection(ZEND_THIS, a.from), "updateMany", a.filters, set);
+    Value filter = write_filter(ZEND_THIS, a.filters);
+    Value result = qon::call(collection(ZEND_THIS, a.from), "updateMany", filter, set);
     RETURN_BOOL(qon::call(result, "getMatchedCount").truthy());
 }
 
 QON_METHOD(Qon_Db_Driver_Mongodb, delete) {
     WriteArgs a;
     if (!qon::db::parse_filtered(execute_data, a)) return;
-    Value result = qon::call(collection(ZEND_THIS, a.from), "deleteMany", a.filters);
+    Value filter = write_filter(ZEND_THIS, a.filters);
+    Value result = qon::call(collection(ZEND_THIS, a.from), "deleteMany", filter);
     RETURN_BOOL(qon::call(result, "getDeletedCount").truthy());
 }
 

@@ -4,6 +4,7 @@
 // are bound, never written into the SQL text, and every table and column
 // name goes through the driver's identifier quoting.  The filter language
 // (`where`) turns a database filter into a condition and its bound values.
+#include <climits>
 #include <string>
 
 #include "support/qon.h"
@@ -84,7 +85,26 @@ void refuse_cut_values(zval* self, const qon::Value& values) {
     ZEND_HASH_FOREACH_END();
 }
 
+// An integer key is a position among the statement's "?" marks, counted
+// from 0.  PDO's drivers take it as a C int after adding 1: a negative one
+// crashes the SQLite driver, and one beyond that range wraps round to
+// another position, so both are refused before PDO sees them.
+void refuse_bad_positions(const qon::Value& values) {
+    if (!values.is_array()) return;
+    zend_ulong index;
+    zend_string* key;
+    ZEND_HASH_FOREACH_KEY(values.arr(), index, key) {
+        if (key) continue;
+        zend_long position = static_cast<zend_long>(index);
+        if (position < 0 || position >= INT_MAX) {
+            qon::fail("The bound value at position %d has no place in the statement", qon::Value(position));
+        }
+    }
+    ZEND_HASH_FOREACH_END();
+}
+
 Executed execute(zval* self, const std::string& sql, const qon::Value& values) {
+    refuse_bad_positions(values);
     refuse_cut_values(self, values);
     qon::Value client = qon::prop(self, qon::names::client);
     Executed done;
@@ -155,11 +175,11 @@ void append_order(std::string& sql, zval* self, const qon::Value& order) {
         if (ws != std::string_view::npos) {
             std::string_view last = text.substr(ws + 1);
             if (ieq(last, "ASC") || ieq(last, "DESC")) {
-                items.push_back(qon::sql::quote(self, trim(text.substr(0, ws))) + " " + std::string(last));
+                items.push_back(qon::sql::quote_column(self, trim(text.substr(0, ws))) + " " + std::string(last));
                 return;
             }
         }
-        items.push_back(qon::sql::quote(self, text));
+        items.push_back(qon::sql::quote_column(self, text));
     };
     if (order.is_array()) {
         bool pairs = false;
@@ -179,13 +199,17 @@ void append_order(std::string& sql, zval* self, const qon::Value& order) {
                 qon::raise(qon::invalid_argument(), "Order direction must be ASC or DESC, '%s' given",
                            std::string(dir).c_str());
             }
-            items.push_back(qon::sql::quote(self, key_text(key)) + " " + std::string(dir));
+            items.push_back(qon::sql::quote_column(self, key_text(key)) + " " + std::string(dir));
             return true;
         });
     } else {
         qon::Value text = order.to_string();
-        for (std::string_view part : split_commas(text.sv())) item(part);
+        if (!trim(text.sv()).empty()) {
+            for (std::string_view part : split_commas(text.sv())) item(part);
+        }
     }
+    // An empty list (or text) orders nothing: no clause, not "ORDER BY ".
+    if (items.empty()) return;
     sql += " ORDER BY ";
     for (size_t i = 0; i < items.size(); ++i) sql += (i ? ", " : "") + items[i];
 }
@@ -194,13 +218,17 @@ void append_group(std::string& sql, zval* self, const qon::Value& group) {
     std::vector<std::string> names;
     if (group.is_array()) {
         qon::each(group.z(), [&](const qon::Value&, const qon::Value& name) {
-            names.push_back(qon::sql::quote(self, key_text(name)));
+            names.push_back(qon::sql::quote_column(self, key_text(name)));
             return true;
         });
     } else {
         qon::Value text = group.to_string();
-        for (std::string_view part : split_commas(text.sv())) names.push_back(qon::sql::quote(self, part));
+        if (!trim(text.sv()).empty()) {
+            for (std::string_view part : split_commas(text.sv())) names.push_back(qon::sql::quote_column(self, part));
+        }
     }
+    // An empty list (or text) groups nothing: no clause.
+    if (names.empty()) return;
     sql += " GROUP BY ";
     for (size_t i = 0; i < names.size(); ++i) sql += (i ? ", " : "") + names[i];
 }
@@ -257,11 +285,20 @@ qon::Value own_select_body(zval* self, zend_string* from, const qon::Value& filt
     if (zval* group = qon::find(opts, "group")) append_group(sql, self, qon::Value(group));
     if (zval* order = qon::find(opts, "order")) append_order(sql, self, qon::Value(order));
     if (!fetch_form && has_limit) sql += " LIMIT " + std::to_string(as_long(limit_v.z()));
-    if (has_offset) {
-        sql += " OFFSET " + std::to_string(as_long(offset));
-        if (fetch_form && has_limit) {
-            sql += " ROWS FETCH NEXT " + std::to_string(as_long(limit_v.z())) + " ROWS ONLY";
+    if (has_offset && !has_limit) {
+        // An offset alone, in the form each dialect accepts: SQLite and
+        // MySQL know OFFSET only after a LIMIT (SQLite's -1 and MySQL's
+        // largest value stand for none), SQL Server and Oracle want ROWS.
+        if (name == "sqlite") {
+            sql += " LIMIT -1";
+        } else if (name == "mysql") {
+            sql += " LIMIT 18446744073709551615";
         }
+        sql += " OFFSET " + std::to_string(as_long(offset));
+        if (fetch_form) sql += " ROWS";
+    } else if (has_offset) {
+        sql += " OFFSET " + std::to_string(as_long(offset));
+        if (fetch_form) sql += " ROWS FETCH NEXT " + std::to_string(as_long(limit_v.z())) + " ROWS ONLY";
     }
     return execute(self, sql, values.is_array() ? values : qon::Value::array()).statement;
 }
@@ -441,7 +478,7 @@ QON_METHOD(Qon_Db_Driver_Pdo, insert) {
             columns += ", ";
             placeholders += ", ";
         }
-        columns += qon::sql::quote(self, column);
+        columns += qon::sql::quote_column(self, column);
         placeholders += name;
         qon::store(values.arr_for_write(), name, value);
         return true;
@@ -462,7 +499,7 @@ QON_METHOD(Qon_Db_Driver_Pdo, update) {
         std::string name = column_placeholder(column, values.arr());
         refuse_array(column, value);
         if (!set.empty()) set += ", ";
-        set += qon::sql::quote(self, column) + " = " + name;
+        set += qon::sql::quote_column(self, column) + " = " + name;
         qon::store(values.arr_for_write(), name, value);
         return true;
     });

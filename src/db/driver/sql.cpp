@@ -113,6 +113,10 @@ struct Builder {
                     bind(element, elements[i]);
                     list += (i ? ", " : "") + element;
                 }
+                // An empty list matches no row; most databases refuse "()",
+                // while a list of one NULL is valid everywhere and matches
+                // nothing.
+                if (list.empty()) list = "NULL";
                 return quoted + " " + op + " (" + list + ")";
             }
             case Family::null_test: {
@@ -123,7 +127,7 @@ struct Builder {
                     return quoted + " " + op + " " + std::string(operand.sv());
                 }
                 bind(name, operand);
-                return quoted + " " + op + " " + name;
+                return null_safe(quoted, op, name);
             }
             case Family::comparison:
             default: {
@@ -135,10 +139,25 @@ struct Builder {
         }
     }
 
+    // IS or IS NOT with a bound value: a comparison that counts NULL as a
+    // value.  Only SQLite writes it with IS; the others refuse a value after
+    // IS, so each gets its own form of the same test.
+    std::string null_safe(const std::string& quoted, const std::string& op, const std::string& name) {
+        bool negated = op.size() > 2;
+        Value driver_name = prop(driver, names::driverName);
+        std::string_view dialect = driver_name.is_string() ? driver_name.sv() : std::string_view();
+        if (dialect == "sqlite") return quoted + " " + op + " " + name;
+        if (dialect == "mysql") {
+            std::string test = quoted + " <=> " + name;
+            return negated ? "NOT (" + test + ")" : test;
+        }
+        return quoted + (negated ? " IS DISTINCT FROM " : " IS NOT DISTINCT FROM ") + name;
+    }
+
     // One column condition: every operator pair of its value, none dropped.
     std::vector<std::string> column(const Value& key, const Value& value) {
         std::string name = text_of(key);
-        std::string quoted = quote(driver, name);
+        std::string quoted = quote_column(driver, name);
         std::string column_stem = stem(name);
         std::vector<std::string> parts;
         if (!value.is_array()) {
@@ -229,6 +248,11 @@ std::string quote(zval* driver, std::string_view name) {
     return std::string(f.substr(0, at)) + inner + std::string(f.substr(at + 2));
 }
 
+std::string quote_column(zval* driver, std::string_view name) {
+    if (name.empty()) fail("A column name cannot be empty");
+    return quote(driver, name);
+}
+
 std::string stem(std::string_view text) {
     std::string out(text);
     for (char& c : out) {
@@ -273,7 +297,9 @@ Value where(zval* driver, const Value& filters, const Value& values, const Value
             return true;
         }
         std::vector<std::string> or_parts;
+        bool any = false;
         each(value.z(), [&](const Value&, const Value& item) {
+            any = true;
             std::vector<std::string> parts = b.item(item);
             if (is_and) {
                 for (auto& p : parts) and_parts.push_back(std::move(p));
@@ -284,6 +310,8 @@ Value where(zval* driver, const Value& filters, const Value& values, const Value
             }
             return true;
         });
+        // An OR group without alternatives would be the invalid "()".
+        if (is_or && !any) fail("An OR group must hold a condition");
         if (is_or) and_parts.push_back("(" + joined(or_parts, " OR ") + ")");
         return true;
     });

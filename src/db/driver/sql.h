@@ -16,6 +16,10 @@ namespace sql {
 // refused (Qon\Exception): the database would cut the statement there.
 std::string quote(zval* driver, std::string_view name);
 
+// A column name through `quote`; the empty name, which no database takes
+// (and whose placeholder would be a bare ":"), is refused (Qon\Exception).
+std::string quote_column(zval* driver, std::string_view name);
+
 // A placeholder stem: the text with every character other than an ASCII
 // letter, digit or "_" replaced by "_".
 std::string stem(std::string_view text);

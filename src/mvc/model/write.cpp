@@ -96,6 +96,27 @@ Value guarded(zval* self, const Value& previous, F&& write) {
     }
 }
 
+// The data without the key field or fields: the value a caller left in an
+// auto-increment key is not the row's, and must not outlive the insert
+// (a later update or delete would reach another row through it).
+Value without_key(zval* self, const Value& data) {
+    Value out = data;
+    Value key = qon::prop(self, names::primary);
+    auto drop = [&](const Value& name) {
+        if ((name.is_string() || name.is_long()) && qon::find(out.arr(), name.z())) {
+            qon::remove(out.arr_for_write(), name.z());
+        }
+    };
+    if (key.is_array()) {
+        zval* name;
+        ZEND_HASH_FOREACH_VAL(key.arr(), name) { drop(Value(name)); }
+        ZEND_HASH_FOREACH_END();
+    } else {
+        drop(key);
+    }
+    return out;
+}
+
 Value db_of(zval* self) { return qon::prop(self, names::db); }
 Value from_of(zval* self) { return qon::prop(self, names::from); }
 
@@ -120,7 +141,8 @@ QON_METHOD(Qon_Mvc_Model, create) {
     bool autoincrement = qon::prop(self, names::autoincrement).truthy();
     Value previous = as_array(qon::model::data_of(self));
     Value written = as_array(qon::model::fields_of(self, a.fields, !autoincrement));
-    qon::model::set_data(self, qon::model::array_merge(previous, written));
+    Value data = qon::model::array_merge(previous, written);
+    qon::model::set_data(self, autoincrement ? without_key(self, data) : data);
     extra_messages(self, a.extra);
     qon::model::apply_hook(self, "model.before.validate");
     Value run = qon::prop(self, names::validation);
@@ -143,8 +165,13 @@ QON_METHOD(Qon_Mvc_Model, create) {
     if (status.truthy()) {
         qon::model::set_loaded(self, Value(true));
         if (autoincrement) {
+            // The generated id goes under the model's own key name, which
+            // need not be the driver's (a composite key has no one name:
+            // there the driver's is taken).
             Value key = qon::model::db_call(db, "getid");
             Value id = qon::model::db_call(db, "getlastinsertid");
+            Value primary = qon::prop(self, names::primary);
+            if ((primary.is_string() && !primary.sv().empty()) || primary.is_long()) key = primary;
             qon::call(self, "set", key, id);
         }
     }

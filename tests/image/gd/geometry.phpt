@@ -70,6 +70,28 @@ foreach ([90, -90, 270, 180, -180, 0, 360] as $d) {
     }
     printf("rotate(%d): %dx%d (image %dx%d), misplaced pixels %d\n", $d, $w, $h, imagesx($im), imagesy($im), $wrong);
 }
+// A palette picture (every GIF is one) turns the same way, into true colour;
+// gd's own half turn of a palette image would damage the process's memory.
+$pal = imagecreate(5, 3);
+$colours = [imagecolorallocate($pal, 255, 0, 0), imagecolorallocate($pal, 0, 255, 0), imagecolorallocate($pal, 0, 0, 255)];
+for ($y = 0; $y < 3; $y++) for ($x = 0; $x < 5; $x++) imagesetpixel($pal, $x, $y, $colours[($x + 2 * $y) % 3]);
+imagegif($pal, "$dir/pal.gif");
+$p = imagecreatefromgif("$dir/pal.gif");
+$colour = fn(GdImage $im, int $x, int $y) => array_slice(imagecolorsforindex($im, imagecolorat($im, $x, $y)), 0, 3);
+foreach ([180, -180, 540, 90] as $d) {
+    $g = new Qon\Image\Gd("$dir/pal.gif");
+    $g->rotate($d);
+    $im = gd_of($g);
+    [$w, $h] = [$g->getWidth(), $g->getHeight()];
+    $wrong = 0;
+    for ($y = 0; $y < $h; $y++) for ($x = 0; $x < $w; $x++) {
+        [$sx, $sy] = $d === 90 ? [$y, 2 - $x] : [4 - $x, 2 - $y];
+        if ($colour($im, $x, $y) !== $colour($p, $sx, $sy)) $wrong++;
+    }
+    $g->save("$dir/pal-out.gif");
+    printf("GIF rotate(%d): %dx%d, true colour %s, misplaced pixels %d, saved %s\n", $d, $w, $h,
+        var_export(imageistruecolor($im), true), $wrong, identify("$dir/pal-out.gif"));
+}
 $g = new Qon\Image\Gd($jpg);
 $g->rotate(45)->save("$dir/r45.png");
 $im = gd_of($g);
@@ -124,6 +146,10 @@ rotate(180): 40x30 (image 40x30), misplaced pixels 0
 rotate(-180): 40x30 (image 40x30), misplaced pixels 0
 rotate(0): 40x30 (image 40x30), misplaced pixels 0
 rotate(360): 40x30 (image 40x30), misplaced pixels 0
+GIF rotate(180): 5x3, true colour true, misplaced pixels 0, saved GIF 5x3
+GIF rotate(-180): 5x3, true colour true, misplaced pixels 0, saved GIF 5x3
+GIF rotate(540): 5x3, true colour true, misplaced pixels 0, saved GIF 5x3
+GIF rotate(90): 3x5, true colour true, misplaced pixels 0, saved GIF 3x5
 rotate(45): 495x495, file PNG 495x495, corner alphas [127,127,127,127], centre alpha 0
 -- flip: the mirror of plain gd, and back again
 flip(11): 400x300, differing from imageflip 0, from the original 104276, twice: differing from the original 0

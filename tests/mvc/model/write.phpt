@@ -83,16 +83,16 @@ var_dump($bad->create(), $bad->getError(), $bad->loaded());
 ?>
 --EXPECT--
 NULL
-{"name":["name is required"]} ["before.validate:{\"id\":null,\"name\":\"\"}","after.validate:{\"id\":null,\"name\":\"\"}"] false
+{"name":["name is required"]} ["before.validate:{\"name\":\"\"}","after.validate:{\"name\":\"\"}"] false
 bool(true)
-{"id":1,"name":"Ann","age":3,"note":"kept"} ["before.validate:{\"id\":null,\"name\":\"  Ann \"}","after.validate:{\"id\":null,\"name\":\"Ann\"}","before.create:{\"id\":null,\"name\":\"Ann\"}","after.create:{\"id\":1,\"name\":\"Ann\"}"] ["rules","filters:[]","filters:[]"]
+{"name":"Ann","age":3,"note":"kept","id":1} ["before.validate:{\"name\":\"  Ann \"}","after.validate:{\"name\":\"Ann\"}","before.create:{\"name\":\"Ann\"}","after.create:{\"id\":1,\"name\":\"Ann\"}"] ["rules","filters:[]","filters:[]"]
 {"name":"required","age":"required"} "required" {"name":"required"} {"x":1}
 bool(true)
-{"id":1,"name":"Bo","age":4,"note":"kept"} {"id":1,"name":"Bo","age":4} ["before.validate:{\"id\":1,\"name\":\"Bo\"}","after.validate:{\"id\":1,\"name\":\"Bo\"}","before.update:{\"id\":1,\"name\":\"Bo\"}","after.update:{\"id\":1,\"name\":\"Bo\"}"]
+{"name":"Bo","age":4,"note":"kept","id":1} {"id":1,"name":"Bo","age":4} ["before.validate:{\"id\":1,\"name\":\"Bo\"}","after.validate:{\"id\":1,\"name\":\"Bo\"}","before.update:{\"id\":1,\"name\":\"Bo\"}","after.update:{\"id\":1,\"name\":\"Bo\"}"]
 NULL
-{"id":1,"name":"","age":4,"note":"kept"} {"name":["name is required"]}
+{"name":"","age":4,"note":"kept","id":1} {"name":["name is required"]}
 bool(true)
-{"id":1,"name":"Cy","age":4,"note":"kept"}
+{"name":"Cy","age":4,"note":"kept","id":1}
 NULL
 array(1) {
   ["age"]=>

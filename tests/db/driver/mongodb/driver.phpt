@@ -17,6 +17,10 @@ new Qon\Db('mongodb', 'h', 27017, 'shop', 'us@r', 'p:w/d');
 echo MongoDB\Client::$log[0][1], "\n";
 new Qon\Db('mongodb', 'h', null, 'shop');
 echo MongoDB\Client::$log[2][1], ' ', json_encode(MongoDB\Client::$log[3]), "\n";
+// a password without a user names no account
+new Qon\Db('mongodb', 'h', 27017, 'shop', null, 'secret');
+new Qon\Db('mongodb', 'h', 27017, 'shop', 'u', null);
+echo MongoDB\Client::$log[4][1], ' ', MongoDB\Client::$log[6][1], "\n";
 $db = new Qon\Db('mongodb', 'localhost', 27017, 'shop', null, null, ['w' => 1]);
 $d = $db->getDriver();
 var_dump($db->getId(), $db->getType(), $db->getError(), $d->getClient() instanceof MongoDB\Database);
@@ -43,6 +47,21 @@ var_dump($db->delete('users', ['name' => 'a.c']), $db->delete('users', ['name' =
 foreach ([true, new Qon\Arr(), new DateTime()] as $bad) {
     try { $db->find('users', $bad); } catch (Qon\Exception $e) { echo $e->getMessage(), "\n"; }
 }
+// update and delete read booleans and objects as the reads do: an object
+// without fields must not become the empty document that matches everything
+$db->insert('users', ['name' => 'Cy', 'age' => 7]);
+$calls = count(MongoDB\Client::$log);
+foreach ([true, false, new Qon\Arr(['name' => 'Ann']), new stdClass(), new ArrayObject([])] as $bad) {
+    foreach (['update' => fn() => $db->update('users', $bad, ['age' => 0]), 'delete' => fn() => $db->delete('users', $bad)] as $op => $call) {
+        try { $call(); echo "$op: sent\n"; } catch (Qon\Exception $e) { echo "$op: ", $e->getMessage(), "\n"; }
+    }
+}
+var_dump(count(MongoDB\Client::$log) === $calls, $db->count('users'));
+$cy = $db->getLastInsertId();
+var_dump($db->update('users', $cy, ['age' => 8]));
+echo last(), "\n";
+var_dump($db->findOne('users', ['name' => 'Cy'])->get('age'), $db->findOne('users', ['name' => 'Ann'])->get('age'));
+var_dump($db->delete('users', $cy), $db->count('users'));
 echo $db->getDateTime(0, true)->toDateTime()->format('Y-m-d H:i:s'), ' ', $db->getDateTime('no date')->format('Y'), ' ',
      (string)$db->getDateTime(4102444800, true), ' ', (string)$db->getDateTime(-86400, true), "\n";
 $u = new MongoDB\BSON\UTCDateTime(5000);
@@ -51,6 +70,7 @@ var_dump($db->getDateTime($u, true) === $u, $db->getDateTime() instanceof DateTi
 --EXPECT--
 mongodb://us%40r:p%3Aw%2Fd@h:27017/shop
 mongodb://h/shop ["selectDatabase","shop"]
+mongodb://h:27017/shop mongodb://u@h:27017/shop
 string(3) "_id"
 string(5) "NOSQL"
 NULL
@@ -76,6 +96,24 @@ bool(false)
 A filter must be an identifier or a query document, bool given
 Object must be an ObjectID instance
 Object must be an ObjectID instance
+update: A filter must be an identifier or a query document, bool given
+delete: A filter must be an identifier or a query document, bool given
+update: A filter must be an identifier or a query document, bool given
+delete: A filter must be an identifier or a query document, bool given
+update: Object must be an ObjectID instance
+delete: Object must be an ObjectID instance
+update: Object must be an ObjectID instance
+delete: Object must be an ObjectID instance
+update: Object must be an ObjectID instance
+delete: Object must be an ObjectID instance
+bool(true)
+int(2)
+bool(true)
+["users",{"_id":{"$oid":"ID"}},{"$set":{"age":8}}]
+int(8)
+int(9)
+bool(true)
+int(1)
 1970-01-01 00:00:00 1970 4102444800000 -86400000
 bool(true)
 bool(true)

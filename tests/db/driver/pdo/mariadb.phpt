@@ -31,6 +31,12 @@ round trip: true
 quoted columns: odd
 count: 3 1
 limit/offset: Bo,cy
+offset alone: Bo,cy
+empty lists: 0 3 3
+null-safe: 1 2
+refused: An OR group must hold a condition
+refused: A column name cannot be empty
+refused: The bound value at position -1 has no place in the statement
 in/or: cy,O'Brien "q" `b` ]x [y; DROP TABLE item; --
 insensitive: Bo|Bo
 hostile filter: 0

@@ -39,7 +39,8 @@ $cases = [
     [['$or' => [['a' => ['>' => 1, '<' => 5]], ['b' => 2]]]],
     [['AND' => [['a' => ['>=' => 1]], ['a' => ['<' => 9]]]]],
     [['and' => new ArrayIterator([['a' => 1]])]],
-    [['OR' => []]],
+    // an empty AND group adds nothing, as an empty filter array
+    [['AND' => [], 'a' => 1]],
     [['name' => 'Ann'], [':name' => 'Bo']],
     [['a' => 5], [':a' => 0, ':a1' => 0]],
     // list element names never replace a value already bound
@@ -61,6 +62,11 @@ show($d, $where, ['OR' => new Qon\Arr([['a' => 1]])]);
 show($d, $where, ['AND' => ['a' => 1]]);
 show($d, $where, ['AND' => [[]]]);
 show($d, $where, ["a\0b" => 1]);
+// an OR group without alternatives would be "()"; an empty column ":"
+show($d, $where, ['OR' => []]);
+show($d, $where, ['a' => 1, 'or' => new ArrayIterator([])]);
+show($d, $where, ['' => 1]);
+show($d, $where, ['OR' => [['' => ['IN' => [1]]]]]);
 show($d, $where, ['a' => ['=' => [1, 2]]]);
 ?>
 --EXPECT--
@@ -82,7 +88,7 @@ TRUE | []
 [id] IN (:id0, :id1, :id2) | {":id0":3,":id1":5,":id2":8}
 [x] = :x AND [id] in (:id10, :id11) | {":x":1,":id10":3,":id11":5}
 [id] IN (:id0) | {":id0":7}
-[id] IN () | []
+[id] IN (NULL) | []
 [id] IN (:id0, :id1) | {":id0":1,":id1":2}
 [deleted] IS NULL AND [name] = :name1 | {":name1":"Ann"}
 [deleted] is not null | []
@@ -97,7 +103,7 @@ LOWER([age]) > LOWER(:age) | {":age":1}
 (([a] > :a AND [a] < :a1) OR [b] = :b2) | {":a":1,":a1":5,":b2":2}
 [a] >= :a AND [a] < :a1 | {":a":1,":a1":9}
 [a] = :a | {":a":1}
-() | []
+[a] = :a | {":a":1}
 [name] = :name1 | {":name":"Bo",":name1":"Ann"}
 [a] = :a2 | {":a":0,":a1":0,":a2":5}
 [id] IN (:id10, :id11) | {":id0":"set",":id10":1,":id11":2}
@@ -120,4 +126,8 @@ Exception: The argument is not initialized or iterable()
 TypeError: key(): Argument #1 ($array) must be of type array, int given
 Qon\Exception: A group item must hold a condition
 Qon\Exception: An identifier cannot hold a NUL byte
+Qon\Exception: An OR group must hold a condition
+Qon\Exception: An OR group must hold a condition
+Qon\Exception: A column name cannot be empty
+Qon\Exception: A column name cannot be empty
 Qon\Exception: The value bound to ':a' must not be an array
