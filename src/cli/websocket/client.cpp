@@ -120,6 +120,8 @@ void run_loop(zval* self) {
         if (!failed && !ready.empty()) {
             qon::Value message =
                 qon::call_own(self, own_receive, [&] { return qon::ws::receive(self, socket.z()); }, socket);
+            // A closing handshake closed the connection: the loop is over.
+            if (!qon::ws::stream_of(socket.z())) return;
             qon::Value callback = stored(self, p_message);
             if (message.type() != IS_FALSE && !message.is_null() && !callback.is_null()) {
                 qon::call_callable(callback.z(), message, me);

@@ -103,6 +103,7 @@ void send_refusal(const zval* socket, std::string_view status) {
 
 void forget(const zval* self, const zval* socket) {
     zend_ulong id = static_cast<zend_ulong>(Z_RES_HANDLE_P(socket));
+    qon::ws::forget_close(socket);
     zend_hash_index_del(p_clients.array_for_write(Z_OBJ_P(self)), id);
     zend_hash_index_del(p_sockets.array_for_write(Z_OBJ_P(self)), id);
 }
