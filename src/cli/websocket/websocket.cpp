@@ -683,18 +683,14 @@ QON_METHOD(Qon_Cli_Websocket_Websocket, getMemoryUsage) {
 
 namespace {
 
-// The frame opcodes by name, stored in the static `opcodes` at every request
-// start-up, so a change made by one script does not reach the next.
+// The frame opcodes by name: one persistent immutable table, built at
+// start-up and stored in the static `opcodes` at every request start-up
+// without a copy, so a change made by one script (which separates its own
+// copy) does not reach the next.
+zend_array* opcodes = nullptr;
+
 void fill_opcodes() {
-    static const struct {
-        std::string_view name;
-        zend_long code;
-    } table[] = {
-        {"continuation", 0}, {"text", 1}, {"binary", 2}, {"close", 8}, {"ping", 9}, {"pong", 10},
-    };
-    qon::Value opcodes = qon::Value::array(6);
-    for (const auto& op : table) qon::store(opcodes.arr_for_write(), op.name, qon::Value(op.code));
-    qon::set_static_prop(qon::ce::Cli_Websocket_Websocket, qon::names::opcodes, opcodes);
+    qon::set_static_prop(qon::ce::Cli_Websocket_Websocket, qon::names::opcodes, qon::Value::borrow_arr(opcodes));
 }
 
 }  // namespace
@@ -702,6 +698,9 @@ void fill_opcodes() {
 namespace qon {
 
 QON_CLASS(Cli_Websocket_Websocket) {
+    opcodes = persistent_table({
+        {"continuation", 0}, {"text", 1}, {"binary", 2}, {"close", 8}, {"ping", 9}, {"pong", 10},
+    });
     on_request_start(fill_opcodes);
     on_request_end(forget_all_closes);
     own_encode.init(ce::Cli_Websocket_Websocket, "encode");
