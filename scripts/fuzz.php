@@ -330,8 +330,28 @@ function spawn(array $opt, string $dir, string $script) {
     $cmd = [$opt['php'], '-d', 'extension=' . $opt['so'], '-d', 'display_errors=0', '-d', 'log_errors=0',
             '-d', 'memory_limit=512M', '-d', 'max_execution_time=0', '-d', "session.save_path=$dir/work",
             '-d', "sys_temp_dir=$dir/work", '-d', 'open_basedir=' . "$dir:" . dirname($opt['lib']), $script];
+    $cmd = array_merge(network_jail(), $cmd);
     return proc_open($cmd, [['file', '/dev/null', 'r'], ['file', "$dir/stdout", 'w'], ['file', "$dir/stderr", 'w']],
                      $pipes, "$dir/work/sub", $env);
+}
+
+// The command prefix that starts a child in a network namespace of its own
+// with only its loopback up: a connection to a default address (a client's
+// ws://127.0.0.1:8080) is refused at once whatever listens on the machine,
+// and a server a case opens takes no port of the machine's. unshare -n needs
+// the right to make namespaces; unshare -rn makes a user namespace for it
+// where the machine allows that. Without either the children share the
+// machine's network, which is said once.
+function network_jail(): array {
+    static $prefix = null;
+    if ($prefix !== null) return $prefix;
+    foreach ([['unshare', '-n'], ['unshare', '-rn']] as $try) {
+        $jail = array_merge($try, ['sh', '-c', 'ip link set lo up && exec "$@"', 'sh']);
+        exec(implode(' ', array_map('escapeshellarg', array_merge($jail, ['true']))) . ' 2>/dev/null', $o, $status);
+        if ($status === 0) return $prefix = $jail;
+    }
+    echo "fuzz: no network namespace (unshare -n is not allowed here): the children share the machine's network\n";
+    return $prefix = [];
 }
 
 // Null while the child runs; then what happened.
