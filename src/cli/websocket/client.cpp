@@ -3,7 +3,8 @@
 // connect() opens the connection and performs the version 13 opening
 // handshake with a key drawn from the CSPRNG; send() writes masked
 // messages; run() waits on the connection and hands every message to the
-// application's callbacks until the tick callback returns false.
+// application's callbacks until the tick callback returns false, or until
+// a closing handshake (started by either side) has closed the connection.
 #include "cli/websocket/websocket.h"
 
 #include <unistd.h>

@@ -5,9 +5,9 @@
 // at once, accepts, reads one message per ready client and pass, and calls
 // the application's callbacks.  Each accepted connection gets a read
 // time-out (parameter "timeout", seconds, default 10) that also bounds the
-// reading of one whole message, so a client that stalls or trickles its
-// bytes loses its own connection and holds the others up for that long at
-// most.
+// reading of the whole handshake and of one whole message, so a client
+// that stalls or trickles its bytes loses its own connection and holds the
+// others up for that long at most.
 #include "cli/websocket/websocket.h"
 
 #include <unistd.h>

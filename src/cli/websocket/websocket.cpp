@@ -3,8 +3,10 @@
 //
 // Frames are read by one state machine (qon::ws::receive) that keeps
 // control frames apart from messages: a ping is answered with a pong, a
-// pong is dropped, a close is answered and ends the connection, also
-// between the fragments of one message.  A frame that breaks the protocol
+// pong is dropped, a close ends the connection, also between the fragments
+// of one message: a close the peer starts is answered by one close with its
+// code and reason, the peer's answer to a close this side sent is not
+// answered again (one close frame per side).  A frame that breaks the protocol
 // (reserved bits, unknown opcodes, an unmasked frame reaching a server, a
 // control frame that is fragmented or too long, a continuation without a
 // message, a new message inside a fragmented one) fails the connection
