@@ -249,10 +249,16 @@ void run_loop(zval* self) {
                 bool is_listener = Z_TYPE_P(socket) == IS_RESOURCE && listening.type() == IS_RESOURCE &&
                                    Z_RES_P(socket) == Z_RES_P(listening.z());
                 if (is_listener) {
+                    // An accepted connection starts with the listening
+                    // socket's time-out, which on TLS also bounds the TLS
+                    // handshake that accepting performs: a client that
+                    // trickles it is dropped after "timeout" too.
+                    zend_long timeout = qon::ws::param(self, "timeout", qon::Value(10L)).to_long();
+                    php_stream* listener = qon::ws::stream_of(listening.z());
+                    if (listener && timeout > 0) qon::ws::set_timeout(listener, static_cast<double>(timeout));
                     qon::Value accepted = qon::call_function("stream_socket_accept", listening);
                     php_stream* stream = qon::ws::stream_of(accepted.z());
                     if (!stream) continue;
-                    zend_long timeout = qon::ws::param(self, "timeout", qon::Value(10L)).to_long();
                     if (timeout > 0) qon::ws::set_timeout(stream, static_cast<double>(timeout));
                     qon::Value ok = qon::call(self, "connect", accepted);
                     if (ok.truthy() && find_callback(self, "connect", cb)) {
