@@ -101,7 +101,7 @@ while (true) {
 }
 
 $missed = array_diff(array_map(fn($t) => $t['class'] . '::' . $t['method'], $targets), array_keys($covered));
-printf("fuzz: %d cases run, %d of %d methods reached, %d findings, %d batch runs without their leak check (run again), %.0fs\n",
+printf("fuzz: %d cases run, %d of %d methods reached, %d findings, %d batch runs that lost their leak check, %.0fs\n",
     $ran, count($targets) - count($missed), count($targets), count($findings), $unchecked, microtime(true) - $started);
 if ($missed && count($missed) <= 20) echo "fuzz: not reached: ", implode(', ', $missed), "\n";
 exit($findings ? 1 : 0);
