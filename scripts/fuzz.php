@@ -15,6 +15,7 @@
 
 const BATCH = 25;          // cases per child process
 const CASE_TIMEOUT = 30;   // seconds one case may take before it is a hang
+const LEAK_CHECK_TRIES = 3; // runs of a batch whose leak check keeps failing before it is a finding
 
 $opt = getopt('', ['seed:', 'time:', 'class:', 'jobs:', 'cases:', 'php:', 'so:', 'probe-php:', 'probe-so:', 'lib:', 'out:', 'skip:', 'probe']);
 $lib = $opt['lib'];
@@ -49,6 +50,7 @@ printf("fuzz: seed %d, %d public methods of %d classes, %d jobs, %ss\n", $seed, 
 $findings = [];      // signature => finding
 $covered = [];       // "class::method" => true once a case of it ran to its end
 $ran = 0;
+$unchecked = 0;      // runs of batches whose leak check was lost (each ran again)
 $next = 0;           // index of the next case to hand out
 $running = [];
 
@@ -66,6 +68,23 @@ while (true) {
         if ($result === null) continue;
         $batch = $running[$k];
         unset($running[$k]);
+        // A batch whose leak check was lost (LeakSanitizer's tracer failed
+        // at exit) is unchecked: none of its cases counts, and the whole
+        // batch runs again; when its check is lost every time, that is a
+        // finding, never a pass.
+        if ($result['finding'] && $result['finding']['kind'] === 'leak checker fault') {
+            $lost = ($batch['lost'] ?? 0) + 1;
+            $first = preg_match('/^fz_case\((\d+)/', $batch['cases'][0]['code'], $m) ? $m[1] : '?';
+            $unchecked++;
+            if ($lost < LEAK_CHECK_TRIES) {
+                echo "fuzz: the leak check of a batch (cases from $first) was lost; running it again\n";
+                exec('rm -rf ' . escapeshellarg($batch['dir']));
+                $running[] = start_batch($opt, $batch['cases'], $out) + ['lost' => $lost];
+                continue;
+            }
+            $result['finding']['kind'] = 'leak check lost';
+            $result['finding']['where'] = "cases from $first";
+        }
         foreach ($result['done'] as $n) {
             $ran++;
             $covered[$batch['cases'][$n]['target']] = true;
@@ -82,8 +101,8 @@ while (true) {
 }
 
 $missed = array_diff(array_map(fn($t) => $t['class'] . '::' . $t['method'], $targets), array_keys($covered));
-printf("fuzz: %d cases run, %d of %d methods reached, %d findings, %.0fs\n",
-    $ran, count($targets) - count($missed), count($targets), count($findings), microtime(true) - $started);
+printf("fuzz: %d cases run, %d of %d methods reached, %d findings, %d batch runs that lost their leak check, %.0fs\n",
+    $ran, count($targets) - count($missed), count($targets), count($findings), $unchecked, microtime(true) - $started);
 if ($missed && count($missed) <= 20) echo "fuzz: not reached: ", implode(', ', $missed), "\n";
 exit($findings ? 1 : 0);
 
@@ -311,8 +330,28 @@ function spawn(array $opt, string $dir, string $script) {
     $cmd = [$opt['php'], '-d', 'extension=' . $opt['so'], '-d', 'display_errors=0', '-d', 'log_errors=0',
             '-d', 'memory_limit=512M', '-d', 'max_execution_time=0', '-d', "session.save_path=$dir/work",
             '-d', "sys_temp_dir=$dir/work", '-d', 'open_basedir=' . "$dir:" . dirname($opt['lib']), $script];
+    $cmd = array_merge(network_jail(), $cmd);
     return proc_open($cmd, [['file', '/dev/null', 'r'], ['file', "$dir/stdout", 'w'], ['file', "$dir/stderr", 'w']],
                      $pipes, "$dir/work/sub", $env);
+}
+
+// The command prefix that starts a child in a network namespace of its own
+// with only its loopback up: a connection to a default address (a client's
+// ws://127.0.0.1:8080) is refused at once whatever listens on the machine,
+// and a server a case opens takes no port of the machine's. unshare -n needs
+// the right to make namespaces; unshare -rn makes a user namespace for it
+// where the machine allows that. Without either the children share the
+// machine's network, which is said once.
+function network_jail(): array {
+    static $prefix = null;
+    if ($prefix !== null) return $prefix;
+    foreach ([['unshare', '-n'], ['unshare', '-rn']] as $try) {
+        $jail = array_merge($try, ['sh', '-c', 'ip link set lo up && exec "$@"', 'sh']);
+        exec(implode(' ', array_map('escapeshellarg', array_merge($jail, ['true']))) . ' 2>/dev/null', $o, $status);
+        if ($status === 0) return $prefix = $jail;
+    }
+    echo "fuzz: no network namespace (unshare -n is not allowed here): the children share the machine's network\n";
+    return $prefix = [];
 }
 
 // Null while the child runs; then what happened.
@@ -428,16 +467,8 @@ function record_finding(array $opt, array $batch, array $result, array &$finding
         exec('rm -rf ' . escapeshellarg($batch['dir']));
         return;
     }
-    // LeakSanitizer's own thread failing at exit (it comes and goes with the
-    // memory layout, never on a replay of the batch by hand) is a fault of
-    // the checker: the batch ran to its end under AddressSanitizer, so only
-    // its leak check is lost. It is said, not counted.
-    if ($f['kind'] === 'leak checker fault') {
-        $first = preg_match("/^fz_case\((\\d+)/", $cases[0]["code"], $m) ? $m[1] : "?";
-        echo "fuzz: the leak checker failed at the end of a batch (cases from $first); not a finding\n";
-        exec('rm -rf ' . escapeshellarg($batch['dir']));
-        return;
-    }
+    // A leak check lost on every run of the batch: the cases as they ran.
+    if ($f['kind'] === 'leak check lost') $replays = false;
     // Known already (same kind, same place): counted, not replayed.
     if ($f['where'] !== '' && isset($findings[$f['kind'] . ' ' . $f['where']])) {
         $findings[$f['kind'] . ' ' . $f['where']]['count']++;

@@ -193,12 +193,19 @@ zend_string* object_hash(zend_object* obj) {
 // can be written).
 bool shifted(zend_long tab, zend_long delta, zend_long& out) { return !__builtin_add_overflow(tab, delta, &out); }
 
-// True when the C stack of this thread is close to its end.  Very deep
-// values (tens of thousands of levels) would otherwise overflow it; they
-// are cut off with a marker instead.
+// True when the C stack is close to its end.  Very deep values (tens of
+// thousands of levels) would otherwise overflow it; they are cut off with a
+// marker instead.  Without thread safety requests run on one thread, whose
+// stack bound is kept in a plain static (a thread_local here makes
+// LeakSanitizer's tracer fault at exit); a thread-safe build looks the
+// bound up on each call.
 bool stack_nearly_full() {
 #ifdef __GLIBC__
-    static thread_local const char* low = nullptr;
+#ifdef ZTS
+    const char* low = nullptr;
+#else
+    static const char* low = nullptr;
+#endif
     if (!low) {
         pthread_attr_t attr;
         void* base = nullptr;

@@ -37,6 +37,12 @@ static PHP_MINIT_FUNCTION(qon) {
     return SUCCESS;
 }
 
+static PHP_MSHUTDOWN_FUNCTION(qon) {
+    qon::free_persistent_tables();
+    UNREGISTER_INI_ENTRIES();
+    return SUCCESS;
+}
+
 static PHP_RINIT_FUNCTION(qon) {
 #if defined(COMPILE_DL_QON) && defined(ZTS)
     ZEND_TSRMLS_CACHE_UPDATE();
@@ -169,7 +175,7 @@ zend_module_entry qon_module_entry = {
     PHP_QON_EXTNAME,
     ext_functions,
     PHP_MINIT(qon),
-    nullptr,
+    PHP_MSHUTDOWN(qon),
     PHP_RINIT(qon),
     PHP_RSHUTDOWN(qon),
     PHP_MINFO(qon),

@@ -3,7 +3,8 @@
 // connect() opens the connection and performs the version 13 opening
 // handshake with a key drawn from the CSPRNG; send() writes masked
 // messages; run() waits on the connection and hands every message to the
-// application's callbacks until the tick callback returns false.
+// application's callbacks until the tick callback returns false, or until
+// a closing handshake (started by either side) has closed the connection.
 #include "cli/websocket/websocket.h"
 
 #include <unistd.h>
@@ -120,6 +121,8 @@ void run_loop(zval* self) {
         if (!failed && !ready.empty()) {
             qon::Value message =
                 qon::call_own(self, own_receive, [&] { return qon::ws::receive(self, socket.z()); }, socket);
+            // A closing handshake closed the connection: the loop is over.
+            if (!qon::ws::stream_of(socket.z())) return;
             qon::Value callback = stored(self, p_message);
             if (message.type() != IS_FALSE && !message.is_null() && !callback.is_null()) {
                 qon::call_callable(callback.z(), message, me);

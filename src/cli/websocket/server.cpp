@@ -5,9 +5,9 @@
 // at once, accepts, reads one message per ready client and pass, and calls
 // the application's callbacks.  Each accepted connection gets a read
 // time-out (parameter "timeout", seconds, default 10) that also bounds the
-// reading of one whole message, so a client that stalls or trickles its
-// bytes loses its own connection and holds the others up for that long at
-// most.
+// reading of the whole handshake and of one whole message, so a client
+// that stalls or trickles its bytes loses its own connection and holds the
+// others up for that long at most.
 #include "cli/websocket/websocket.h"
 
 #include <unistd.h>
@@ -103,6 +103,7 @@ void send_refusal(const zval* socket, std::string_view status) {
 
 void forget(const zval* self, const zval* socket) {
     zend_ulong id = static_cast<zend_ulong>(Z_RES_HANDLE_P(socket));
+    qon::ws::forget_close(socket);
     zend_hash_index_del(p_clients.array_for_write(Z_OBJ_P(self)), id);
     zend_hash_index_del(p_sockets.array_for_write(Z_OBJ_P(self)), id);
 }
@@ -248,10 +249,16 @@ void run_loop(zval* self) {
                 bool is_listener = Z_TYPE_P(socket) == IS_RESOURCE && listening.type() == IS_RESOURCE &&
                                    Z_RES_P(socket) == Z_RES_P(listening.z());
                 if (is_listener) {
+                    // An accepted connection starts with the listening
+                    // socket's time-out, which on TLS also bounds the TLS
+                    // handshake that accepting performs: a client that
+                    // trickles it is dropped after "timeout" too.
+                    zend_long timeout = qon::ws::param(self, "timeout", qon::Value(10L)).to_long();
+                    php_stream* listener = qon::ws::stream_of(listening.z());
+                    if (listener && timeout > 0) qon::ws::set_timeout(listener, static_cast<double>(timeout));
                     qon::Value accepted = qon::call_function("stream_socket_accept", listening);
                     php_stream* stream = qon::ws::stream_of(accepted.z());
                     if (!stream) continue;
-                    zend_long timeout = qon::ws::param(self, "timeout", qon::Value(10L)).to_long();
                     if (timeout > 0) qon::ws::set_timeout(stream, static_cast<double>(timeout));
                     qon::Value ok = qon::call(self, "connect", accepted);
                     if (ok.truthy() && find_callback(self, "connect", cb)) {

@@ -3,8 +3,10 @@
 //
 // Frames are read by one state machine (qon::ws::receive) that keeps
 // control frames apart from messages: a ping is answered with a pong, a
-// pong is dropped, a close is answered and ends the connection, also
-// between the fragments of one message.  A frame that breaks the protocol
+// pong is dropped, a close ends the connection, also between the fragments
+// of one message: a close the peer starts is answered by one close with its
+// code and reason, the peer's answer to a close this side sent is not
+// answered again (one close frame per side).  A frame that breaks the protocol
 // (reserved bits, unknown opcodes, an unmasked frame reaching a server, a
 // control frame that is fragmented or too long, a continuation without a
 // message, a new message inside a fragmented one) fails the connection
@@ -18,6 +20,8 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstring>
+#include <unordered_set>
 
 extern "C" {
 #include "ext/date/php_date.h"
@@ -80,6 +84,15 @@ struct Reader {
     }
 };
 
+// The connections (by resource number, which the engine never gives twice
+// within a request) on which this side has sent a close frame and waits for
+// the peer's: that reply completes the closing handshake and is not
+// answered.  Requests run on one thread (the module is not built for
+// thread safety); the table is emptied at every request end.
+std::unordered_set<zend_long> close_sent;
+
+zend_long socket_id(php_stream* stream) { return stream->res ? stream->res->handle : 0; }
+
 bool valid_close_code(int code) {
     return (code >= 1000 && code <= 1003) || (code >= 1007 && code <= 1014) || (code >= 3000 && code <= 4999);
 }
@@ -94,8 +107,11 @@ void close_with(php_stream* stream, int code, std::string_view reason, bool mask
         payload.append(reason);
     }
     qon::ws::write_all(stream, qon::ws::frame(payload, qon::ws::close, masked, true));
+    close_sent.insert(socket_id(stream));
     if (server) php_stream_xport_shutdown(stream, STREAM_SHUT_WR);
 }
+
+void forget_all_closes() { close_sent.clear(); }
 
 void unmask(char* data, size_t n, const unsigned char key[4]) {
     for (size_t i = 0; i < n; i++) data[i] = static_cast<char>(data[i] ^ key[i & 3]);
@@ -291,7 +307,19 @@ Value receive(const zval* self, const zval* socket) {
                 code = (static_cast<unsigned char>(control_payload[0]) << 8) | static_cast<unsigned char>(control_payload[1]);
                 if (!valid_close_code(code)) return fail(protocol_error);
             }
-            close_with(stream, code, "", client, server);
+            // The answer to a close this side sent ends the closing
+            // handshake without a further frame; a close the peer starts
+            // gets one close back, with its code and reason.
+            if (close_sent.erase(socket_id(stream))) {
+                if (server) php_stream_xport_shutdown(stream, STREAM_SHUT_WR);
+            } else {
+                std::string_view reason = length > 2 ? std::string_view(control_payload).substr(2) : std::string_view();
+                close_with(stream, code, reason, client, server);
+                close_sent.erase(socket_id(stream));
+            }
+            // The client ends the connection at once (the server has already
+            // ended its writing half).
+            if (client && stream->res) zend_list_close(stream->res);
             return Value(false);
         }
         if (opcode == ping) write_all(stream, frame(control_payload, pong, client, true));
@@ -319,9 +347,16 @@ bool send_data(const zval* self, const zval* socket, const Value& data, const Va
         if (!stream || php_stream_eof(stream)) return false;
         Value text = bytes.to_string();
         if (!write_all(stream, text.sv())) return false;
+        // A close the application sends starts the closing handshake: the
+        // peer's close that answers it is not answered again.
+        if (opcode.sv() == "close") close_sent.insert(socket_id(stream));
         opcode = Value("continuation");
     }
     return true;
+}
+
+void forget_close(const zval* socket) {
+    if (php_stream* stream = stream_of(socket)) close_sent.erase(socket_id(stream));
 }
 
 bool send_clear(const zval* socket, std::string_view data) {
@@ -334,25 +369,64 @@ std::string receive_clear(const zval* self, const zval* socket) {
     php_stream* stream = stream_of(socket);
     if (!stream) return "";
     size_t limit = fragment_size();
-    size_t n = limit;
+    // On a server the parameter "timeout" bounds the whole text, not each
+    // read: a client that trickles its handshake loses its own connection
+    // once the time is up instead of holding the loop.
+    double deadline = 0;
+    zend_long timeout = 0;
+    if (instanceof_function(Z_OBJCE_P(self), ce::Cli_Websocket_Server)) {
+        timeout = param(self, "timeout", Value(10L)).to_long();
+        if (timeout > 0) deadline = now() + static_cast<double>(timeout);
+    }
+    // The pause lets bytes still on their way reach a socket (plain or
+    // TLS: their stream kinds all name one); other streams (a user
+    // wrapper, memory, a file) have none on the way.
+    bool network = std::strstr(stream->ops->label, "socket") != nullptr;
     std::string buffer;
-    for (;;) {
-        size_t at = buffer.size();
-        buffer.resize(at + n);
-        ssize_t got = php_stream_read(stream, &buffer[at], n);
-        if (got < 0) return "";
-        buffer.resize(at + static_cast<size_t>(got));
-        size_t unread = static_cast<size_t>(stream->writepos - stream->readpos);
-        n = std::min(unread, limit);
-        usleep(1000);
-        if (php_stream_eof(stream) || unread == 0 || buffer.size() >= max_clear) break;
+    bool expired = false;
+    // One piece: what has arrived, the first read waiting for it.  A piece
+    // of exactly one byte (a peer or a TLS layer that hands the text over
+    // byte by byte) is followed by the next piece, in this loop, so the
+    // whole text stays within one cap however it is cut.
+    for (bool first = true;; first = false) {
+        size_t piece_start = buffer.size();
+        size_t n = limit;
+        for (;;) {
+            if (deadline > 0) {
+                double left = deadline - now();
+                if (left <= 0) {
+                    expired = true;
+                    break;
+                }
+                set_timeout(stream, left);
+            }
+            n = std::min(n, max_clear - buffer.size());
+            size_t at = buffer.size();
+            buffer.resize(at + n);
+            ssize_t got = php_stream_read(stream, &buffer[at], n);
+            if (got < 0) {
+                // A failed read drops its piece (the whole text when it is
+                // the first), and nothing more comes.
+                buffer.resize(first ? 0 : piece_start);
+                expired = true;
+                break;
+            }
+            buffer.resize(at + static_cast<size_t>(got));
+            size_t unread = static_cast<size_t>(stream->writepos - stream->readpos);
+            n = std::min(unread, limit);
+            if (network) usleep(1000);
+            if (php_stream_eof(stream) || unread == 0 || buffer.size() >= max_clear) break;
+        }
+        if (expired || buffer.size() - piece_start != 1 || buffer.size() >= max_clear) break;
+        // An application's receiveClear reads the rest its own way, once.
+        if (!keeps_all(self, {&own_receive_clear})) {
+            Value more = call(self, own_receive_clear.name(), Value(socket));
+            if (more.is_string()) buffer.append(more.sv());
+            break;
+        }
     }
-    if (buffer.size() == 1) {
-        Value more = call_own(
-            self, own_receive_clear, [&] { return Value(std::string_view(receive_clear(self, socket))); },
-            Value(socket));
-        if (more.is_string()) buffer.append(more.sv());
-    }
+    // The frames that follow are read with the connection's own time-out.
+    if (php_stream* still = deadline > 0 ? stream_of(socket) : nullptr) set_timeout(still, static_cast<double>(timeout));
     return buffer;
 }
 
@@ -611,18 +685,14 @@ QON_METHOD(Qon_Cli_Websocket_Websocket, getMemoryUsage) {
 
 namespace {
 
-// The frame opcodes by name, stored in the static `opcodes` at every request
-// start-up, so a change made by one script does not reach the next.
+// The frame opcodes by name: one persistent immutable table, built at
+// start-up and stored in the static `opcodes` at every request start-up
+// without a copy, so a change made by one script (which separates its own
+// copy) does not reach the next.
+zend_array* opcodes = nullptr;
+
 void fill_opcodes() {
-    static const struct {
-        std::string_view name;
-        zend_long code;
-    } table[] = {
-        {"continuation", 0}, {"text", 1}, {"binary", 2}, {"close", 8}, {"ping", 9}, {"pong", 10},
-    };
-    qon::Value opcodes = qon::Value::array(6);
-    for (const auto& op : table) qon::store(opcodes.arr_for_write(), op.name, qon::Value(op.code));
-    qon::set_static_prop(qon::ce::Cli_Websocket_Websocket, qon::names::opcodes, opcodes);
+    qon::set_static_prop(qon::ce::Cli_Websocket_Websocket, qon::names::opcodes, qon::Value::borrow_arr(opcodes));
 }
 
 }  // namespace
@@ -630,7 +700,11 @@ void fill_opcodes() {
 namespace qon {
 
 QON_CLASS(Cli_Websocket_Websocket) {
+    opcodes = persistent_table({
+        {"continuation", 0}, {"text", 1}, {"binary", 2}, {"close", 8}, {"ping", 9}, {"pong", 10},
+    });
     on_request_start(fill_opcodes);
+    on_request_end(forget_all_closes);
     own_encode.init(ce::Cli_Websocket_Websocket, "encode");
     own_receive.init(ce::Cli_Websocket_Websocket, "receive");
     own_get_param.init(ce::Cli_Websocket_Websocket, "getParam");

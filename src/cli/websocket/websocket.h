@@ -36,11 +36,18 @@ size_t fragment_size();
 Value param(const zval* self, std::string_view key, const Value& fallback);
 
 // The body of receive(): one message, null when only control frames came,
-// false when the connection ended or was failed.
+// false when the connection ended or was failed.  A close frame ends the
+// closing handshake: answered once when the peer started it, not answered
+// when it replies to a close this side sent; a server then ends its
+// writing half, a client closes the connection.
 Value receive(const zval* self, const zval* socket);
 
 // The body of sendData().
 bool send_data(const zval* self, const zval* socket, const Value& data, const Value& opcode, bool masked);
+
+// Forgets that this side has sent a close on the connection (the server
+// forgetting a client).
+void forget_close(const zval* socket);
 
 // The body of receiveClear() and sendClear().
 std::string receive_clear(const zval* self, const zval* socket);
