@@ -18,6 +18,9 @@ $root = dirname($so, 2);
 $epoch = preg_match('/^SOURCE_DATE_EPOCH=(\d+)$/m', (string)@file_get_contents("$root/build/qon-sources"), $e) ? (int)$e[1] : null;
 if ($epoch !== null) {
     var_dump($date === $epoch);
+} elseif (getenv("SOURCE_DATE_EPOCH") !== false && $date === (int)getenv("SOURCE_DATE_EPOCH")) {
+    // A build whose record is elsewhere (the sanitizer build) made with it.
+    var_dump(true);
 } else {
     clearstatcache();
     $from = filemtime("$root/src/qon.cpp") - 86400;
