@@ -14,7 +14,8 @@ if test "$PHP_QON" != "no"; then
   qon_sources=`cd "$ext_srcdir" && find src -name '*.cpp' | LC_ALL=C sort | tr '\n' ' '`
 
   dnl A reproducible build date: SOURCE_DATE_EPOCH, in the form of the
-  dnl compiler's __DATE__ " " __TIME__; without it php_qon.h's fixed date.
+  dnl compiler's __DATE__ " " __TIME__; without it the compiler's own
+  dnl __DATE__ " " __TIME__ (php_qon.h), the time of the build.
   if test -n "$SOURCE_DATE_EPOCH"; then
     qon_build_date=`LC_ALL=C date -u -d "@$SOURCE_DATE_EPOCH" '+%b %e %Y %H:%M:%S' 2>/dev/null || LC_ALL=C date -u -r "$SOURCE_DATE_EPOCH" '+%b %e %Y %H:%M:%S'`
     AC_DEFINE_UNQUOTED([PHP_QON_BUILD_DATE], ["$qon_build_date"], [Build date shown by phpinfo])

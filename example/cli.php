@@ -1,5 +1,6 @@
 <?php
-// The example application's console script:
+// The example application's console script (from the source tree,
+// scripts/php loads the built module: scripts/php example/cli.php ...):
 //
 //   php cli.php                          greets the world
 //   php cli.php Ada Lovelace             greets Ada Lovelace

@@ -132,13 +132,14 @@ static PHP_MINFO_FUNCTION(qon) {
     php_info_print_table_row(2, "Build Date", PHP_QON_BUILD_DATE);
     php_info_print_table_end();
 
+    // The project's contacts: it has none beyond its source tree, so each
+    // row says where the guide is rather than naming a place that is not
+    // the project's.
+    static const char guide[] = "none; the guide is docs/README.md in the source tree";
     php_info_print_table_start();
-    php_info_print_table_row(2, "homepage", "https://qon.dev");
-    php_info_print_table_row(2, "email", "developers@qon.dev");
-    php_info_print_table_row(2, "freenode", "#qon");
-    php_info_print_table_row(2, "twitter", "@qonframework");
-    php_info_print_table_row(2, "packagist", "qon/qon");
-    php_info_print_table_row(2, "github", "qon/qon");
+    for (const char *row : {"homepage", "email", "freenode", "twitter", "packagist", "github"}) {
+        php_info_print_table_row(2, row, guide);
+    }
     php_info_print_table_end();
 
     DISPLAY_INI_ENTRIES();

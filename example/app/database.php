@@ -3,7 +3,7 @@
 // per checkout), its tables created on first use.  "post" holds the posts;
 // "users", "roles", "roles_users" and "user_tokens" are the tables of the
 // database authentication driver.  No user is built in: add one with
-//   php example/cli.php --action=adduser --name=ann
+//   scripts/php example/cli.php --action=adduser --name=ann
 // (the password is read from standard input, stored as a password hash).
 function example_db(): Qon\Db
 {

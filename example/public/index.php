@@ -3,9 +3,17 @@
 // the routes and lets the framework answer the request.  The built-in web
 // server hands every request to this script; files that exist under
 // public/ (the style sheet) are served as they are.
-if (PHP_SAPI === "cli-server" && is_file(__DIR__ . parse_url($_SERVER["REQUEST_URI"], PHP_URL_PATH))) {
+// The request path: the request URI up to its query string.  (parse_url
+// would read "//posts" as a host name and give no path at all.)
+$path = rawurldecode(strtok($_SERVER["REQUEST_URI"] ?? "/", "?") ?: "/");
+if (PHP_SAPI === "cli-server" && ($file = realpath(__DIR__ . $path)) && str_starts_with($file, __DIR__ . "/") && is_file($file)) {
     return false;
 }
+// The session cookie is kept from the page's scripts and is not sent with
+// requests that other sites start (forms posted from elsewhere).
+ini_set("session.cookie_httponly", "1");
+ini_set("session.cookie_samesite", "Lax");
+ini_set("session.use_strict_mode", "1");
 $root = dirname(__DIR__);
 $di = new Qon\Di();
 $config = new Qon\Config\Ini("$root/config/app.ini");
@@ -75,4 +83,4 @@ $di->hook("exception.after.uncaught", function ($e, $di) use ($config) {
 });
 
 $app = new Qon\Mvc\App($di);
-echo $app->handle(null, rawurldecode(parse_url($_SERVER["REQUEST_URI"], PHP_URL_PATH)));
+echo $app->handle(null, $path);

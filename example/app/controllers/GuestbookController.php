@@ -14,7 +14,9 @@ class GuestbookController extends \Qon\Mvc\Controller
 
     public function postIndexAction()
     {
-        $text = trim($this->request->getPost("text", "string", ""));
+        // Kept as typed; the view escapes it where it is shown.
+        $text = $this->request->getPost("text");
+        $text = is_string($text) ? trim($text) : "";
         if ($text !== "") {
             $entries = $this->session->get("guestbook", []);
             $entries[] = mb_substr($text, 0, 200);

@@ -29,7 +29,9 @@ class IndexController extends \Qon\Mvc\Controller
     // Keeps the visitor's name in a signed, encrypted cookie for an hour.
     public function rememberAction()
     {
-        $name = $this->request->getPost("name", "string", "");
+        // Kept as typed; the page escapes it where it is shown.
+        $name = $this->request->getPost("name");
+        $name = is_string($name) ? trim($name) : "";
         if ($name !== "") $this->cookies->set("name", $name, time() + 3600);
         return $this->response->redirect("");
     }
