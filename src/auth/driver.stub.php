@@ -44,7 +44,6 @@ abstract class Driver
     public function getUser($defaultValue = null) {}
     /** @return mixed */
     public function hash(string $password) {}
-    /** @return mixed */
-    public function loggedIn(?string $role = null) {}
+    public function loggedIn(?string $role = null): bool {}
     public function logout(bool $destroy = false, bool $logoutAll = false): bool {}
 }

@@ -18,5 +18,6 @@
 #include "support/register.h"
 #include "support/superglobal.h"
 #include "support/store.h"
+#include "support/params.h"
 #include "support/globals.h"
 #include "classes.h"

@@ -24,7 +24,7 @@ class File extends \Qon\Auth\Driver implements \Qon\Auth\Driver\DriverInterface
      */
     public function getUser($defaultValue = null) {}
     /** @param mixed $user */
-    public function hasRole($user, ?string $role = "login"): bool {}
+    public function hasRole($user, string $role = "login"): bool {}
     /** @param mixed $username */
     public function login($username, string $password, bool $remember = false, bool $force = false): ?bool {}
 }

@@ -18,21 +18,32 @@ class Websocket
     /** @var mixed */
     protected $params = null;
 
-    /** @param resource $socket */
-    public function sendClear($socket, string $data): bool {}
-    /** @param resource $socket */
-    public function sendData($socket, string $data, string $opcode = "text", bool $masked = false): bool {}
-    /** @param resource $socket */
-    public function receiveClear($socket): string {}
+    /**
+     * @param resource $socket
+     * @return mixed
+     */
+    public function sendClear($socket, string $data) {}
+    /**
+     * @param resource $socket
+     * @return mixed
+     */
+    public function sendData($socket, string $data, string $opcode = "text", bool $masked = false) {}
+    /**
+     * @param resource $socket
+     * @return mixed
+     */
+    public function receiveClear($socket) {}
     /**
      * @param resource $socket
      * @return mixed
      */
     public function receive($socket) {}
-    protected function encode(string $data, string $opcode = "text", bool $masked = true, bool $fin = true): string {}
+    /** @return mixed */
+    protected function encode(string $data, string $opcode = "text", bool $masked = true, bool $fin = true) {}
     /** @return mixed */
     public function setParams(array $params) {}
-    public function getParams(): array {}
+    /** @return mixed */
+    public function getParams() {}
     /**
      * @param mixed $defaultValue
      * @return mixed

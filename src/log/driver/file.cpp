@@ -174,7 +174,7 @@ qon::Value interpolate(const qon::Value& message, const qon::Value& context) {
 QON_METHOD(Qon_Log_Driver_File, __construct) {
     zend_string* file;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(file)
+        QON_PARAM_STR(file)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value path(file);
     if (!qon::call_function("file_exists", path).truthy()) {
@@ -190,7 +190,7 @@ QON_METHOD(Qon_Log_Driver_File, log) {
     zval* context = nullptr;
     ZEND_PARSE_PARAMETERS_START(2, 3)
         Z_PARAM_ZVAL(level)
-        Z_PARAM_STR(message)
+        QON_PARAM_STR(message)
         Z_PARAM_OPTIONAL
         Z_PARAM_ARRAY(context)
     ZEND_PARSE_PARAMETERS_END();
@@ -224,7 +224,7 @@ QON_METHOD(Qon_Log_Driver_File, interpolate) {
     zend_string* message;
     zval* context = nullptr;
     ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_STR(message)
+        QON_PARAM_STR(message)
         Z_PARAM_OPTIONAL
         Z_PARAM_ARRAY(context)
     ZEND_PARSE_PARAMETERS_END();
