@@ -85,7 +85,7 @@ abstract class Driver
     /**
      * Tells whether somebody is logged in and, when a role is given, holds that role.
      *
-     * @param ?string $role the role to require; null or "" for none
+     * @param string|null $role the role to require; null or "" for none
      * @return bool bool
      */
     public function loggedIn(?string $role = null): bool {}

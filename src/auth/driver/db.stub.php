@@ -54,7 +54,7 @@ class Db extends \Qon\Auth\Driver implements \Qon\Auth\Driver\DriverInterface
      * @param string $password the password; null counts as ""
      * @param bool $remember whether to issue a remember-me token
      * @param bool $force whether to log in without the password
-     * @return ?bool true on success, false for a wrong password or a missing "login" role, null
+     * @return bool|null true on success, false for a wrong password or a missing "login" role, null
      *   when no user is found
      */
     public function login($username, string $password, bool $remember = false, bool $force = false): ?bool {}

@@ -54,7 +54,7 @@ class File extends \Qon\Auth\Driver implements \Qon\Auth\Driver\DriverInterface
      * @param string $password the password; null counts as ""
      * @param bool $remember accepted and ignored
      * @param bool $force whether to log in without the password
-     * @return ?bool true on success, false for a wrong password, null for an unknown user
+     * @return bool|null true on success, false for a wrong password, null for an unknown user
      * @throws \Qon\Exception when the username is not a string
      */
     public function login($username, string $password, bool $remember = false, bool $force = false): ?bool {}

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 6b57fdcc41220d5f59017ab3cb0e9390d4ecdbdf */
+ * Stub hash: 2c2cfab7b0331dc20cec74029e717a91aa880612 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Auth_Driver_File_setUsers, 0, 0, 1)
 	ZEND_ARG_INFO(0, users)

@@ -28,7 +28,7 @@ class Tokens extends \Qon\Mvc\Model
      * Inserts the token with a freshly generated token text.
      *
      * @param mixed $fields the fields to write, as the model base takes them
-     * @param ?\Qon\Validation $extra not used
+     * @param \Qon\Validation|null $extra not used
      * @return mixed the insert's result
      */
     public function create($fields = [], ?\Qon\Validation $extra = null) {}
@@ -42,7 +42,7 @@ class Tokens extends \Qon\Mvc\Model
      * Writes the token back with a freshly generated token text.
      *
      * @param mixed $fields the fields to write, as the model base takes them
-     * @param ?\Qon\Validation $extra not used
+     * @param \Qon\Validation|null $extra not used
      * @return mixed the update's result
      */
     public function update($fields = [], ?\Qon\Validation $extra = null) {}
