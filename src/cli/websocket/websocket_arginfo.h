@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 06aecfafc191e556ac854d7c448ba90cde4bd60b */
+ * Stub hash: 8a4375fb848e1ababeec42164e086c357396a20b */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Cli_Websocket_Websocket_sendClear, 0, 0, 2)
 	ZEND_ARG_INFO(0, socket)
