@@ -692,7 +692,10 @@ zend_object* clone(zend_object* old) {
 
 namespace qon {
 
-QON_CLASS(Arr, zend_ce_arrayaccess, zend_ce_countable, zend_ce_aggregate) {
+QON_CLASS(Arr) {
+    // offsetGet declares no result type, so that a subclass may override it
+    // with none as well.
+    implement_untyped(ce::Arr, {"offsetGet"}, {zend_ce_arrayaccess, zend_ce_countable, zend_ce_aggregate});
     data.init(ce::Arr, names::data);
     own_has.init(ce::Arr, "has");
     own_get.init(ce::Arr, "get");

@@ -7,7 +7,12 @@
 
 namespace Qon;
 
-class Arr implements \ArrayAccess, \Countable, \IteratorAggregate
+/**
+ * Implements \ArrayAccess, \Countable and \IteratorAggregate (added at
+ * start-up, after offsetGet is marked #[\ReturnTypeWillChange]: it declares
+ * no result type).
+ */
+class Arr
 {
     /** @var mixed */
     protected $data = null;
@@ -15,17 +20,17 @@ class Arr implements \ArrayAccess, \Countable, \IteratorAggregate
     /** @return mixed */
     public function getData() {}
     public function __construct(array $data = []) {}
-    public function has(?string $key): bool {}
+    public function has(string $key): bool {}
     /**
      * @param mixed $defaultValue
      * @return mixed
      */
-    public function get(?string $key, $defaultValue = null) {}
+    public function get(string $key, $defaultValue = null) {}
     /**
      * @param mixed $value
      * @return mixed
      */
-    public function set(?string $key, $value) {}
+    public function set(string $key, $value) {}
     /** @return mixed */
     public function merge(array $data) {}
     /** @return mixed */
@@ -37,11 +42,11 @@ class Arr implements \ArrayAccess, \Countable, \IteratorAggregate
      * @param mixed $defaultValue
      * @return mixed
      */
-    public function getValue(?string $key, $filters = null, $defaultValue = null, bool $allowEmpty = false) {}
+    public function getValue(string $key, $filters = null, $defaultValue = null, bool $allowEmpty = false) {}
     public function setData(array $data = []): void {}
     public function keys(): array {}
     /** @return mixed */
-    public function remove(?string $key) {}
+    public function remove(string $key) {}
     /** @return mixed */
     public function clear() {}
     /** @tentative-return-type */
@@ -61,10 +66,10 @@ class Arr implements \ArrayAccess, \Countable, \IteratorAggregate
      */
     public function offsetExists($offset): bool {}
     /**
-     * @tentative-return-type
      * @param mixed $offset
+     * @return mixed
      */
-    public function offsetGet($offset): mixed {}
+    public function offsetGet($offset) {}
     /**
      * @tentative-return-type
      * @param mixed $offset
@@ -76,14 +81,14 @@ class Arr implements \ArrayAccess, \Countable, \IteratorAggregate
      * @param mixed $offset
      */
     public function offsetUnset($offset): void {}
-    public function __isset(?string $key): bool {}
+    public function __isset(string $key): bool {}
     /**
      * @param mixed $key
      * @return mixed
      */
     public function __get($key) {}
     /** @param mixed $value */
-    public function __set(?string $key, $value): void {}
+    public function __set(string $key, $value): void {}
     /** @param mixed $key */
     public function __unset($key): void {}
 }

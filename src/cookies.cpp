@@ -33,7 +33,8 @@ qon::Value write_cookie(zval* self, zend_string* key, const qon::Value& value, z
     qon::Value domain = qon::prop(self, qon::names::domain);
     qon::Value secure(qon::prop(self, qon::names::secure).truthy());
     qon::Value http_only(qon::prop(self, qon::names::httpOnly).truthy());
-    return qon::call(self, "setcookie", qon::Value(key), value, qon::Value(expire), path, domain, secure, http_only);
+    return qon::call(self, "setcookie", qon::Value(key), qon::string_arg(value), qon::Value(expire),
+                     qon::string_arg(path), qon::string_arg(domain), secure, http_only);
 }
 
 }  // namespace

@@ -94,5 +94,5 @@ class Cookies
      */
     public function salt($name, $value) {}
     /** @return mixed */
-    protected function setcookie(string $name, ?string $value, int $expire, ?string $path, ?string $domain, bool $secure, bool $httpOnly) {}
+    protected function setcookie(string $name, string $value, int $expire, string $path, string $domain, bool $secure, bool $httpOnly) {}
 }

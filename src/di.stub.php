@@ -28,12 +28,12 @@ class Di extends \Qon\Arr
      * @param mixed $parameters
      * @return mixed
      */
-    public function get(?string $key, $parameters = null) {}
+    public function get(string $key, $parameters = null) {}
     /**
      * @param mixed $value
      * @return mixed
      */
-    public function set(?string $key, $value) {}
+    public function set(string $key, $value) {}
     /** @return mixed */
     public function getDefaults() {}
     /**
@@ -46,8 +46,10 @@ class Di extends \Qon\Arr
      * @return mixed
      */
     public function build($service, array $parameters = []) {}
-    protected function getParameters(array $dependencies, array $parameters): array {}
-    public function getDependencies(array $parameters, array $primitives = []): array {}
+    /** @return mixed */
+    protected function getParameters(array $dependencies, array $parameters) {}
+    /** @return mixed */
+    public function getDependencies(array $parameters, array $primitives = []) {}
     /** @return mixed */
     public function resolveNonClass(\ReflectionParameter $parameter) {}
     /** @return mixed */
@@ -57,7 +59,7 @@ class Di extends \Qon\Arr
      * @param mixed $context
      * @return mixed
      */
-    public function hook(string $name, $callback, $context = null, ?int $priority = 10) {}
+    public function hook(string $name, $callback, $context = null, int $priority = 10) {}
     /**
      * @param mixed $context
      * @return mixed

@@ -15,8 +15,11 @@ class Exception extends \Exception
      * @param mixed $previous
      */
     public function __construct($message = "", $code = 0, $previous = null) {}
-    /** @param mixed $e */
-    public function getFullTraceAsString($e): string {}
+    /**
+     * @param mixed $e
+     * @return mixed
+     */
+    public function getFullTraceAsString($e) {}
     /** @return mixed */
     public static function errorHandler(int $code, string $message, ?string $file = null, int $line = 0, array $context = []) {}
     /** @return mixed */

@@ -24,5 +24,5 @@ class Filter
      */
     public function sanitize($value, $filters) {}
     /** @return mixed */
-    protected function doSanitize(?string $value, ?string $filter) {}
+    protected function doSanitize(string $value, string $filter) {}
 }

@@ -20,5 +20,9 @@ class Text
     /** @var int */
     public const NOZERO = 4;
 
-    public function random(int $type = 0, mixed $length = 8): string {}
+    /**
+     * @param mixed $length
+     * @return mixed
+     */
+    public function random(int $type = 0, $length = 8) {}
 }

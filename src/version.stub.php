@@ -30,7 +30,10 @@ class Version
     /** @var int */
     public const BUILD = 0;
 
-    public static function current(): array {}
-    public static function get(): string {}
-    public static function id(): int {}
+    /** @return mixed */
+    public static function current() {}
+    /** @return mixed */
+    public static function get() {}
+    /** @return mixed */
+    public static function id() {}
 }

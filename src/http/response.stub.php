@@ -55,7 +55,8 @@ class Response implements \Qon\Http\Response\ResponseInterface
     /** @param mixed $body */
     public function __construct($body = null, int $status = 200) {}
     public function getHeaders(): array {}
-    public function hasHeader(string $name): bool {}
+    /** @return mixed */
+    public function hasHeader(string $name) {}
     /** @return mixed */
     public function getHeader(string $name) {}
     /** @return mixed */
@@ -74,16 +75,26 @@ class Response implements \Qon\Http\Response\ResponseInterface
     public function sendFile(string $filename, string $mime, array $options = []) {}
     /** @return mixed */
     public function redirect(?string $location = "", int $status = 302, bool $external = false) {}
-    public function isEmpty(): bool {}
-    public function isInformational(): bool {}
-    public function isOk(): bool {}
-    public function isSuccessful(): bool {}
-    public function isRedirect(): bool {}
-    public function isRedirection(): bool {}
-    public function isForbidden(): bool {}
-    public function isNotFound(): bool {}
-    public function isClientError(): bool {}
-    public function isServerError(): bool {}
+    /** @return mixed */
+    public function isEmpty() {}
+    /** @return mixed */
+    public function isInformational() {}
+    /** @return mixed */
+    public function isOk() {}
+    /** @return mixed */
+    public function isSuccessful() {}
+    /** @return mixed */
+    public function isRedirect() {}
+    /** @return mixed */
+    public function isRedirection() {}
+    /** @return mixed */
+    public function isForbidden() {}
+    /** @return mixed */
+    public function isNotFound() {}
+    /** @return mixed */
+    public function isClientError() {}
+    /** @return mixed */
+    public function isServerError() {}
     public function getMessage(int $code = 200): string {}
     public function getMessages(): array {}
     /**
@@ -102,7 +113,7 @@ class Response implements \Qon\Http\Response\ResponseInterface
      * @param mixed $data
      * @return mixed
      */
-    public function xmlEncode($data, ?string $root = "root", ?\DOMElement $domNode = null) {}
+    public function xmlEncode($data, string $root = "root", ?\DOMElement $domNode = null) {}
     public function __toString(): string {}
     protected function getByteRange(int $size): array {}
 }
