@@ -77,8 +77,8 @@ class Console extends \Qon\Di\Access
     /**
      * Sets up the console over a container, which then holds it as the "console" service.
      *
-     * @param \Qon\Di|null $di the container; null for the default one
-     * @throws \RuntimeException when there is no container
+     * @param \Qon\Di|null $di the container; there is no fallback to the default one
+     * @throws \RuntimeException when no container is given
      */
     public function __construct(?\Qon\Di $di = null) {}
     /**
