@@ -262,7 +262,7 @@ QON_METHOD(Qon_Arr, getPath) {
         Z_PARAM_ZVAL(path)
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(default_value)
-        Z_PARAM_STR(delimiter)
+        QON_PARAM_STR(delimiter)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value fallback(default_value);
     qon::Value data = qon::call(ZEND_THIS, "getData");

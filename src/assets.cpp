@@ -127,7 +127,7 @@ void add_asset(INTERNAL_FUNCTION_PARAMETERS, const Kind& kind) {
         Z_PARAM_ARRAY(parameters)
         Z_PARAM_OPTIONAL
         Z_PARAM_STR_OR_NULL(version)
-        Z_PARAM_STR(collection)
+        QON_PARAM_STR(collection)
         Z_PARAM_ZVAL(mode_arg)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
@@ -303,7 +303,7 @@ QON_METHOD(Qon_Assets, getJs) {
 QON_METHOD(Qon_Assets, get) {
     zend_string* key;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(key)
+        QON_PARAM_STR(key)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value collections = qon::prop(ZEND_THIS, collections_name);
     if (collections.is_array()) {
@@ -333,7 +333,7 @@ QON_METHOD(Qon_Assets, prepare) {
     zval* mode_arg;
     ZEND_PARSE_PARAMETERS_START(3, 3)
         Z_PARAM_ZVAL(uri_arg)
-        Z_PARAM_STR(type_arg)
+        QON_PARAM_STR(type_arg)
         Z_PARAM_ZVAL(mode_arg)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
