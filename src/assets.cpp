@@ -104,7 +104,7 @@ qon::Value option(zval* self, const char* key, const qon::Value& fallback) {
 }
 
 qon::Value minify(zval* self, const qon::Value& content, const char* type) {
-    return qon::call(self, "minify", content, qon::Value(type));
+    return qon::call(self, "minify", qon::string_arg(content), qon::Value(type));
 }
 
 // addCss and addJs, told apart by their kind.
@@ -147,7 +147,7 @@ void add_asset(INTERNAL_FUNCTION_PARAMETERS, const Kind& kind) {
         qon::store(inline_params.arr(), "content", body);
         element = qon::call(tag, kind.inline_method, inline_params);
     } else {
-        qon::Value uri = qon::call(self, "prepare", content, qon::Value(kind.type), mode);
+        qon::Value uri = qon::call(self, "prepare", qon::string_arg(content), qon::Value(kind.type), mode);
         std::string target = text(uri);
         if (version && ZSTR_LEN(version) > 0) {
             // A URI that already has a query gets the version as one more

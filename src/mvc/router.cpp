@@ -188,7 +188,7 @@ QON_METHOD(Qon_Mvc_Router, setRoutes) {
         qon::Value pattern = qon::routing::row_must(row, 1);
         qon::Value regex;
         if (!qon::routing::row_get(row, 2, regex)) regex = qon::Value::array();
-        qon::Value route = qon::call(self, "addRoute", name, pattern, regex, method);
+        qon::Value route = qon::call(self, "addRoute", name, qon::string_arg(pattern), regex, method);
         qon::Value defaults;
         if (qon::routing::row_get(row, 3, defaults) && defaults.is_array()) qon::call(route, "setDefaults", defaults);
         return true;
