@@ -74,8 +74,9 @@ QON_METHOD(Qon_Arr, only) {
     ZEND_PARSE_PARAMETERS_END();
     qon::Value result = qon::Value::array();
     qon::each(keys, [&](const qon::Value&, const qon::Value& key) {
-        if (strict && !qon::call(ZEND_THIS, "has", key).truthy()) return true;
-        qon::store(result.arr_for_write(), key.z(), qon::call(ZEND_THIS, "get", key));
+        qon::Value k = qon::string_arg(key);
+        if (strict && !qon::call(ZEND_THIS, "has", k).truthy()) return true;
+        qon::store(result.arr_for_write(), k.z(), qon::call(ZEND_THIS, "get", k));
         return true;
     });
     std::move(result).ret(return_value);
@@ -262,7 +263,7 @@ QON_METHOD(Qon_Arr, getPath) {
         Z_PARAM_ZVAL(path)
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(default_value)
-        Z_PARAM_STR(delimiter)
+        QON_PARAM_STR(delimiter)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value fallback(default_value);
     qon::Value data = qon::call(ZEND_THIS, "getData");

@@ -304,7 +304,7 @@ QON_METHOD(Qon_Filter, add) {
     zend_string* name;
     zval* body;
     ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_STR(name)
+        QON_PARAM_STR(name)
         Z_PARAM_ZVAL(body)
     ZEND_PARSE_PARAMETERS_END();
     ZVAL_DEREF(body);

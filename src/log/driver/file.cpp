@@ -108,8 +108,11 @@ void write_line(const qon::Value& file, const std::string& line) {
         }
     }
     // Not a plain path, or the open failed: file_put_contents() reports it
-    // with its own warning, as for any failed append.
-    qon::call_function("file_put_contents", file, qon::Value(std::string_view(line)), qon::Value(file_append));
+    // with its own warning, as for any failed append.  A path never set (a
+    // subclass that skipped the constructor) goes as "", which the function
+    // refuses as it would refuse null, without the deprecation.
+    qon::call_function("file_put_contents", qon::string_arg(file), qon::Value(std::string_view(line)),
+                       qon::Value(file_append));
 }
 
 // strtr(message, ["{key}" => value, ...]) over the context: one pass from
