@@ -159,7 +159,7 @@ class Di extends \Qon\Arr
      * Calls the callables of a hook with the given arguments.
      *
      * @param string $name the hook name
-     * @param ?array $args the arguments (null as an empty list)
+     * @param array|null $args the arguments (null as an empty list)
      * @param mixed $context the object whose hooks are applied, or null
      * @return mixed the container, or null when a callable could not be
      *   called
@@ -169,8 +169,8 @@ class Di extends \Qon\Arr
     /**
      * The buckets of one hook, or the whole table.
      *
-     * @param ?string $name the hook name; an empty name gives the whole
-     *   table
+     * @param string|null $name the hook name; an empty name gives the
+     *   whole table
      * @param mixed $context the object whose hooks are wanted, or null
      * @return mixed priority => callables, the whole table, or null
      */
@@ -179,7 +179,7 @@ class Di extends \Qon\Arr
     /**
      * Removes one hook, or every hook.
      *
-     * @param ?string $name the hook name; an empty name removes all
+     * @param string|null $name the hook name; an empty name removes all
      * @param mixed $context the object whose hooks are removed, or null
      * @return mixed the container
      */

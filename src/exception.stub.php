@@ -41,7 +41,7 @@ class Exception extends \Exception
      *
      * @param int $code the error level
      * @param string $message the error message
-     * @param ?string $file the file, or null
+     * @param string|null $file the file, or null
      * @param int $line the line
      * @param array $context ignored
      * @return mixed true for an error that is not reported
