@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: ba8e4cbb1afb5e3b0f8c2503a4172c08c51177c3 */
+ * Stub hash: 9cecad857b1432949aa7e409c7f29746155b3ef9 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Arr_getData, 0, 0, 0)
 ZEND_END_ARG_INFO()

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 30a96d7e245916ef942ab2edb7005a751026f20a */
+ * Stub hash: a25ae9f31e34d66d630b4883bc894586959780cb */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Cookies_getSalt, 0, 0, 0)
 ZEND_END_ARG_INFO()

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 2220d1be23ad01df41ad020f0fe89fe6d5fdfb12 */
+ * Stub hash: b61e912d1d5741398dadc425960a805f9e6e7398 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Di_setDefaults, 0, 0, 1)
 	ZEND_ARG_INFO(0, defaults)

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: c5ec165a65161b053c7a5b6a4633a394e15c5a88 */
+ * Stub hash: d8447e36b0a9a6b539eaf23ed98a2d2c3363639e */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Exception___construct, 0, 0, 0)
 	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, message, "\"\"")

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 13f5f79254e4edb6fee799f1a8ccd1555b35f517 */
+ * Stub hash: ed084cea4b168e154afd04a051d3c8fe6e8a7baf */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Filter_add, 0, 0, 2)
 	ZEND_ARG_TYPE_INFO(0, name, IS_STRING, 0)

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: dc111186b40d1ba09ec35f08de8f21f715ee37af */
+ * Stub hash: c9ba93ed18ddb981d86e4146764050a77476de5a */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Session___construct, 0, 0, 0)
 ZEND_END_ARG_INFO()

@@ -7,6 +7,9 @@
 
 namespace Qon;
 
+/**
+ * Random strings drawn from fixed character pools.
+ */
 class Text
 {
     /** @var int */
@@ -21,8 +24,12 @@ class Text
     public const NOZERO = 4;
 
     /**
-     * @param mixed $length
-     * @return mixed
+     * A random string from one pool of characters.
+     *
+     * @param int $type the pool: ALNUM, ALPHA, HEXDEC, NUMERIC or NOZERO;
+     *   any other value selects ALNUM
+     * @param mixed $length the number of characters, read as an integer
+     * @return mixed the string
      */
     public function random(int $type = 0, $length = 8) {}
 }

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: fc86b9837fd05f486316ea50da266d1f16440cc5 */
+ * Stub hash: 56ea0cd7c11aa3b693d29f39d9ab4746b7975013 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Text_random, 0, 0, 0)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, type, IS_LONG, 0, "0")

@@ -7,6 +7,9 @@
 
 namespace Qon;
 
+/**
+ * The framework's version.
+ */
 class Version
 {
     /** @var int */
@@ -30,10 +33,24 @@ class Version
     /** @var int */
     public const BUILD = 0;
 
-    /** @return mixed */
+    /**
+     * The version as its parts.
+     *
+     * @return mixed the array "major", "minor", "patch", "stage", "build"
+     */
     public static function current() {}
-    /** @return mixed */
+
+    /**
+     * The version as text.
+     *
+     * @return mixed such as "1.8.0"
+     */
     public static function get() {}
-    /** @return mixed */
+
+    /**
+     * The version as one integer.
+     *
+     * @return mixed such as 1080040
+     */
     public static function id() {}
 }

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: fe1c0294f8f4f09106835ca5b7d3538c0ca9026f */
+ * Stub hash: 66956dcb39db4550dd59cb0ccc291151a328fada */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Version_current, 0, 0, 0)
 ZEND_END_ARG_INFO()

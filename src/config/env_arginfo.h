@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 2685e7737a6a5f2be1d12b3f142f8eb12403bf87 */
+ * Stub hash: 62b4b31d3f47965151ee239f50b7e6ba1c888b5d */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Config_Env___construct, 0, 0, 0)
 	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, data, "null")
