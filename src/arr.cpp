@@ -76,8 +76,9 @@ QON_METHOD(Qon_Arr, only) {
     ZEND_PARSE_PARAMETERS_END();
     qon::Value result = qon::Value::array();
     qon::each(keys, [&](const qon::Value&, const qon::Value& key) {
-        if (strict && !qon::call(ZEND_THIS, "has", key).truthy()) return true;
-        qon::store(result.arr_for_write(), key.z(), qon::call(ZEND_THIS, "get", key));
+        qon::Value k = qon::string_arg(key);
+        if (strict && !qon::call(ZEND_THIS, "has", k).truthy()) return true;
+        qon::store(result.arr_for_write(), k.z(), qon::call(ZEND_THIS, "get", k));
         return true;
     });
     std::move(result).ret(return_value);
@@ -264,7 +265,7 @@ QON_METHOD(Qon_Arr, getPath) {
         Z_PARAM_ZVAL(path)
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(default_value)
-        Z_PARAM_STR(delimiter)
+        QON_PARAM_STR(delimiter)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value fallback(default_value);
     qon::Value data = qon::call(ZEND_THIS, "getData");
@@ -767,7 +768,10 @@ void reset_release() {
 
 namespace qon {
 
-QON_CLASS(Arr, zend_ce_arrayaccess, zend_ce_countable, zend_ce_aggregate) {
+QON_CLASS(Arr) {
+    // offsetGet declares no result type, so that a subclass may override it
+    // with none as well.
+    implement_untyped(ce::Arr, {"offsetGet"}, {zend_ce_arrayaccess, zend_ce_countable, zend_ce_aggregate});
     data.init(ce::Arr, names::data);
     own_has.init(ce::Arr, "has");
     own_get.init(ce::Arr, "get");

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 374a04d0701e44c19bee3bdfc823938cc7a69fbe */
+ * Stub hash: 9cecad857b1432949aa7e409c7f29746155b3ef9 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Arr_getData, 0, 0, 0)
 ZEND_END_ARG_INFO()
@@ -9,16 +9,16 @@ ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Arr___construct, 0, 0, 0)
 ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Arr_has, 0, 1, _IS_BOOL, 0)
-	ZEND_ARG_TYPE_INFO(0, key, IS_STRING, 1)
+	ZEND_ARG_TYPE_INFO(0, key, IS_STRING, 0)
 ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Arr_get, 0, 0, 1)
-	ZEND_ARG_TYPE_INFO(0, key, IS_STRING, 1)
+	ZEND_ARG_TYPE_INFO(0, key, IS_STRING, 0)
 	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, defaultValue, "null")
 ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Arr_set, 0, 0, 2)
-	ZEND_ARG_TYPE_INFO(0, key, IS_STRING, 1)
+	ZEND_ARG_TYPE_INFO(0, key, IS_STRING, 0)
 	ZEND_ARG_INFO(0, value)
 ZEND_END_ARG_INFO()
 
@@ -37,7 +37,7 @@ ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Arr_only, 0, 1, IS_ARR
 ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Arr_getValue, 0, 0, 1)
-	ZEND_ARG_TYPE_INFO(0, key, IS_STRING, 1)
+	ZEND_ARG_TYPE_INFO(0, key, IS_STRING, 0)
 	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, filters, "null")
 	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, defaultValue, "null")
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, allowEmpty, _IS_BOOL, 0, "false")
@@ -50,7 +50,7 @@ ZEND_END_ARG_INFO()
 #define arginfo_class_Qon_Arr_keys arginfo_class_Qon_Arr_all
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Arr_remove, 0, 0, 1)
-	ZEND_ARG_TYPE_INFO(0, key, IS_STRING, 1)
+	ZEND_ARG_TYPE_INFO(0, key, IS_STRING, 0)
 ZEND_END_ARG_INFO()
 
 #define arginfo_class_Qon_Arr_clear arginfo_class_Qon_Arr_getData
@@ -85,11 +85,7 @@ ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Arr_offsetExists, 0, 0, 1)
 	ZEND_ARG_INFO(0, offset)
 ZEND_END_ARG_INFO()
 
-#if (PHP_VERSION_ID >= 80100)
-ZEND_BEGIN_ARG_WITH_TENTATIVE_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Arr_offsetGet, 0, 1, IS_MIXED, 0)
-#else
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Arr_offsetGet, 0, 0, 1)
-#endif
 	ZEND_ARG_INFO(0, offset)
 ZEND_END_ARG_INFO()
 
@@ -117,7 +113,7 @@ ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Arr___get, 0, 0, 1)
 ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Arr___set, 0, 2, IS_VOID, 0)
-	ZEND_ARG_TYPE_INFO(0, key, IS_STRING, 1)
+	ZEND_ARG_TYPE_INFO(0, key, IS_STRING, 0)
 	ZEND_ARG_INFO(0, value)
 ZEND_END_ARG_INFO()
 
@@ -184,13 +180,12 @@ static const zend_function_entry class_Qon_Arr_methods[] = {
 	ZEND_FE_END
 };
 
-static zend_class_entry *register_class_Qon_Arr(zend_class_entry *class_entry_ArrayAccess, zend_class_entry *class_entry_Countable, zend_class_entry *class_entry_IteratorAggregate)
+static zend_class_entry *register_class_Qon_Arr(void)
 {
 	zend_class_entry ce, *class_entry;
 
 	INIT_NS_CLASS_ENTRY(ce, "Qon", "Arr", class_Qon_Arr_methods);
 	class_entry = zend_register_internal_class_ex(&ce, NULL);
-	zend_class_implements(class_entry, 3, class_entry_ArrayAccess, class_entry_Countable, class_entry_IteratorAggregate);
 
 	zval property_data_default_value;
 	ZVAL_NULL(&property_data_default_value);

@@ -104,7 +104,7 @@ qon::Value option(zval* self, const char* key, const qon::Value& fallback) {
 }
 
 qon::Value minify(zval* self, const qon::Value& content, const char* type) {
-    return qon::call(self, "minify", content, qon::Value(type));
+    return qon::call(self, "minify", qon::string_arg(content), qon::Value(type));
 }
 
 // addCss and addJs, told apart by their kind.
@@ -127,7 +127,7 @@ void add_asset(INTERNAL_FUNCTION_PARAMETERS, const Kind& kind) {
         Z_PARAM_ARRAY(parameters)
         Z_PARAM_OPTIONAL
         Z_PARAM_STR_OR_NULL(version)
-        Z_PARAM_STR(collection)
+        QON_PARAM_STR(collection)
         Z_PARAM_ZVAL(mode_arg)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
@@ -147,7 +147,7 @@ void add_asset(INTERNAL_FUNCTION_PARAMETERS, const Kind& kind) {
         qon::store(inline_params.arr(), "content", body);
         element = qon::call(tag, kind.inline_method, inline_params);
     } else {
-        qon::Value uri = qon::call(self, "prepare", content, qon::Value(kind.type), mode);
+        qon::Value uri = qon::call(self, "prepare", qon::string_arg(content), qon::Value(kind.type), mode);
         std::string target = text(uri);
         if (version && ZSTR_LEN(version) > 0) {
             // A URI that already has a query gets the version as one more
@@ -303,7 +303,7 @@ QON_METHOD(Qon_Assets, getJs) {
 QON_METHOD(Qon_Assets, get) {
     zend_string* key;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(key)
+        QON_PARAM_STR(key)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value collections = qon::prop(ZEND_THIS, collections_name);
     if (collections.is_array()) {
@@ -333,7 +333,7 @@ QON_METHOD(Qon_Assets, prepare) {
     zval* mode_arg;
     ZEND_PARSE_PARAMETERS_START(3, 3)
         Z_PARAM_ZVAL(uri_arg)
-        Z_PARAM_STR(type_arg)
+        QON_PARAM_STR(type_arg)
         Z_PARAM_ZVAL(mode_arg)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;

@@ -73,15 +73,13 @@ class Assets
     /** @return mixed */
     public function get(string $key) {}
     /**
-     * @param mixed $content
      * @param mixed $type
      * @return mixed
      */
-    protected function minify($content, $type) {}
+    protected function minify(string $content, $type) {}
     /**
-     * @param mixed $uri
      * @param mixed $minify
      * @return mixed
      */
-    protected function prepare($uri, string $type, $minify) {}
+    protected function prepare(string $uri, string $type, $minify) {}
 }

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 741d0fb94adb048a92d9d3cde8c23add0e99f672 */
+ * Stub hash: 5953397368ead3b27c7aba2d00af2f830b513266 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Assets_setCollections, 0, 0, 1)
 	ZEND_ARG_INFO(0, collections)
@@ -54,12 +54,12 @@ ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Assets_get, 0, 0, 1)
 ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Assets_minify, 0, 0, 2)
-	ZEND_ARG_INFO(0, content)
+	ZEND_ARG_TYPE_INFO(0, content, IS_STRING, 0)
 	ZEND_ARG_INFO(0, type)
 ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Assets_prepare, 0, 0, 3)
-	ZEND_ARG_INFO(0, uri)
+	ZEND_ARG_TYPE_INFO(0, uri, IS_STRING, 0)
 	ZEND_ARG_TYPE_INFO(0, type, IS_STRING, 0)
 	ZEND_ARG_INFO(0, minify)
 ZEND_END_ARG_INFO()

@@ -7,6 +7,9 @@
 
 namespace Qon;
 
+/**
+ * The authentication namespace's own class; it holds nothing.
+ */
 class Auth
 {
 }

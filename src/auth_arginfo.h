@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 5d20b553c307334d07e7e4719be3e09707a2f82c */
+ * Stub hash: 779e3d067dc5da78a200a1cc97f95b5a5fccc199 */
 
 
 

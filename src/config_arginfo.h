@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 274b937827cb80cc212899165a01652e20e24212 */
+ * Stub hash: 406432195a4dbd2e4bbf17d407290d0a2f693b9d */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Config___construct, 0, 0, 0)
 	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, data, "null")

@@ -33,7 +33,8 @@ qon::Value write_cookie(zval* self, zend_string* key, const qon::Value& value, z
     qon::Value domain = qon::prop(self, qon::names::domain);
     qon::Value secure(qon::prop(self, qon::names::secure).truthy());
     qon::Value http_only(qon::prop(self, qon::names::httpOnly).truthy());
-    return qon::call(self, "setcookie", qon::Value(key), value, qon::Value(expire), path, domain, secure, http_only);
+    return qon::call(self, "setcookie", qon::Value(key), qon::string_arg(value), qon::Value(expire),
+                     qon::string_arg(path), qon::string_arg(domain), secure, http_only);
 }
 
 }  // namespace
@@ -66,7 +67,7 @@ QON_METHOD(Qon_Cookies, __construct) {
 QON_METHOD(Qon_Cookies, has) {
     zend_string* key;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(key)
+        QON_PARAM_STR(key)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value k(key);
     RETURN_BOOL(qon::has_key(qon::Superglobal("_COOKIE").read(), k.z()));
@@ -76,7 +77,7 @@ QON_METHOD(Qon_Cookies, get) {
     zend_string* key;
     zval* default_value = nullptr;
     ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_STR(key)
+        QON_PARAM_STR(key)
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(default_value)
     ZEND_PARSE_PARAMETERS_END();
@@ -124,10 +125,10 @@ QON_METHOD(Qon_Cookies, set) {
     zend_string* value_arg;
     zend_long lifetime = 0;
     ZEND_PARSE_PARAMETERS_START(2, 3)
-        Z_PARAM_STR(key)
-        Z_PARAM_STR(value_arg)
+        QON_PARAM_STR(key)
+        QON_PARAM_STR(value_arg)
         Z_PARAM_OPTIONAL
-        Z_PARAM_LONG(lifetime)
+        QON_PARAM_LONG(lifetime)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     if (lifetime == 0) lifetime = qon::prop(self, qon::names::expiration).to_long();
@@ -147,7 +148,7 @@ QON_METHOD(Qon_Cookies, set) {
 QON_METHOD(Qon_Cookies, remove) {
     zend_string* key;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(key)
+        QON_PARAM_STR(key)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value k(key);
     qon::remove(qon::Superglobal("_COOKIE").write(), k.z());
@@ -180,9 +181,9 @@ QON_METHOD(Qon_Cookies, setcookie) {
     zend_string* domain = nullptr;
     bool secure, http_only;
     ZEND_PARSE_PARAMETERS_START(7, 7)
-        Z_PARAM_STR(name)
+        QON_PARAM_STR(name)
         Z_PARAM_STR_OR_NULL(value)
-        Z_PARAM_LONG(expire)
+        QON_PARAM_LONG(expire)
         Z_PARAM_STR_OR_NULL(path)
         Z_PARAM_STR_OR_NULL(domain)
         Z_PARAM_BOOL(secure)

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: f5430c88d246cff1fac1919a019fea7fef795c34 */
+ * Stub hash: a25ae9f31e34d66d630b4883bc894586959780cb */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Cookies_getSalt, 0, 0, 0)
 ZEND_END_ARG_INFO()
@@ -72,10 +72,10 @@ ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Cookies_setcookie, 0, 0, 7)
 	ZEND_ARG_TYPE_INFO(0, name, IS_STRING, 0)
-	ZEND_ARG_TYPE_INFO(0, value, IS_STRING, 1)
+	ZEND_ARG_TYPE_INFO(0, value, IS_STRING, 0)
 	ZEND_ARG_TYPE_INFO(0, expire, IS_LONG, 0)
-	ZEND_ARG_TYPE_INFO(0, path, IS_STRING, 1)
-	ZEND_ARG_TYPE_INFO(0, domain, IS_STRING, 1)
+	ZEND_ARG_TYPE_INFO(0, path, IS_STRING, 0)
+	ZEND_ARG_TYPE_INFO(0, domain, IS_STRING, 0)
 	ZEND_ARG_TYPE_INFO(0, secure, _IS_BOOL, 0)
 	ZEND_ARG_TYPE_INFO(0, httpOnly, _IS_BOOL, 0)
 ZEND_END_ARG_INFO()

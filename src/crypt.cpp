@@ -115,7 +115,7 @@ QON_METHOD(Qon_Crypt, __construct) {
 QON_METHOD(Qon_Crypt, encrypt) {
     zend_string* text;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(text)
+        QON_PARAM_STR(text)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     require_key(self);
@@ -169,8 +169,8 @@ QON_METHOD(Qon_Crypt, doEncrypt) {
     zend_string* value;
     zend_string* iv;
     ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_STR(value)
-        Z_PARAM_STR(iv)
+        QON_PARAM_STR(value)
+        QON_PARAM_STR(iv)
     ZEND_PARSE_PARAMETERS_END();
     cipher_call("openssl_encrypt", ZEND_THIS, value, iv).ret(return_value);
 }
@@ -178,7 +178,7 @@ QON_METHOD(Qon_Crypt, doEncrypt) {
 QON_METHOD(Qon_Crypt, decrypt) {
     zend_string* text;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(text)
+        QON_PARAM_STR(text)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     require_key(self);
@@ -194,8 +194,8 @@ QON_METHOD(Qon_Crypt, doDecrypt) {
     zend_string* value;
     zend_string* iv;
     ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_STR(value)
-        Z_PARAM_STR(iv)
+        QON_PARAM_STR(value)
+        QON_PARAM_STR(iv)
     ZEND_PARSE_PARAMETERS_END();
     cipher_call("openssl_decrypt", ZEND_THIS, value, iv).ret(return_value);
 }
@@ -203,7 +203,7 @@ QON_METHOD(Qon_Crypt, doDecrypt) {
 QON_METHOD(Qon_Crypt, getJsonPayload) {
     zend_string* text;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(text)
+        QON_PARAM_STR(text)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
 
@@ -232,7 +232,7 @@ QON_METHOD(Qon_Crypt, getJsonPayload) {
 QON_METHOD(Qon_Crypt, hash) {
     zend_string* value;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(value)
+        QON_PARAM_STR(value)
     ZEND_PARSE_PARAMETERS_END();
     qon::call_function("hash_hmac", qon::Value("sha256"), qon::Value(value), key_of(ZEND_THIS)).ret(return_value);
 }
@@ -240,7 +240,7 @@ QON_METHOD(Qon_Crypt, hash) {
 QON_METHOD(Qon_Crypt, addPadding) {
     zend_string* value;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(value)
+        QON_PARAM_STR(value)
     ZEND_PARSE_PARAMETERS_END();
     // n = block - (length % block), in PHP's arithmetic on whatever the
     // property holds: a block of 0 raises the engine's modulo-by-zero error.
@@ -264,7 +264,7 @@ QON_METHOD(Qon_Crypt, addPadding) {
 QON_METHOD(Qon_Crypt, stripPadding) {
     zend_string* value;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(value)
+        QON_PARAM_STR(value)
     ZEND_PARSE_PARAMETERS_END();
     size_t length = ZSTR_LEN(value);
     zend_long pad = length ? static_cast<unsigned char>(ZSTR_VAL(value)[length - 1]) : 0;
@@ -280,8 +280,8 @@ QON_METHOD(Qon_Crypt, paddingIsValid) {
     zend_long pad;
     zend_string* value;
     ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_LONG(pad)
-        Z_PARAM_STR(value)
+        QON_PARAM_LONG(pad)
+        QON_PARAM_STR(value)
     ZEND_PARSE_PARAMETERS_END();
     if (pad == 0) RETURN_TRUE;
     size_t length = ZSTR_LEN(value);

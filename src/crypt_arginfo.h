@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 0ca8079cadaf808a8aebb68376f0542c450c404f */
+ * Stub hash: 87b5495e201f1adbc2196b38811843027fd6bb27 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Crypt_setKey, 0, 0, 1)
 	ZEND_ARG_INFO(0, key)

@@ -108,7 +108,7 @@ QON_METHOD(Qon_Db, __call) {
     zend_string* method;
     zval* arguments = nullptr;
     ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_STR(method)
+        QON_PARAM_STR(method)
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(arguments)
     ZEND_PARSE_PARAMETERS_END();

@@ -433,7 +433,7 @@ QON_METHOD(Qon_Di, resolve) {
     zend_string* key;
     ZEND_PARSE_PARAMETERS_START(2, 2)
         Z_PARAM_ZVAL(service_arg)
-        Z_PARAM_STR(key)
+        QON_PARAM_STR(key)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value service(service_arg);
     if (service.is_null()) return;
@@ -592,7 +592,7 @@ QON_METHOD(Qon_Di, errors) {
     zend_string* class_name = nullptr;
     ZEND_PARSE_PARAMETERS_START(0, 1)
         Z_PARAM_OPTIONAL
-        Z_PARAM_STR(class_name)
+        QON_PARAM_STR(class_name)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value cls = class_name ? qon::Value(class_name) : qon::Value("Qon\\Exception");
     auto handler = [&](const char* method) {
@@ -675,7 +675,7 @@ QON_METHOD(Qon_Di, hook) {
     zend_long priority = 10;
     bool priority_null = false;
     ZEND_PARSE_PARAMETERS_START(2, 4)
-        Z_PARAM_STR(name)
+        QON_PARAM_STR(name)
         Z_PARAM_ZVAL(callback)
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(context)
@@ -769,7 +769,7 @@ QON_METHOD(Qon_Di, applyHook) {
     zval* args = nullptr;
     zval* context = nullptr;
     ZEND_PARSE_PARAMETERS_START(1, 3)
-        Z_PARAM_STR(name)
+        QON_PARAM_STR(name)
         Z_PARAM_OPTIONAL
         Z_PARAM_ARRAY_OR_NULL(args)
         Z_PARAM_ZVAL(context)
@@ -834,7 +834,7 @@ QON_METHOD(Qon_Di, __call) {
     zend_string* method;
     zval* arguments = nullptr;
     ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_STR(method)
+        QON_PARAM_STR(method)
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(arguments)
     ZEND_PARSE_PARAMETERS_END();

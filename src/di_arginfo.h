@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 81d5e51c0d9c6756971ad47efa7eee06081ddd00 */
+ * Stub hash: b61e912d1d5741398dadc425960a805f9e6e7398 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Di_setDefaults, 0, 0, 1)
 	ZEND_ARG_INFO(0, defaults)
@@ -13,12 +13,12 @@ ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Di_fetch, 0, 0, 0)
 ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Di_get, 0, 0, 1)
-	ZEND_ARG_TYPE_INFO(0, key, IS_STRING, 1)
+	ZEND_ARG_TYPE_INFO(0, key, IS_STRING, 0)
 	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, parameters, "null")
 ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Di_set, 0, 0, 2)
-	ZEND_ARG_TYPE_INFO(0, key, IS_STRING, 1)
+	ZEND_ARG_TYPE_INFO(0, key, IS_STRING, 0)
 	ZEND_ARG_INFO(0, value)
 ZEND_END_ARG_INFO()
 
@@ -34,12 +34,12 @@ ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Di_build, 0, 0, 1)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, parameters, IS_ARRAY, 0, "[]")
 ZEND_END_ARG_INFO()
 
-ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Di_getParameters, 0, 2, IS_ARRAY, 0)
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Di_getParameters, 0, 0, 2)
 	ZEND_ARG_TYPE_INFO(0, dependencies, IS_ARRAY, 0)
 	ZEND_ARG_TYPE_INFO(0, parameters, IS_ARRAY, 0)
 ZEND_END_ARG_INFO()
 
-ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Di_getDependencies, 0, 1, IS_ARRAY, 0)
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Di_getDependencies, 0, 0, 1)
 	ZEND_ARG_TYPE_INFO(0, parameters, IS_ARRAY, 0)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, primitives, IS_ARRAY, 0, "[]")
 ZEND_END_ARG_INFO()
@@ -56,7 +56,7 @@ ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Di_hook, 0, 0, 2)
 	ZEND_ARG_TYPE_INFO(0, name, IS_STRING, 0)
 	ZEND_ARG_INFO(0, callback)
 	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, context, "null")
-	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, priority, IS_LONG, 1, "10")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, priority, IS_LONG, 0, "10")
 ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Di_applyHook, 0, 0, 1)

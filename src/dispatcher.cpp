@@ -370,7 +370,7 @@ QON_METHOD(Qon_Dispatcher, __construct) {
 QON_METHOD(Qon_Dispatcher, hasParam) {
     zend_string* key;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(key)
+        QON_PARAM_STR(key)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value params = rd(Z_OBJ_P(ZEND_THIS), P.params);
     RETURN_BOOL(params.is_array() && qon::has_key(params.arr(), qon::sv(key)));
@@ -417,7 +417,7 @@ QON_METHOD(Qon_Dispatcher, addModule) {
     zend_string* name;
     zval* options;
     ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_STR(name)
+        QON_PARAM_STR(name)
         Z_PARAM_ARRAY(options)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value value(options);

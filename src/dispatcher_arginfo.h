@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 046197f7e0f80f6f55b598d3d2fac999714dd40c */
+ * Stub hash: df802df112cf8281a2c786db1c8e9364e741eb1b */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Dispatcher_getDefaultNamespace, 0, 0, 0)
 ZEND_END_ARG_INFO()

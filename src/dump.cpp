@@ -621,7 +621,7 @@ QON_METHOD(Qon_Dump, all) {
 QON_METHOD(Qon_Dump, getStyle) {
     zend_string* type;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(type)
+        QON_PARAM_STR(type)
     ZEND_PARSE_PARAMETERS_END();
     own_style(Z_OBJ_P(ZEND_THIS), qon::sv(type)).ret(return_value);
 }
@@ -706,10 +706,10 @@ QON_METHOD(Qon_Dump, source) {
     zend_long line;
     zend_long padding = 5;
     ZEND_PARSE_PARAMETERS_START(2, 3)
-        Z_PARAM_STR(filename)
-        Z_PARAM_LONG(line)
+        QON_PARAM_STR(filename)
+        QON_PARAM_LONG(line)
         Z_PARAM_OPTIONAL
-        Z_PARAM_LONG(padding)
+        QON_PARAM_LONG(padding)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     if (ZSTR_LEN(filename) == 0 || zend_string_equals_literal(filename, "0")) RETURN_FALSE;

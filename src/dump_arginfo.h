@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 11c38df4cad4076cc8ab05689e8283bc5c707be1 */
+ * Stub hash: c86a937f0c47ffc8c4dbab4ee8c4fb9a20bc6471 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Dump_getDetailed, 0, 0, 0)
 ZEND_END_ARG_INFO()

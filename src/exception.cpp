@@ -185,11 +185,11 @@ QON_METHOD(Qon_Exception, errorHandler) {
     zend_long line = 0;
     zval* context = nullptr;
     ZEND_PARSE_PARAMETERS_START(2, 5)
-        Z_PARAM_LONG(code)
-        Z_PARAM_STR(message)
+        QON_PARAM_LONG(code)
+        QON_PARAM_STR(message)
         Z_PARAM_OPTIONAL
         Z_PARAM_STR_OR_NULL(file)
-        Z_PARAM_LONG(line)
+        QON_PARAM_LONG(line)
         Z_PARAM_ARRAY(context)
     ZEND_PARSE_PARAMETERS_END();
     (void) context;

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: dd40cd3c2f0b9fb2f00b7071bae1bf43ff0c9935 */
+ * Stub hash: d8447e36b0a9a6b539eaf23ed98a2d2c3363639e */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Exception___construct, 0, 0, 0)
 	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, message, "\"\"")
@@ -7,7 +7,7 @@ ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Exception___construct, 0, 0, 0)
 	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, previous, "null")
 ZEND_END_ARG_INFO()
 
-ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Exception_getFullTraceAsString, 0, 1, IS_STRING, 0)
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Exception_getFullTraceAsString, 0, 0, 1)
 	ZEND_ARG_INFO(0, e)
 ZEND_END_ARG_INFO()
 

@@ -290,11 +290,12 @@ bool scalar_or_null(const zval* z) {
 // parameters take without errors of their own.
 qon::Value step(zval* self, const qon::Value& value, const zval* name) {
     if (!scalar_or_null(value.z()) || !scalar_or_null(name)) return qon::call(self, "doSanitize", value, name);
-    return qon::call_own(self, own_do_sanitize, [&] {
-        qon::Value text = value.is_string() ? value : value.to_string();
-        qon::Value filter = Z_TYPE_P(name) == IS_STRING ? qon::Value(name) : qon::Value(name).to_string();
-        return do_sanitize(self, text.str(), filter.sv());
-    }, value, name);
+    // Both arrive as strings, null as "": an override declared with string
+    // parameters takes them as its parent does.
+    qon::Value text = value.is_string() ? value : value.to_string();
+    qon::Value filter = Z_TYPE_P(name) == IS_STRING ? qon::Value(name) : qon::Value(name).to_string();
+    return qon::call_own(self, own_do_sanitize, [&] { return do_sanitize(self, text.str(), filter.sv()); }, text,
+                         filter);
 }
 
 }  // namespace
@@ -303,7 +304,7 @@ QON_METHOD(Qon_Filter, add) {
     zend_string* name;
     zval* body;
     ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_STR(name)
+        QON_PARAM_STR(name)
         Z_PARAM_ZVAL(body)
     ZEND_PARSE_PARAMETERS_END();
     ZVAL_DEREF(body);

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 9c8ae28e5abe9b92dedefbd610c6f4fb1ff93065 */
+ * Stub hash: ed084cea4b168e154afd04a051d3c8fe6e8a7baf */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Filter_add, 0, 0, 2)
 	ZEND_ARG_TYPE_INFO(0, name, IS_STRING, 0)
@@ -12,8 +12,8 @@ ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Filter_sanitize, 0, 0, 2)
 ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Filter_doSanitize, 0, 0, 2)
-	ZEND_ARG_TYPE_INFO(0, value, IS_STRING, 1)
-	ZEND_ARG_TYPE_INFO(0, filter, IS_STRING, 1)
+	ZEND_ARG_TYPE_INFO(0, value, IS_STRING, 0)
+	ZEND_ARG_TYPE_INFO(0, filter, IS_STRING, 0)
 ZEND_END_ARG_INFO()
 
 

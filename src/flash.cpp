@@ -142,7 +142,7 @@ qon::Value store_message(zval* self, zend_string* type, zend_string* message) {
 void shortcut(INTERNAL_FUNCTION_PARAMETERS, const char* type) {
     zend_string* message;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(message)
+        QON_PARAM_STR(message)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value t(type);
     store_message(ZEND_THIS, t.str(), message).ret(return_value);
@@ -178,7 +178,7 @@ QON_METHOD(Qon_Flash, getOption) {
     zend_string* key;
     zval* fallback = nullptr;
     ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_STR(key)
+        QON_PARAM_STR(key)
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(fallback)
     ZEND_PARSE_PARAMETERS_END();
@@ -221,7 +221,7 @@ QON_METHOD(Qon_Flash, getMessage) {
     zend_string* type;
     zval* messages;
     ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_STR(type)
+        QON_PARAM_STR(type)
         Z_PARAM_ZVAL(messages)
     ZEND_PARSE_PARAMETERS_END();
     own_render(ZEND_THIS, qon::Value(type), qon::Value(messages)).ret(return_value);
@@ -231,8 +231,8 @@ QON_METHOD(Qon_Flash, message) {
     zend_string* type;
     zend_string* message;
     ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_STR(type)
-        Z_PARAM_STR(message)
+        QON_PARAM_STR(type)
+        QON_PARAM_STR(message)
     ZEND_PARSE_PARAMETERS_END();
     own_store(ZEND_THIS, type, message).ret(return_value);
 }

@@ -586,7 +586,7 @@ QON_METHOD(Qon_I18n, get) {
     zval* form = nullptr;
     zend_string* lang = nullptr;
     ZEND_PARSE_PARAMETERS_START(1, 3)
-        Z_PARAM_STR(str)
+        QON_PARAM_STR(str)
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(form)
         Z_PARAM_STR_OR_NULL(lang)
@@ -597,7 +597,7 @@ QON_METHOD(Qon_I18n, get) {
 QON_METHOD(Qon_I18n, load) {
     zend_string* lang;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(lang)
+        QON_PARAM_STR(lang)
     ZEND_PARSE_PARAMETERS_END();
     load(Z_OBJ_P(ZEND_THIS), lang).ret(return_value);
 }
@@ -607,9 +607,9 @@ QON_METHOD(Qon_I18n, plural) {
     zend_long count = 0;
     zend_string* lang = nullptr;
     ZEND_PARSE_PARAMETERS_START(1, 3)
-        Z_PARAM_STR(str)
+        QON_PARAM_STR(str)
         Z_PARAM_OPTIONAL
-        Z_PARAM_LONG(count)
+        QON_PARAM_LONG(count)
         Z_PARAM_STR_OR_NULL(lang)
     ZEND_PARSE_PARAMETERS_END();
     do_plural(Z_OBJ_P(ZEND_THIS), str, count, lang ? lang : ZSTR_EMPTY_ALLOC(), return_value);
@@ -618,7 +618,7 @@ QON_METHOD(Qon_I18n, plural) {
 QON_METHOD(Qon_I18n, pluralRules) {
     zend_string* code;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(code)
+        QON_PARAM_STR(code)
     ZEND_PARSE_PARAMETERS_END();
     do_plural_rules(code).ret(return_value);
 }
@@ -636,7 +636,7 @@ struct TranslateArgs {
 
 #define QON_PARSE_TRANSLATE(a)                  \
     ZEND_PARSE_PARAMETERS_START(1, 4)           \
-        Z_PARAM_STR((a).str)                    \
+        QON_PARAM_STR((a).str)                    \
         Z_PARAM_OPTIONAL                        \
         Z_PARAM_ARRAY_OR_NULL((a).values)       \
         Z_PARAM_ZVAL((a).context)               \

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 2c7602d892763c52d6255056cf7fa2a080011c31 */
+ * Stub hash: 708bc556d1bcac04d0e7d3560bf50c7cbf2115c5 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_I18n___construct, 0, 0, 0)
 	ZEND_ARG_TYPE_INFO(0, options, IS_ARRAY, 0)

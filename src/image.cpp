@@ -139,7 +139,7 @@ QON_METHOD(Qon_Image, factory) {
     zend_string* file;
     zend_string* driver = nullptr;
     ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_STR(file)
+        QON_PARAM_STR(file)
         Z_PARAM_OPTIONAL
         Z_PARAM_STR_OR_NULL(driver)
     ZEND_PARSE_PARAMETERS_END();
@@ -166,7 +166,7 @@ QON_METHOD(Qon_Image, factory) {
 QON_METHOD(Qon_Image, __construct) {
     zend_string* file;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(file)
+        QON_PARAM_STR(file)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     Value resolved, info;
@@ -263,8 +263,8 @@ QON_METHOD(Qon_Image, crop) {
     zval* ox = nullptr;
     zval* oy = nullptr;
     ZEND_PARSE_PARAMETERS_START(2, 4)
-        Z_PARAM_LONG(w)
-        Z_PARAM_LONG(h)
+        QON_PARAM_LONG(w)
+        QON_PARAM_LONG(h)
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(ox)
         Z_PARAM_ZVAL(oy)
@@ -300,7 +300,7 @@ QON_METHOD(Qon_Image, crop) {
 QON_METHOD(Qon_Image, rotate) {
     zend_long degrees;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_LONG(degrees)
+        QON_PARAM_LONG(degrees)
     ZEND_PARSE_PARAMETERS_END();
     // Brought into -180 ... 180 as repeated subtraction or addition of 360
     // would, in one step.
@@ -319,7 +319,7 @@ QON_METHOD(Qon_Image, rotate) {
 QON_METHOD(Qon_Image, flip) {
     zend_long direction;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_LONG(direction)
+        QON_PARAM_LONG(direction)
     ZEND_PARSE_PARAMETERS_END();
     qon::call(ZEND_THIS, "doFlip", Value(direction == HORIZONTAL ? HORIZONTAL : VERTICAL));
     qon::return_this(ZEND_THIS, return_value);
@@ -328,7 +328,7 @@ QON_METHOD(Qon_Image, flip) {
 QON_METHOD(Qon_Image, sharpen) {
     zend_long amount;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_LONG(amount)
+        QON_PARAM_LONG(amount)
     ZEND_PARSE_PARAMETERS_END();
     qon::call(ZEND_THIS, "doSharpen", Value(percent(amount)));
     qon::return_this(ZEND_THIS, return_value);
@@ -340,7 +340,7 @@ QON_METHOD(Qon_Image, reflection) {
     ZEND_PARSE_PARAMETERS_START(0, 3)
         Z_PARAM_OPTIONAL
         Z_PARAM_LONG_OR_NULL(height, height_null)
-        Z_PARAM_LONG(opacity)
+        QON_PARAM_LONG(opacity)
         Z_PARAM_BOOL(fade_in)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
@@ -361,7 +361,7 @@ QON_METHOD(Qon_Image, watermark) {
         Z_PARAM_OPTIONAL
         Z_PARAM_LONG_OR_NULL(x, x_null)
         Z_PARAM_LONG_OR_NULL(y, y_null)
-        Z_PARAM_LONG(opacity)
+        QON_PARAM_LONG(opacity)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     Value watermark(mark);
@@ -383,9 +383,9 @@ QON_METHOD(Qon_Image, background) {
     zend_string* color;
     zend_long opacity = 100;
     ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_STR(color)
+        QON_PARAM_STR(color)
         Z_PARAM_OPTIONAL
-        Z_PARAM_LONG(opacity)
+        QON_PARAM_LONG(opacity)
     ZEND_PARSE_PARAMETERS_END();
     std::string_view hex = qon::sv(color);
     if (!hex.empty() && hex[0] == '#') hex.remove_prefix(1);
@@ -412,7 +412,7 @@ QON_METHOD(Qon_Image, save) {
     ZEND_PARSE_PARAMETERS_START(0, 2)
         Z_PARAM_OPTIONAL
         Z_PARAM_STR_OR_NULL(given)
-        Z_PARAM_LONG(quality)
+        QON_PARAM_LONG(quality)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     // Without a name the image is written back to its own file.
@@ -434,7 +434,7 @@ QON_METHOD(Qon_Image, render) {
     ZEND_PARSE_PARAMETERS_START(0, 2)
         Z_PARAM_OPTIONAL
         Z_PARAM_STR_OR_NULL(type)
-        Z_PARAM_LONG(quality)
+        QON_PARAM_LONG(quality)
     ZEND_PARSE_PARAMETERS_END();
     Value name = type ? Value(type) : Value("");
     qon::call(ZEND_THIS, "doRender", name, Value(quality)).ret(return_value);

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: e3bc221459e897a49a025d30ffccef0e8f655652 */
+ * Stub hash: b69ce039b80ca5b1d6eb2db86d76c2ee90fdb5d1 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Image_getFile, 0, 0, 0)
 ZEND_END_ARG_INFO()

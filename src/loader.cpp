@@ -149,8 +149,8 @@ QON_METHOD(Qon_Loader, addNamespace) {
     zend_string* base_dir;
     bool prepend = false;
     ZEND_PARSE_PARAMETERS_START(2, 3)
-        Z_PARAM_STR(prefix)
-        Z_PARAM_STR(base_dir)
+        QON_PARAM_STR(prefix)
+        QON_PARAM_STR(base_dir)
         Z_PARAM_OPTIONAL
         Z_PARAM_BOOL(prepend)
     ZEND_PARSE_PARAMETERS_END();
@@ -201,7 +201,7 @@ QON_METHOD(Qon_Loader, addNamespace) {
 QON_METHOD(Qon_Loader, loadClass) {
     zend_string* class_name;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(class_name)
+        QON_PARAM_STR(class_name)
     ZEND_PARSE_PARAMETERS_END();
     std::string_view name(ZSTR_VAL(class_name), ZSTR_LEN(class_name));
 
@@ -236,8 +236,8 @@ QON_METHOD(Qon_Loader, loadMappedFile) {
     zend_string* prefix;
     zend_string* relative_class;
     ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_STR(prefix)
-        Z_PARAM_STR(relative_class)
+        QON_PARAM_STR(prefix)
+        QON_PARAM_STR(relative_class)
     ZEND_PARSE_PARAMETERS_END();
     load_mapped_file(ZEND_THIS, prefix, relative_class, return_value);
 }
@@ -245,7 +245,7 @@ QON_METHOD(Qon_Loader, loadMappedFile) {
 QON_METHOD(Qon_Loader, requireFile) {
     zend_string* file;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(file)
+        QON_PARAM_STR(file)
     ZEND_PARSE_PARAMETERS_END();
     require_file(ZEND_THIS, file).ret(return_value);
 }

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 0b12920dbb22cbea18df4b6af49db6dde1770477 */
+ * Stub hash: 37597a6fad7779c1cb6ede109fafbc0ecee345d2 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Loader___construct, 0, 0, 0)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, prefixes, IS_ARRAY, 0, "[]")

@@ -7,6 +7,9 @@
 
 namespace Qon;
 
+/**
+ * The log levels, from EMERGENCY to DEBUG.
+ */
 class Log
 {
     /** @var string */

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: dba5949eb794567d144c1b5e0e2b4c9b2b32535b */
+ * Stub hash: 630d03e0b5865b0739b2b093761305b7cea1404a */
 
 
 

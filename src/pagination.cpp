@@ -402,8 +402,8 @@ QON_METHOD(Qon_Pagination, floating) {
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(url)
         Z_PARAM_ARRAY(parameters)
-        Z_PARAM_LONG(count_out)
-        Z_PARAM_LONG(count_in)
+        QON_PARAM_LONG(count_out)
+        QON_PARAM_LONG(count_in)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     qon::Value pages_value = get(self, "pages");

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: dd9e405017e66f1d9e53e7d15eec0f0b7ad04845 */
+ * Stub hash: 2c99e6d904d0c66a4dd48852a8b700789ea0900f */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo__t, 0, 0, 1)
 	ZEND_ARG_TYPE_INFO(0, str, IS_STRING, 0)

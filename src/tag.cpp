@@ -244,7 +244,7 @@ void join_title(INTERNAL_FUNCTION_PARAMETERS, bool append) {
     zend_string* title;
     zend_string* separator = nullptr;
     ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_STR(title)
+        QON_PARAM_STR(title)
         Z_PARAM_OPTIONAL
         Z_PARAM_STR_OR_NULL(separator)
     ZEND_PARSE_PARAMETERS_END();
@@ -304,7 +304,7 @@ QON_METHOD(Qon_Tag, input) {
     zend_string* type;
     zval* parameters;
     ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_STR(type)
+        QON_PARAM_STR(type)
         Z_PARAM_ARRAY(parameters)
     ZEND_PARSE_PARAMETERS_END();
     text_of(input_body(ZEND_THIS, type, Z_ARRVAL_P(parameters)).z()).ret(return_value);
@@ -422,7 +422,7 @@ QON_METHOD(Qon_Tag, tagHtml) {
     zend_string* content = nullptr;
     bool close = false, eol = false, single = false;
     ZEND_PARSE_PARAMETERS_START(1, 8)
-        Z_PARAM_STR(name)
+        QON_PARAM_STR(name)
         Z_PARAM_OPTIONAL
         Z_PARAM_ARRAY(parameters)
         Z_PARAM_ARRAY_HT(defaults)
@@ -443,7 +443,7 @@ QON_METHOD(Qon_Tag, endTag) {
     zend_string* name;
     bool eol = true;
     ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_STR(name)
+        QON_PARAM_STR(name)
         Z_PARAM_OPTIONAL
         Z_PARAM_BOOL(eol)
     ZEND_PARSE_PARAMETERS_END();
@@ -461,7 +461,7 @@ QON_METHOD(Qon_Tag, prepareTag) {
     HashTable* skip = nullptr;
     bool single = false;
     ZEND_PARSE_PARAMETERS_START(2, 4)
-        Z_PARAM_STR(name)
+        QON_PARAM_STR(name)
         Z_PARAM_ARRAY(attributes)
         Z_PARAM_OPTIONAL
         Z_PARAM_ARRAY_HT(skip)
@@ -475,7 +475,7 @@ QON_METHOD(Qon_Tag, prepareTag) {
 QON_METHOD(Qon_Tag, hasValue) {
     zend_string* name;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(name)
+        QON_PARAM_STR(name)
     ZEND_PARSE_PARAMETERS_END();
     RETURN_BOOL(own_has_value_body(ZEND_THIS, name));
 }
@@ -483,7 +483,7 @@ QON_METHOD(Qon_Tag, hasValue) {
 QON_METHOD(Qon_Tag, getValue) {
     zend_string* name;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(name)
+        QON_PARAM_STR(name)
     ZEND_PARSE_PARAMETERS_END();
     own_get_value_body(ZEND_THIS, name).ret(return_value);
 }
@@ -492,7 +492,7 @@ QON_METHOD(Qon_Tag, setValue) {
     zend_string* id;
     zval* value;
     ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_STR(id)
+        QON_PARAM_STR(id)
         Z_PARAM_ZVAL(value)
     ZEND_PARSE_PARAMETERS_END();
     ZVAL_DEREF(value);

@@ -62,7 +62,7 @@ QON_METHOD(Qon_Text, random) {
     zval* length_arg = nullptr;
     ZEND_PARSE_PARAMETERS_START(0, 2)
         Z_PARAM_OPTIONAL
-        Z_PARAM_LONG(type)
+        QON_PARAM_LONG(type)
         Z_PARAM_ZVAL(length_arg)
     ZEND_PARSE_PARAMETERS_END();
     zend_long length = 8;

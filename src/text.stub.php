@@ -7,6 +7,9 @@
 
 namespace Qon;
 
+/**
+ * Random strings drawn from fixed character pools.
+ */
 class Text
 {
     /** @var int */
@@ -20,5 +23,13 @@ class Text
     /** @var int */
     public const NOZERO = 4;
 
-    public function random(int $type = 0, mixed $length = 8): string {}
+    /**
+     * A random string from one pool of characters.
+     *
+     * @param int $type the pool: ALNUM, ALPHA, HEXDEC, NUMERIC or NOZERO;
+     *   any other value selects ALNUM
+     * @param mixed $length the number of characters, read as an integer
+     * @return mixed the string
+     */
+    public function random(int $type = 0, $length = 8) {}
 }

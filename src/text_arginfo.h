@@ -1,9 +1,9 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 7e1ffb531344afb10f88576fa87f8028c6c589e6 */
+ * Stub hash: 56ea0cd7c11aa3b693d29f39d9ab4746b7975013 */
 
-ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Text_random, 0, 0, IS_STRING, 0)
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Text_random, 0, 0, 0)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, type, IS_LONG, 0, "0")
-	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, length, IS_MIXED, 0, "8")
+	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, length, "8")
 ZEND_END_ARG_INFO()
 
 

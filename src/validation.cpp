@@ -446,8 +446,8 @@ QON_METHOD(Qon_Validation, resolve) {
     zend_string* field;
     zval* options = nullptr;
     ZEND_PARSE_PARAMETERS_START(2, 3)
-        Z_PARAM_STR(alias)
-        Z_PARAM_STR(field)
+        QON_PARAM_STR(alias)
+        QON_PARAM_STR(field)
         Z_PARAM_OPTIONAL
         Z_PARAM_ARRAY(options)
     ZEND_PARSE_PARAMETERS_END();
@@ -460,7 +460,7 @@ QON_METHOD(Qon_Validation, rule) {
     zval* validators;
     zval* options = nullptr;
     ZEND_PARSE_PARAMETERS_START(2, 3)
-        Z_PARAM_STR(field)
+        QON_PARAM_STR(field)
         Z_PARAM_ZVAL(validators)
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(options)
@@ -545,7 +545,7 @@ QON_METHOD(Qon_Validation, validate) {
 QON_METHOD(Qon_Validation, hasValue) {
     zend_string* field;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(field)
+        QON_PARAM_STR(field)
     ZEND_PARSE_PARAMETERS_END();
     RETURN_BOOL(own_has_value_body(ZEND_THIS, field).truthy());
 }
@@ -554,7 +554,7 @@ QON_METHOD(Qon_Validation, getValue) {
     zend_string* field;
     bool filtered = true;
     ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_STR(field)
+        QON_PARAM_STR(field)
         Z_PARAM_OPTIONAL
         Z_PARAM_BOOL(filtered)
     ZEND_PARSE_PARAMETERS_END();
@@ -602,7 +602,7 @@ QON_METHOD(Qon_Validation, getValues) {
 QON_METHOD(Qon_Validation, getLabel) {
     zend_string* field;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(field)
+        QON_PARAM_STR(field)
     ZEND_PARSE_PARAMETERS_END();
     own_get_label_body(ZEND_THIS, field).ret(return_value);
 }
@@ -626,7 +626,7 @@ QON_METHOD(Qon_Validation, setDefaultMessages) {
 QON_METHOD(Qon_Validation, getDefaultMessage) {
     zend_string* type;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(type)
+        QON_PARAM_STR(type)
     ZEND_PARSE_PARAMETERS_END();
     own_get_default_message_body(ZEND_THIS, type).ret(return_value);
 }
@@ -635,8 +635,8 @@ QON_METHOD(Qon_Validation, addMessage) {
     zend_string* field;
     zend_string* message;
     ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_STR(field)
-        Z_PARAM_STR(message)
+        QON_PARAM_STR(field)
+        QON_PARAM_STR(message)
     ZEND_PARSE_PARAMETERS_END();
     own_add_message_body(ZEND_THIS, field, Value(message));
     qon::return_this(ZEND_THIS, return_value);

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 72d707800ec63283eaa647bb00ade536932551f3 */
+ * Stub hash: d1bcaeef7dfddc1399693b8ba6bd2a92f4fbb86a */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Validation_getDi, 0, 0, 0)
 ZEND_END_ARG_INFO()

@@ -7,6 +7,9 @@
 
 namespace Qon;
 
+/**
+ * The framework's version.
+ */
 class Version
 {
     /** @var int */
@@ -30,7 +33,24 @@ class Version
     /** @var int */
     public const BUILD = 0;
 
-    public static function current(): array {}
-    public static function get(): string {}
-    public static function id(): int {}
+    /**
+     * The version as its parts.
+     *
+     * @return mixed the array "major", "minor", "patch", "stage", "build"
+     */
+    public static function current() {}
+
+    /**
+     * The version as text.
+     *
+     * @return mixed such as "1.8.0"
+     */
+    public static function get() {}
+
+    /**
+     * The version as one integer.
+     *
+     * @return mixed such as 1080040
+     */
+    public static function id() {}
 }

@@ -1,14 +1,12 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 679179702b90a9750ab5837f27f91b13b8a7b2c0 */
+ * Stub hash: 66956dcb39db4550dd59cb0ccc291151a328fada */
 
-ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Version_current, 0, 0, IS_ARRAY, 0)
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Version_current, 0, 0, 0)
 ZEND_END_ARG_INFO()
 
-ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Version_get, 0, 0, IS_STRING, 0)
-ZEND_END_ARG_INFO()
+#define arginfo_class_Qon_Version_get arginfo_class_Qon_Version_current
 
-ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Version_id, 0, 0, IS_LONG, 0)
-ZEND_END_ARG_INFO()
+#define arginfo_class_Qon_Version_id arginfo_class_Qon_Version_current
 
 
 ZEND_METHOD(Qon_Version, current);

@@ -211,8 +211,8 @@ QON_METHOD(Qon_Auth_Driver, checkHash) {
     zend_string* password;
     zend_string* hash;
     ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_STR(password)
-        Z_PARAM_STR(hash)
+        QON_PARAM_STR(password)
+        QON_PARAM_STR(hash)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     qon::Value method = hash_setting(self, "hash_method");
@@ -249,7 +249,7 @@ QON_METHOD(Qon_Auth_Driver, getOption) {
     zend_string* key;
     zval* fallback = nullptr;
     ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_STR(key)
+        QON_PARAM_STR(key)
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(fallback)
     ZEND_PARSE_PARAMETERS_END();
@@ -266,7 +266,7 @@ QON_METHOD(Qon_Auth_Driver, setOption) {
     zend_string* key;
     zval* value;
     ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_STR(key)
+        QON_PARAM_STR(key)
         Z_PARAM_ZVAL(value)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
@@ -289,7 +289,7 @@ QON_METHOD(Qon_Auth_Driver, getUser) {
 QON_METHOD(Qon_Auth_Driver, hash) {
     zend_string* password;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(password)
+        QON_PARAM_STR(password)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     qon::Value method = hash_setting(self, "hash_method");

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 47b2cea53a78dc80946db916542840448fc841ed */
+ * Stub hash: 6a800a54809d6aeeec146f0145686b65972a332f */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Auth_Driver___construct, 0, 0, 0)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, options, IS_ARRAY, 0, "[]")
@@ -33,7 +33,7 @@ ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Auth_Driver_hash, 0, 0, 1)
 	ZEND_ARG_TYPE_INFO(0, password, IS_STRING, 0)
 ZEND_END_ARG_INFO()
 
-ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Auth_Driver_loggedIn, 0, 0, 0)
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Auth_Driver_loggedIn, 0, 0, _IS_BOOL, 0)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, role, IS_STRING, 1, "null")
 ZEND_END_ARG_INFO()
 

@@ -33,7 +33,7 @@ QON_METHOD(Qon_Auth_Social, get) {
     zend_string* key;
     zval* fallback = nullptr;
     ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_STR(key)
+        QON_PARAM_STR(key)
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(fallback)
     ZEND_PARSE_PARAMETERS_END();
@@ -48,7 +48,7 @@ QON_METHOD(Qon_Auth_Social, __call) {
     zend_string* method;
     zval* arguments = nullptr;
     ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_STR(method)
+        QON_PARAM_STR(method)
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(arguments)
     ZEND_PARSE_PARAMETERS_END();

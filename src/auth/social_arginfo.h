@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 427d33bff283735e51c3420101ad59c6db65395a */
+ * Stub hash: 98848745390e878f074464c85e768ab541a95407 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Auth_Social_getAdapter, 0, 0, 0)
 ZEND_END_ARG_INFO()

@@ -52,7 +52,7 @@ QON_METHOD(Qon_Cli_Console, addModule) {
     zend_string* name;
     zval* options;
     ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_STR(name)
+        QON_PARAM_STR(name)
         Z_PARAM_ARRAY(options)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value held(options);
@@ -88,10 +88,10 @@ QON_METHOD(Qon_Cli_Console, color) {
     zend_long color = 0, decoration = 0, bg_color = 0;
     bool color_null = true, bg_null = true;
     ZEND_PARSE_PARAMETERS_START(1, 4)
-        Z_PARAM_STR(text)
+        QON_PARAM_STR(text)
         Z_PARAM_OPTIONAL
         Z_PARAM_LONG_OR_NULL(color, color_null)
-        Z_PARAM_LONG(decoration)
+        QON_PARAM_LONG(decoration)
         Z_PARAM_LONG_OR_NULL(bg_color, bg_null)
     ZEND_PARSE_PARAMETERS_END();
     if (color_null) color = 0;
@@ -123,7 +123,7 @@ namespace {
 void shortcut(zend_execute_data* execute_data, zval* return_value, zend_long color) {
     zend_string* text;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(text)
+        QON_PARAM_STR(text)
     ZEND_PARSE_PARAMETERS_END();
     qon::call(ZEND_THIS, "color", qon::Value(text), qon::Value(color)).ret(return_value);
 }

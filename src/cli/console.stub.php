@@ -7,6 +7,10 @@
 
 namespace Qon\Cli;
 
+/**
+ * The console application: routes the command line to a task of a module and colours
+ * terminal text.
+ */
 class Console extends \Qon\Di\Access
 {
     /** @var int */
@@ -57,29 +61,80 @@ class Console extends \Qon\Di\Access
     /** @var mixed */
     protected $modules = null;
 
-    /** @return mixed */
+    /**
+     * Returns the registered modules.
+     *
+     * @return mixed name => options, or null
+     */
     public function getModules() {}
     /**
-     * @param mixed $modules
-     * @return mixed
+     * Replaces the registered modules.
+     *
+     * @param mixed $modules name => options, stored unchanged
+     * @return mixed the console
      */
     public function setModules($modules) {}
+    /**
+     * Sets up the console over a container, which then holds it as the "console" service.
+     *
+     * @param \Qon\Di|null $di the container; there is no fallback to the default one
+     * @throws \RuntimeException when no container is given
+     */
     public function __construct(?\Qon\Di $di = null) {}
-    /** @return mixed */
+    /**
+     * Registers a module, replacing one of the same name.
+     *
+     * @param string $name the module's name; null counts as ""
+     * @param array $options the module's options (className, path, ...)
+     * @return mixed the console
+     */
     public function addModule(string $name, array $options) {}
     /**
-     * @param mixed $arguments
-     * @return mixed
+     * Routes the arguments with the "router" service and dispatches the route with the "dispatcher"
+     * service.
+     *
+     * @param mixed $arguments the command line, the script name first (as $argv)
+     * @return mixed the dispatcher's result: the task of the last dispatch
+     * @throws \Qon\Exception when the arguments are not an array, or as the dispatch throws
      */
     public function handle($arguments = null) {}
-    /** @return mixed */
+    /**
+     * Wraps text in the terminal's escape sequences for a colour, decoration and background, when
+     * the setting qon.cli_colors is on.
+     *
+     * @param string $text the text; null counts as ""
+     * @param int|null $color the colour constant; null for none
+     * @param int $decoration NORMAL, BOLD_BRIGHT, UNDERLINE or INVERSE
+     * @param int|null $bgColor the background constant (BG_...); null for none
+     * @return mixed the wrapped text, or the text itself with the setting off
+     */
     public function color(string $text, ?int $color = null, int $decoration = 0, ?int $bgColor = null) {}
-    /** @return mixed */
+    /**
+     * Returns the text in cyan (36), as color() gives it.
+     *
+     * @param string $text the text; null counts as ""
+     * @return mixed the text with its escape sequences
+     */
     public function info(string $text) {}
-    /** @return mixed */
+    /**
+     * Returns the text in green (32), as color() gives it.
+     *
+     * @param string $text the text; null counts as ""
+     * @return mixed the text with its escape sequences
+     */
     public function success(string $text) {}
-    /** @return mixed */
+    /**
+     * Returns the text in yellow (33), as color() gives it.
+     *
+     * @param string $text the text; null counts as ""
+     * @return mixed the text with its escape sequences
+     */
     public function warning(string $text) {}
-    /** @return mixed */
+    /**
+     * Returns the text in red (31), as color() gives it.
+     *
+     * @param string $text the text; null counts as ""
+     * @return mixed the text with its escape sequences
+     */
     public function error(string $text) {}
 }

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 12299b989a004f23d9c40c5a330c47bcbc0a39c3 */
+ * Stub hash: 944d369a057db2fa6a42ab11ff818960b84a1115 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Cli_Console_getModules, 0, 0, 0)
 ZEND_END_ARG_INFO()

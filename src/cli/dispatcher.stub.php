@@ -7,6 +7,9 @@
 
 namespace Qon\Cli;
 
+/**
+ * The console dispatcher: runs the actions of task classes (namespace segment Tasks, suffix Task).
+ */
 class Dispatcher extends \Qon\Dispatcher
 {
     /** @var mixed */

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 0f853969cf69914444a3f746b7f0b6a0c2f04acc */
+ * Stub hash: ab360a28af91ef61c4d2d29b33d62dc91e744c6d */
 
 
 

@@ -7,6 +7,9 @@
 
 namespace Qon\Cli;
 
+/**
+ * The console router: the command line's module, handler (task), action and parameters.
+ */
 class Router
 {
     /** @var mixed */
@@ -24,37 +27,83 @@ class Router
     /** @var mixed */
     protected $params = [];
 
-    /** @return mixed */
+    /**
+     * Returns the module used when the command line names none.
+     *
+     * @return mixed the module
+     */
     public function getDefaultModule() {}
     /**
-     * @param mixed $defaultModule
-     * @return mixed
+     * Sets the module used when the command line names none.
+     *
+     * @param mixed $defaultModule the module, stored unchanged
+     * @return mixed the router
      */
     public function setDefaultModule($defaultModule) {}
-    /** @return mixed */
+    /**
+     * Returns the handler (task) used when the command line names none.
+     *
+     * @return mixed the handler
+     */
     public function getDefaultHandler() {}
     /**
-     * @param mixed $defaultHandler
-     * @return mixed
+     * Sets the handler (task) used when the command line names none.
+     *
+     * @param mixed $defaultHandler the handler, stored unchanged
+     * @return mixed the router
      */
     public function setDefaultHandler($defaultHandler) {}
-    /** @return mixed */
+    /**
+     * Returns the action used when the command line names none.
+     *
+     * @return mixed the action
+     */
     public function getDefaultAction() {}
     /**
-     * @param mixed $defaultAction
-     * @return mixed
+     * Sets the action used when the command line names none.
+     *
+     * @param mixed $defaultAction the action, stored unchanged
+     * @return mixed the router
      */
     public function setDefaultAction($defaultAction) {}
-    /** @return mixed */
+    /**
+     * Returns the module of the last route.
+     *
+     * @return mixed the module
+     */
     public function getModule() {}
-    /** @return mixed */
+    /**
+     * Returns the handler of the last route.
+     *
+     * @return mixed the handler
+     */
     public function getHandler() {}
-    /** @return mixed */
+    /**
+     * Returns the action of the last route.
+     *
+     * @return mixed the action
+     */
     public function getAction() {}
-    /** @return mixed */
+    /**
+     * Returns the parameters of the last route.
+     *
+     * @return mixed the parameters
+     */
     public function getParams() {}
-    /** @return mixed */
+    /**
+     * Sets the defaults given under the keys module, handler and action.
+     *
+     * @param array $defaults module, handler and action, each optional
+     * @return mixed null
+     */
     public function setDefaults(array $defaults) {}
-    /** @param mixed $arguments */
+    /**
+     * Routes a command line: --name=value and --name are named parameters (--module, --handler and
+     * --action pick the route), other words positional ones.
+     *
+     * @param mixed $arguments the command line, the script name first (as $argv)
+     * @return array ["module" => ..., "handler" => ..., "action" => ..., "params" => [...]]
+     * @throws \Qon\Exception when the arguments are not an array
+     */
     public function handle($arguments = null): array {}
 }

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 080d54c9d89e3ead5ef12060269c4fae4ae2dbed */
+ * Stub hash: 17a61c564455ce40f21ac281263da75a70d3577f */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Cli_Router_getDefaultModule, 0, 0, 0)
 ZEND_END_ARG_INFO()

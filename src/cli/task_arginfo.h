@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 63a6202a17cbb4a89832956fdb0d384228a1b04b */
+ * Stub hash: b4b2a477ba3663eb8845b756be229df1f0d3f834 */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: e7d2997ea9be9aa1d7ad2d71461d718e673a8a79 */
+ * Stub hash: 92b53d42e9435185349ff29774eb48953bb7f03d */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Config_Ini___construct, 0, 0, 0)
 	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, data, "null")

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: c073d8831d26d533d9a4d3a74250b87650c1cdf5 */
+ * Stub hash: 7a680c36ea9a48703c5393b336b094611c8db1bc */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Config_Json___construct, 0, 0, 0)
 	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, data, "null")

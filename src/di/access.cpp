@@ -76,7 +76,7 @@ void keep(zend_object* obj, zend_string* name, const qon::Value& service) {
 QON_METHOD(Qon_Di_Access, __get) {
     zend_string* property;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(property)
+        QON_PARAM_STR(property)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value di(container(ZEND_THIS));
     if (zend_string_equals(property, qon::names::di)) {
@@ -92,7 +92,7 @@ QON_METHOD(Qon_Di_Access, __set) {
     zend_string* property;
     zval* value;
     ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_STR(property)
+        QON_PARAM_STR(property)
         Z_PARAM_ZVAL(value)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value di(container(ZEND_THIS));

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: f2caa755f3df58dbc03a8bbd91c7593b707410e1 */
+ * Stub hash: 75700dc564bff28ad519da95240c8f16ff6ad88d */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Di_Access___get, 0, 0, 1)
 	ZEND_ARG_TYPE_INFO(0, property, IS_STRING, 0)

@@ -9,7 +9,7 @@
 QON_METHOD(Qon_Filter_Css, sanitize) {
     zend_string* css;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(css)
+        QON_PARAM_STR(css)
     ZEND_PARSE_PARAMETERS_END();
     if (ZSTR_LEN(css) == 0) RETURN_EMPTY_STRING();
     std::string out = qon::minify::css(std::string_view(ZSTR_VAL(css), ZSTR_LEN(css)));

@@ -22,5 +22,6 @@ class Css
     /** @var int */
     const COMMENT = 6;
 
-    public function sanitize(string $css): string {}
+    /** @return mixed */
+    public function sanitize(string $css) {}
 }

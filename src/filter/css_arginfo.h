@@ -1,7 +1,7 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 2ce96ba2d07945418e0b039b5ea8ca99f3d9a2b2 */
+ * Stub hash: 37c248665ab99349b819e4b629511b2767514126 */
 
-ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Filter_Css_sanitize, 0, 1, IS_STRING, 0)
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Filter_Css_sanitize, 0, 0, 1)
 	ZEND_ARG_TYPE_INFO(0, css, IS_STRING, 0)
 ZEND_END_ARG_INFO()
 

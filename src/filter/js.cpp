@@ -157,7 +157,7 @@ QON_METHOD(Qon_Filter_Js, getOutput) {
 QON_METHOD(Qon_Filter_Js, sanitize) {
     zend_string* js;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(js)
+        QON_PARAM_STR(js)
     ZEND_PARSE_PARAMETERS_END();
     zend_object* o = Z_OBJ_P(ZEND_THIS);
     qon::Value empty{std::string_view()};
@@ -189,7 +189,7 @@ QON_METHOD(Qon_Filter_Js, sanitize) {
 QON_METHOD(Qon_Filter_Js, action) {
     zend_long command;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_LONG(command)
+        QON_PARAM_LONG(command)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     zend_object* o = Z_OBJ_P(self);

@@ -58,7 +58,7 @@ bool method_is(zval* self, std::string_view expected) {
 void has(INTERNAL_FUNCTION_PARAMETERS, zend_string* bag_name) {
     zend_string* name;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(name)
+        QON_PARAM_STR(name)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value key(name);
     qon::Value target = bag_name ? bag(ZEND_THIS, bag_name) : qon::Value(ZEND_THIS);

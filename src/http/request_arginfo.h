@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 8430f57c680f6590e8927733c86541a3025531dc */
+ * Stub hash: 84eb4b87368b9acd34a9fa751ec33dc5132bc74c */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Http_Request___construct, 0, 0, 0)
 ZEND_END_ARG_INFO()

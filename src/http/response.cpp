@@ -208,7 +208,7 @@ QON_METHOD(Qon_Http_Response, __construct) {
     ZEND_PARSE_PARAMETERS_START(0, 2)
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(body)
-        Z_PARAM_LONG(status)
+        QON_PARAM_LONG(status)
     ZEND_PARSE_PARAMETERS_END();
     Value headers;
     object_init_ex(headers.z(), qon::ce::Http_Response_Headers);
@@ -239,7 +239,7 @@ QON_METHOD(Qon_Http_Response, getHeaders) {
 QON_METHOD(Qon_Http_Response, hasHeader) {
     zend_string* name;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(name)
+        QON_PARAM_STR(name)
     ZEND_PARSE_PARAMETERS_END();
     RETURN_BOOL(qon::call(bag(ZEND_THIS), "has", Value(name)).truthy());
 }
@@ -247,7 +247,7 @@ QON_METHOD(Qon_Http_Response, hasHeader) {
 QON_METHOD(Qon_Http_Response, getHeader) {
     zend_string* name;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(name)
+        QON_PARAM_STR(name)
     ZEND_PARSE_PARAMETERS_END();
     qon::call(bag(ZEND_THIS), "get", Value(name)).ret(return_value);
 }
@@ -256,8 +256,8 @@ QON_METHOD(Qon_Http_Response, setHeader) {
     zend_string* name;
     zend_string* value;
     ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_STR(name)
-        Z_PARAM_STR(value)
+        QON_PARAM_STR(name)
+        QON_PARAM_STR(value)
     ZEND_PARSE_PARAMETERS_END();
     qon::call(bag(ZEND_THIS), "set", Value(name), Value(value));
     qon::return_this(ZEND_THIS, return_value);
@@ -275,7 +275,7 @@ QON_METHOD(Qon_Http_Response, setHeaders) {
 QON_METHOD(Qon_Http_Response, removeHeader) {
     zend_string* name;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(name)
+        QON_PARAM_STR(name)
     ZEND_PARSE_PARAMETERS_END();
     qon::call(bag(ZEND_THIS), "remove", Value(name));
     qon::return_this(ZEND_THIS, return_value);
@@ -284,7 +284,7 @@ QON_METHOD(Qon_Http_Response, removeHeader) {
 QON_METHOD(Qon_Http_Response, setContent) {
     zend_string* content;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(content)
+        QON_PARAM_STR(content)
     ZEND_PARSE_PARAMETERS_END();
     qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::names::body, Value(content));
     qon::return_this(ZEND_THIS, return_value);
@@ -340,7 +340,7 @@ QON_METHOD(Qon_Http_Response, redirect) {
     ZEND_PARSE_PARAMETERS_START(0, 3)
         Z_PARAM_OPTIONAL
         Z_PARAM_STR_OR_NULL(location)
-        Z_PARAM_LONG(status)
+        QON_PARAM_LONG(status)
         Z_PARAM_BOOL(external)
     ZEND_PARSE_PARAMETERS_END();
     Value where = location ? Value(location) : Value(std::string_view());
@@ -421,7 +421,7 @@ QON_METHOD(Qon_Http_Response, getMessage) {
     zend_long code = 200;
     ZEND_PARSE_PARAMETERS_START(0, 1)
         Z_PARAM_OPTIONAL
-        Z_PARAM_LONG(code)
+        QON_PARAM_LONG(code)
     ZEND_PARSE_PARAMETERS_END();
     message_for(ZEND_THIS, code).ret(return_value);
 }
@@ -674,7 +674,7 @@ php_stream* stream_of(const Value& v) {
 QON_METHOD(Qon_Http_Response, getByteRange) {
     zend_long size;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_LONG(size)
+        QON_PARAM_LONG(size)
     ZEND_PARSE_PARAMETERS_END();
     zend_long start = 0, end = minus_one(size);
     Value header;
@@ -722,8 +722,8 @@ QON_METHOD(Qon_Http_Response, sendFile) {
     zend_string* mime;
     HashTable* options = nullptr;
     ZEND_PARSE_PARAMETERS_START(2, 3)
-        Z_PARAM_STR(filename)
-        Z_PARAM_STR(mime)
+        QON_PARAM_STR(filename)
+        QON_PARAM_STR(mime)
         Z_PARAM_OPTIONAL
         Z_PARAM_ARRAY_HT(options)
     ZEND_PARSE_PARAMETERS_END();

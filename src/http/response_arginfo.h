@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: a3c2b3bf472c9d66acfb14b2eeb84aa6cbe8a288 */
+ * Stub hash: 01ea4d8d157bf6133cb4b5689aca48a6c10ae4d3 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Http_Response_getProtocolVersion, 0, 0, 0)
 ZEND_END_ARG_INFO()
@@ -36,13 +36,11 @@ ZEND_END_ARG_INFO()
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Http_Response_getHeaders, 0, 0, IS_ARRAY, 0)
 ZEND_END_ARG_INFO()
 
-ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Http_Response_hasHeader, 0, 1, _IS_BOOL, 0)
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Http_Response_hasHeader, 0, 0, 1)
 	ZEND_ARG_TYPE_INFO(0, name, IS_STRING, 0)
 ZEND_END_ARG_INFO()
 
-ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Http_Response_getHeader, 0, 0, 1)
-	ZEND_ARG_TYPE_INFO(0, name, IS_STRING, 0)
-ZEND_END_ARG_INFO()
+#define arginfo_class_Qon_Http_Response_getHeader arginfo_class_Qon_Http_Response_hasHeader
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Http_Response_setHeader, 0, 0, 2)
 	ZEND_ARG_TYPE_INFO(0, name, IS_STRING, 0)
@@ -53,7 +51,7 @@ ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Http_Response_setHeaders, 0, 0, 1)
 	ZEND_ARG_TYPE_INFO(0, headers, IS_ARRAY, 0)
 ZEND_END_ARG_INFO()
 
-#define arginfo_class_Qon_Http_Response_removeHeader arginfo_class_Qon_Http_Response_getHeader
+#define arginfo_class_Qon_Http_Response_removeHeader arginfo_class_Qon_Http_Response_hasHeader
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Http_Response_setContent, 0, 0, 1)
 	ZEND_ARG_TYPE_INFO(0, contet, IS_STRING, 0)
@@ -77,26 +75,25 @@ ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Http_Response_redirect, 0, 0, 0)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, external, _IS_BOOL, 0, "false")
 ZEND_END_ARG_INFO()
 
-ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Http_Response_isEmpty, 0, 0, _IS_BOOL, 0)
-ZEND_END_ARG_INFO()
+#define arginfo_class_Qon_Http_Response_isEmpty arginfo_class_Qon_Http_Response_getProtocolVersion
 
-#define arginfo_class_Qon_Http_Response_isInformational arginfo_class_Qon_Http_Response_isEmpty
+#define arginfo_class_Qon_Http_Response_isInformational arginfo_class_Qon_Http_Response_getProtocolVersion
 
-#define arginfo_class_Qon_Http_Response_isOk arginfo_class_Qon_Http_Response_isEmpty
+#define arginfo_class_Qon_Http_Response_isOk arginfo_class_Qon_Http_Response_getProtocolVersion
 
-#define arginfo_class_Qon_Http_Response_isSuccessful arginfo_class_Qon_Http_Response_isEmpty
+#define arginfo_class_Qon_Http_Response_isSuccessful arginfo_class_Qon_Http_Response_getProtocolVersion
 
-#define arginfo_class_Qon_Http_Response_isRedirect arginfo_class_Qon_Http_Response_isEmpty
+#define arginfo_class_Qon_Http_Response_isRedirect arginfo_class_Qon_Http_Response_getProtocolVersion
 
-#define arginfo_class_Qon_Http_Response_isRedirection arginfo_class_Qon_Http_Response_isEmpty
+#define arginfo_class_Qon_Http_Response_isRedirection arginfo_class_Qon_Http_Response_getProtocolVersion
 
-#define arginfo_class_Qon_Http_Response_isForbidden arginfo_class_Qon_Http_Response_isEmpty
+#define arginfo_class_Qon_Http_Response_isForbidden arginfo_class_Qon_Http_Response_getProtocolVersion
 
-#define arginfo_class_Qon_Http_Response_isNotFound arginfo_class_Qon_Http_Response_isEmpty
+#define arginfo_class_Qon_Http_Response_isNotFound arginfo_class_Qon_Http_Response_getProtocolVersion
 
-#define arginfo_class_Qon_Http_Response_isClientError arginfo_class_Qon_Http_Response_isEmpty
+#define arginfo_class_Qon_Http_Response_isClientError arginfo_class_Qon_Http_Response_getProtocolVersion
 
-#define arginfo_class_Qon_Http_Response_isServerError arginfo_class_Qon_Http_Response_isEmpty
+#define arginfo_class_Qon_Http_Response_isServerError arginfo_class_Qon_Http_Response_getProtocolVersion
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Http_Response_getMessage, 0, 0, IS_STRING, 0)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, code, IS_LONG, 0, "200")
@@ -116,7 +113,7 @@ ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Http_Response_xmlEncode, 0, 0, 1)
 	ZEND_ARG_INFO(0, data)
-	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, root, IS_STRING, 1, "\"root\"")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, root, IS_STRING, 0, "\"root\"")
 	ZEND_ARG_OBJ_INFO_WITH_DEFAULT_VALUE(0, domNode, DOMElement, 1, "null")
 ZEND_END_ARG_INFO()
 

@@ -119,7 +119,7 @@ Value encode(const Encoder& e, const Value& image, const Value& target) {
 QON_METHOD(Qon_Image_Gd, __construct) {
     zend_string* file;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(file)
+        QON_PARAM_STR(file)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     if (!qon::static_prop(qon::ce::Image, qon::names::checked).truthy()) qon::call_static(Z_OBJCE_P(self), "check");
@@ -184,8 +184,8 @@ QON_METHOD(Qon_Image_Gd, loadImage) {
 QON_METHOD(Qon_Image_Gd, create) {
     zend_long w, h;
     ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_LONG(w)
-        Z_PARAM_LONG(h)
+        QON_PARAM_LONG(w)
+        QON_PARAM_LONG(h)
     ZEND_PARSE_PARAMETERS_END();
     // A canvas has four bytes a pixel; one whose bytes exceed what gd can
     // address in one allocation is refused instead of tried.
@@ -203,8 +203,8 @@ QON_METHOD(Qon_Image_Gd, saveFunction) {
     zend_string* ext;
     zend_long quality;
     ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_STR(ext)
-        Z_PARAM_LONG(quality)
+        QON_PARAM_STR(ext)
+        QON_PARAM_LONG(quality)
     ZEND_PARSE_PARAMETERS_END();
     Value extension(ext);
     if (ZSTR_LEN(ext) == 0) {
@@ -236,7 +236,7 @@ QON_METHOD(Qon_Image_Gd, doSave) {
     zend_string* file;
     zval* quality = nullptr;
     ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_STR(file)
+        QON_PARAM_STR(file)
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(quality)
     ZEND_PARSE_PARAMETERS_END();
@@ -257,7 +257,7 @@ QON_METHOD(Qon_Image_Gd, doRender) {
     zend_string* type;
     zval* quality;
     ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_STR(type)
+        QON_PARAM_STR(type)
         Z_PARAM_ZVAL(quality)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
@@ -284,8 +284,8 @@ QON_METHOD(Qon_Image_Gd, doRender) {
 QON_METHOD(Qon_Image_Gd, doResize) {
     zend_long width, height;
     ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_LONG(width)
-        Z_PARAM_LONG(height)
+        QON_PARAM_LONG(width)
+        QON_PARAM_LONG(height)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     Value image = load(self);
@@ -310,10 +310,10 @@ QON_METHOD(Qon_Image_Gd, doResize) {
 QON_METHOD(Qon_Image_Gd, doCrop) {
     zend_long width, height, x, y;
     ZEND_PARSE_PARAMETERS_START(4, 4)
-        Z_PARAM_LONG(width)
-        Z_PARAM_LONG(height)
-        Z_PARAM_LONG(x)
-        Z_PARAM_LONG(y)
+        QON_PARAM_LONG(width)
+        QON_PARAM_LONG(height)
+        QON_PARAM_LONG(x)
+        QON_PARAM_LONG(y)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     Value tw = num(width), th = num(height), zero = num(0);
@@ -328,7 +328,7 @@ QON_METHOD(Qon_Image_Gd, doCrop) {
 QON_METHOD(Qon_Image_Gd, doRotate) {
     zend_long degrees;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_LONG(degrees)
+        QON_PARAM_LONG(degrees)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     Value image = load(self);
@@ -355,7 +355,7 @@ QON_METHOD(Qon_Image_Gd, doRotate) {
 QON_METHOD(Qon_Image_Gd, doFlip) {
     zend_long direction;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_LONG(direction)
+        QON_PARAM_LONG(direction)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     Value image = load(self);
@@ -374,7 +374,7 @@ QON_METHOD(Qon_Image_Gd, doFlip) {
 QON_METHOD(Qon_Image_Gd, doSharpen) {
     zend_long amount;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_LONG(amount)
+        QON_PARAM_LONG(amount)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     Value image = load(self);
@@ -392,8 +392,8 @@ QON_METHOD(Qon_Image_Gd, doReflection) {
     zend_long height, opacity;
     bool fade_in;
     ZEND_PARSE_PARAMETERS_START(3, 3)
-        Z_PARAM_LONG(height)
-        Z_PARAM_LONG(opacity)
+        QON_PARAM_LONG(height)
+        QON_PARAM_LONG(opacity)
         Z_PARAM_BOOL(fade_in)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
@@ -426,9 +426,9 @@ QON_METHOD(Qon_Image_Gd, doWatermark) {
     zend_long x, y, opacity;
     ZEND_PARSE_PARAMETERS_START(4, 4)
         Z_PARAM_OBJECT_OF_CLASS(mark, qon::ce::Image)
-        Z_PARAM_LONG(x)
-        Z_PARAM_LONG(y)
-        Z_PARAM_LONG(opacity)
+        QON_PARAM_LONG(x)
+        QON_PARAM_LONG(y)
+        QON_PARAM_LONG(opacity)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     Value image = load(self);
@@ -452,10 +452,10 @@ QON_METHOD(Qon_Image_Gd, doWatermark) {
 QON_METHOD(Qon_Image_Gd, doBackground) {
     zend_long r, g, b, opacity;
     ZEND_PARSE_PARAMETERS_START(4, 4)
-        Z_PARAM_LONG(r)
-        Z_PARAM_LONG(g)
-        Z_PARAM_LONG(b)
-        Z_PARAM_LONG(opacity)
+        QON_PARAM_LONG(r)
+        QON_PARAM_LONG(g)
+        QON_PARAM_LONG(b)
+        QON_PARAM_LONG(opacity)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     Value image = load(self);

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 42c2a5e5b4cf4d8789815957a346bec2d11341df */
+ * Stub hash: 74429a8481a733e78bdee8d2971b1841e547ad7b */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Image_Gd___construct, 0, 0, 1)
 	ZEND_ARG_TYPE_INFO(0, file, IS_STRING, 0)

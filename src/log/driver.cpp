@@ -10,7 +10,7 @@ void level_call(zend_execute_data* execute_data, const char* level) {
     zend_string* message;
     zval* context = nullptr;
     ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_STR(message)
+        QON_PARAM_STR(message)
         Z_PARAM_OPTIONAL
         Z_PARAM_ARRAY(context)
     ZEND_PARSE_PARAMETERS_END();

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: aa33fa9a6890c12839158cc5ce2171827c5134b0 */
+ * Stub hash: 5cc3a073752d8eefba5c30e00d2443ed8a850c49 */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Log_Driver_emergency, 0, 1, IS_VOID, 0)
 	ZEND_ARG_TYPE_INFO(0, message, IS_STRING, 0)

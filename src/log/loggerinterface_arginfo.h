@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: f0f849059937d0d054169276df494a5526af12a9 */
+ * Stub hash: 7c8f217f1375af2955cfe68a403216999a4fd4d3 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Log_LoggerInterface_emergency, 0, 0, 1)
 	ZEND_ARG_TYPE_INFO(0, message, IS_STRING, 0)

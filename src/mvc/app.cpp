@@ -196,7 +196,7 @@ QON_METHOD(Qon_Mvc_App, addModule) {
     zend_string* name;
     zval* options;
     ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_STR(name)
+        QON_PARAM_STR(name)
         Z_PARAM_ARRAY(options)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value held(options);

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 13ecad597eb21ecfab2af09a76363d70a323fc99 */
+ * Stub hash: 16db6257c775adf96c2eb25f26e37750dd185612 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_App_getAutoRender, 0, 0, 0)
 ZEND_END_ARG_INFO()

@@ -7,6 +7,10 @@
 
 namespace Qon\Mvc;
 
+/**
+ * Base class of an application's controllers: services are read as its
+ * properties.
+ */
 abstract class Controller extends \Qon\Di\Access
 {
 }

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: b4106b14cb7e583ed88a36c0072937333fc5970b */
+ * Stub hash: b934bdc0ef8692a2db3a1d596b01e55ac7ff1628 */
 
 
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 2b9a62c2b894ccb0745d1c6f523fe393adca9e0f */
+ * Stub hash: 8ac0c0aa8fe8548a2e7924904d894864338331f7 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_Dispatcher_getMethod, 0, 0, 0)
 ZEND_END_ARG_INFO()

@@ -50,9 +50,9 @@ QON_METHOD(Qon_Mvc_FastRoute, __construct) {
     zend_string* regex;
     zval* variables;
     ZEND_PARSE_PARAMETERS_START(4, 4)
-        Z_PARAM_STR(method)
+        QON_PARAM_STR(method)
         Z_PARAM_ZVAL(handler)
-        Z_PARAM_STR(regex)
+        QON_PARAM_STR(regex)
         Z_PARAM_ARRAY(variables)
     ZEND_PARSE_PARAMETERS_END();
     zend_object* self = Z_OBJ_P(ZEND_THIS);
@@ -65,7 +65,7 @@ QON_METHOD(Qon_Mvc_FastRoute, __construct) {
 QON_METHOD(Qon_Mvc_FastRoute, matches) {
     zend_string* str;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(str)
+        QON_PARAM_STR(str)
     ZEND_PARSE_PARAMETERS_END();
     RETURN_BOOL(qon::fast::route_matches(Z_OBJ_P(ZEND_THIS), str));
 }

@@ -7,6 +7,9 @@
 
 namespace Qon\Mvc;
 
+/**
+ * One variable route of the fast router's data generator.
+ */
 class FastRoute
 {
     /** @var mixed */
@@ -18,7 +21,21 @@ class FastRoute
     /** @var mixed */
     public $handler = null;
 
-    /** @param mixed $handler */
+    /**
+     * Makes the route.
+     *
+     * @param string $httpMethod the method
+     * @param mixed $handler the handler value
+     * @param string $regex the route expression
+     * @param array $variables placeholder name => placeholder name
+     */
     public function __construct(string $httpMethod, $handler, string $regex, array $variables) {}
+
+    /**
+     * Whether the whole text matches the route's expression.
+     *
+     * @param string $str the text
+     * @return bool
+     */
     public function matches(string $str): bool {}
 }

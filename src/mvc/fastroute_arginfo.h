@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 643a1c33098cf8fc88964a5a52bd07fdc0af5525 */
+ * Stub hash: 88fd959815899145de9154d6ebb91c10e9f11df8 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_FastRoute___construct, 0, 0, 4)
 	ZEND_ARG_TYPE_INFO(0, httpMethod, IS_STRING, 0)

@@ -442,7 +442,9 @@ QON_METHOD(Qon_Mvc_FastRouter, handle) {
             }
             return qon::fast::dispatch(dispatcher.z(), m.str(), u.str());
         },
-        method, uri);
+        // An override declared with the interface's string parameters gets
+        // "" for a null method or URI.
+        qon::string_arg(qon::Value(method)), qon::string_arg(qon::Value(uri)));
 
     zend_long status = NOT_FOUND;
     if (!result.is_array()) {

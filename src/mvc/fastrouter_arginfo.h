@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: b11796eeac625646349c02910d452e102485871e */
+ * Stub hash: 09ff5be81f970abd1d22c333a1a358615bc094dc */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_FastRouter_getDefaultModule, 0, 0, 0)
 ZEND_END_ARG_INFO()

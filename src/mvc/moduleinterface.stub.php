@@ -7,10 +7,24 @@
 
 namespace Qon\Mvc;
 
+/**
+ * What the dispatcher asks of a module object when it loads the module.
+ */
 interface ModuleInterface
 {
-    /** @return mixed */
+    /**
+     * Registers the module's namespaces with the loader.
+     *
+     * @param \Qon\Loader|null $loader the "loader" service
+     * @return mixed
+     */
     public function registerAutoloaders(?\Qon\Loader $loader = null);
-    /** @return mixed */
+
+    /**
+     * Registers the module's services.
+     *
+     * @param \Qon\Di $di the container
+     * @return mixed
+     */
     public function registerServices(\Qon\Di $di);
 }

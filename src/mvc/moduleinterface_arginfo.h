@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 14b8447acd0eb9b4a88aa5ac365d88c9dac3f8cb */
+ * Stub hash: 7ef07ce0387bebc0bec199a4bb46770a7cbb665b */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_ModuleInterface_registerAutoloaders, 0, 0, 0)
 	ZEND_ARG_OBJ_INFO_WITH_DEFAULT_VALUE(0, loader, Qon\\Loader, 1, "null")

@@ -380,9 +380,9 @@ QON_METHOD(Qon_Mvc_Route, matches) {
     zend_string* uri;
     zend_string* method = nullptr;
     ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_STR(uri)
+        QON_PARAM_STR(uri)
         Z_PARAM_OPTIONAL
-        Z_PARAM_STR(method)
+        QON_PARAM_STR(method)
     ZEND_PARSE_PARAMETERS_END();
     qon::route::matches(ZEND_THIS, uri, method ? method : ZSTR_CHAR('*')).ret(return_value);
 }
@@ -390,7 +390,7 @@ QON_METHOD(Qon_Mvc_Route, matches) {
 QON_METHOD(Qon_Mvc_Route, checkMethod) {
     zend_string* method;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(method)
+        QON_PARAM_STR(method)
     ZEND_PARSE_PARAMETERS_END();
     RETURN_BOOL(check_method(Z_OBJ_P(ZEND_THIS), method));
 }

@@ -7,6 +7,11 @@
 
 namespace Qon\Mvc;
 
+/**
+ * One route of the pattern router: a pattern with placeholders such as
+ * "/user/{id}" or optional parts in brackets, its regular expressions and the
+ * methods it accepts.
+ */
 class Route
 {
     /** @var string */
@@ -32,23 +37,71 @@ class Route
     /** @var mixed */
     protected $error = null;
 
-    /** @return mixed */
-    public function getDefaults() {}
     /**
-     * @param mixed $defaults
-     * @return mixed
+     * The route defaults.
+     *
+     * @return mixed the route defaults as stored
+     */
+    public function getDefaults() {}
+
+    /**
+     * Sets the route defaults.
+     *
+     * @param mixed $defaults the defaults ("module", "controller",
+     *   "action", ...)
+     * @return mixed the object itself
      */
     public function setDefaults($defaults) {}
-    /** @return mixed */
+
+    /**
+     * The accepted methods: "*", a method name or a list of them.
+     *
+     * @return mixed the accepted methods: "*", a method name or a list of
+     *   them as stored
+     */
     public function getMethod() {}
-    /** @return mixed */
+
+    /**
+     * The error of the last match.
+     *
+     * @return mixed the error of the last match as stored
+     */
     public function getError() {}
-    /** @param mixed $method */
+
+    /**
+     * Builds the route's regular expression from its pattern.
+     *
+     * @param string|null $uri the pattern (null as "")
+     * @param array|null $regexMap placeholder name => regular expression
+     * @param mixed $method the accepted method or methods; a falsy value
+     *   accepts any
+     */
     public function __construct(?string $uri = null, ?array $regexMap = null, $method = null) {}
-    /** @return mixed */
+
+    /**
+     * Matches a URI and a method.
+     *
+     * @param string $uri the URI
+     * @param string $method the request method
+     * @return mixed the parameters when it matches, false when the URI
+     *   matches but the method is refused, null otherwise
+     */
     public function matches(string $uri, string $method = "*") {}
-    /** @return mixed */
+
+    /**
+     * Whether the route accepts a method.
+     *
+     * @param string $method the method name
+     * @return mixed
+     */
     public function checkMethod(string $method) {}
-    /** @return mixed */
+
+    /**
+     * Builds a URI from the pattern.
+     *
+     * @param array|null $params placeholder name => value
+     * @return mixed the URI, or false when a required placeholder has no
+     *   value
+     */
     public function uri(?array $params = []) {}
 }

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 7252d59a50b88184a2847cce9067d18638fdbd95 */
+ * Stub hash: ba1fa7aa211604a8db0ea207b3f7cfadf4811a42 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_Route_getDefaults, 0, 0, 0)
 ZEND_END_ARG_INFO()

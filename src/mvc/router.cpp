@@ -99,8 +99,8 @@ QON_METHOD(Qon_Mvc_Router, addRoute) {
     zval* regex = nullptr;
     zval* method = nullptr;
     ZEND_PARSE_PARAMETERS_START(2, 4)
-        Z_PARAM_STR(name)
-        Z_PARAM_STR(uri)
+        QON_PARAM_STR(name)
+        QON_PARAM_STR(uri)
         Z_PARAM_OPTIONAL
         Z_PARAM_ARRAY_OR_NULL(regex)
         Z_PARAM_ZVAL(method)
@@ -192,7 +192,7 @@ QON_METHOD(Qon_Mvc_Router, setRoutes) {
         qon::Value pattern = qon::routing::row_must(row, 1);
         qon::Value regex;
         if (!qon::routing::row_get(row, 2, regex)) regex = qon::Value::array();
-        qon::Value route = qon::call(self, "addRoute", name, pattern, regex, method);
+        qon::Value route = qon::call(self, "addRoute", name, qon::string_arg(pattern), regex, method);
         qon::Value defaults;
         if (qon::routing::row_get(row, 3, defaults) && defaults.is_array()) qon::call(route, "setDefaults", defaults);
         return true;
@@ -275,7 +275,7 @@ QON_METHOD(Qon_Mvc_Router, uri) {
     ZEND_PARSE_PARAMETERS_START(1, 2)
         Z_PARAM_ARRAY(params)
         Z_PARAM_OPTIONAL
-        Z_PARAM_STR(method)
+        QON_PARAM_STR(method)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value filter = method ? qon::Value(method) : qon::Value("*");
     qon::Value routes = qon::prop(Z_OBJ_P(ZEND_THIS), qon::names::routes);

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 871e2a7778579855603fff7398e08d6249de3628 */
+ * Stub hash: df84d1762f063729e022596f183d402ad6351c52 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_Router_getRoutes, 0, 0, 0)
 ZEND_END_ARG_INFO()

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: a1fa3d71be4f01964ac8a7f779ef0968af5d89f3 */
+ * Stub hash: 55770b42225c8a117e1f515c0d7c920ec946fe3a */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_Service_setModel, 0, 0, 1)
 	ZEND_ARG_INFO(0, model)

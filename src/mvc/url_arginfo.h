@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 265bd1c27d5a799ba54ffda876b67383e3f109d0 */
+ * Stub hash: 48c1bc33f656862ecf95642ef257d45f37d3d31e */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_Url_getBaseUri, 0, 0, 0)
 ZEND_END_ARG_INFO()

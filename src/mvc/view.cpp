@@ -380,7 +380,7 @@ QON_METHOD(Qon_Mvc_View, load) {
     zend_string* file;
     zval* data = nullptr;
     ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_STR(file)
+        QON_PARAM_STR(file)
         Z_PARAM_OPTIONAL
         Z_PARAM_ARRAY(data)
     ZEND_PARSE_PARAMETERS_END();
@@ -392,7 +392,7 @@ QON_METHOD(Qon_Mvc_View, partial) {
     zend_string* file;
     zval* data = nullptr;
     ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_STR(file)
+        QON_PARAM_STR(file)
         Z_PARAM_OPTIONAL
         Z_PARAM_ARRAY(data)
     ZEND_PARSE_PARAMETERS_END();
@@ -418,7 +418,7 @@ QON_METHOD(Qon_Mvc_View, setVar) {
     zend_string* name;
     zval* value;
     ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_STR(name)
+        QON_PARAM_STR(name)
         Z_PARAM_ZVAL(value)
     ZEND_PARSE_PARAMETERS_END();
     qon::call(ZEND_THIS, "set", Value(name), Value(value));
@@ -437,7 +437,7 @@ QON_METHOD(Qon_Mvc_View, setVars) {
 QON_METHOD(Qon_Mvc_View, setLayout) {
     zend_string* layout;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(layout)
+        QON_PARAM_STR(layout)
     ZEND_PARSE_PARAMETERS_END();
     qon::call(ZEND_THIS, "setMainView", Value(layout));
     qon::return_this(ZEND_THIS, return_value);

@@ -48,6 +48,12 @@ Value call_parent_argv(zend_class_entry* parent, const zval* self, std::string_v
 // True when the object's class (or an ancestor) has a method of that name.
 bool has_method(const zval* object, std::string_view name);
 
+// An argument for a parameter that the callee declares string, where the
+// caller's value may be null: "" in its place, as the framework's own method
+// would read it (an override declared with string refuses null).  Any other
+// value is handed on as it is.
+inline Value string_arg(const Value& value) { return value.is_null() ? Value(std::string_view()) : value; }
+
 namespace detail {
 inline void put_arg(zval* slot, const zval* value) { ZVAL_COPY_VALUE(slot, value); }
 

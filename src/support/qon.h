@@ -17,6 +17,7 @@
 #include "support/text.h"
 #include "support/register.h"
 #include "support/superglobal.h"
+#include "support/params.h"
 #include "support/store.h"
 #include "support/globals.h"
 #include "classes.h"

@@ -1,5 +1,7 @@
 #include "support/register.h"
 
+#include "zend_attributes.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -49,6 +51,17 @@ zend_object* create_with_arrays(zend_class_entry* ce) {
 
 zend_class_entry* find_class_lc(const char* lcname) {
     return static_cast<zend_class_entry*>(zend_hash_str_find_ptr(CG(class_table), lcname, strlen(lcname)));
+}
+
+void implement_untyped(zend_class_entry* ce, std::initializer_list<const char*> untyped_methods,
+                       std::initializer_list<zend_class_entry*> interfaces) {
+    zend_string* attribute = zend_string_init_interned("ReturnTypeWillChange", sizeof("ReturnTypeWillChange") - 1, 1);
+    for (const char* method : untyped_methods) {
+        auto* fn = static_cast<zend_function*>(zend_hash_str_find_ptr_lc(&ce->function_table, method, strlen(method)));
+        if (fn) zend_add_function_attribute(fn, attribute, 0);
+    }
+    zend_string_release(attribute);
+    for (zend_class_entry* iface : interfaces) zend_class_implements(ce, 1, iface);
 }
 
 namespace {

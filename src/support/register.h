@@ -93,6 +93,17 @@ void array_initialiser(zend_class_entry* ce, std::initializer_list<const char*> 
 // from the initialiser above (which the class or an ancestor must have).
 void object_handlers(zend_class_entry* ce, const zend_object_handlers* handlers);
 
+// Implements engine interfaces from a class's start-up step, for a class
+// whose methods leave out a result type that the interfaces declare as
+// tentative (ArrayAccess::offsetGet's mixed, ...): the methods are marked
+// #[\ReturnTypeWillChange] first, so the engine accepts them without a
+// deprecation, and application subclasses may override them untyped.  The
+// stub of such a class names these interfaces in a comment, not in its
+// class line, since the generated registration would implement them before
+// the methods are marked.
+void implement_untyped(zend_class_entry* ce, std::initializer_list<const char*> untyped_methods,
+                       std::initializer_list<zend_class_entry*> interfaces);
+
 // Hooks a class adds from its start-up step: run at every request start-up
 // (after the support layer's own per-request state is reset) and at every
 // request shutdown (before that state is freed), in registration order.

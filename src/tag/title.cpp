@@ -69,9 +69,9 @@ QON_METHOD(Qon_Tag, friendlyTitle) {
     bool lowercase = true;
     zval* replace = nullptr;
     ZEND_PARSE_PARAMETERS_START(1, 4)
-        Z_PARAM_STR(text)
+        QON_PARAM_STR(text)
         Z_PARAM_OPTIONAL
-        Z_PARAM_STR(separator)
+        QON_PARAM_STR(separator)
         Z_PARAM_BOOL(lowercase)
         Z_PARAM_ZVAL(replace)
     ZEND_PARSE_PARAMETERS_END();

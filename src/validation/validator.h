@@ -207,7 +207,7 @@ bool ctype_test(const Value& v, Test test) {
         zend_string* field;                                                \
         ZEND_PARSE_PARAMETERS_START(2, 2)                                  \
             Z_PARAM_OBJECT_OF_CLASS(run, qon::ce::Validation)              \
-            Z_PARAM_STR(field)                                             \
+            QON_PARAM_STR(field)                                            \
         ZEND_PARSE_PARAMETERS_END();                                       \
         RETURN_BOOL(check(ZEND_THIS, run, field));                         \
     }

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 96190e0350a66d244c4b2a22f2f3917a9623e9e9 */
+ * Stub hash: fe94a529a500598a59e0b8ee250597ee717d7b86 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Validation_Validator___construct, 0, 0, 0)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, options, IS_ARRAY, 0, "[]")

@@ -116,7 +116,7 @@ Qon\Exception: Unterminated string literal.
 string(4) "mine"
 -- a subclass overriding doSanitize sees every step
 step "1" "int"
-step 1 "upper"
+step "1" "upper"
 string(1) "1"
 step "cba" "nope"
 Qon\Exception: Filter 'nope' is not supported

@@ -170,7 +170,7 @@ QON_METHOD(Qon_Auth_Driver_Db, hasRole) {
     ZEND_PARSE_PARAMETERS_START(1, 2)
         Z_PARAM_ZVAL(user_z)
         Z_PARAM_OPTIONAL
-        Z_PARAM_STR(role)
+        QON_PARAM_STR(role)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value user(user_z);
     if (!is_user(user)) qon::fail("User must be an object");
@@ -183,7 +183,7 @@ QON_METHOD(Qon_Auth_Driver_Db, login) {
     bool remember_me = false, force = false;
     ZEND_PARSE_PARAMETERS_START(2, 4)
         Z_PARAM_ZVAL(username)
-        Z_PARAM_STR(password)
+        QON_PARAM_STR(password)
         Z_PARAM_OPTIONAL
         Z_PARAM_BOOL(remember_me)
         Z_PARAM_BOOL(force)

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 042e4c7113badb74f77994e666861dcfbb77cfdf */
+ * Stub hash: 6f5a3fe0f383d176a5dd420a676ceb32f86b4af5 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Auth_Driver_Db_autoLogin, 0, 0, 0)
 ZEND_END_ARG_INFO()

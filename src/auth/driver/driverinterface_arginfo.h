@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 08c80787338378ddbc310da861ad4f5fe7c8b4f8 */
+ * Stub hash: b9bc8bd380426ae69d1963379af8d6296b6d7169 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Auth_Driver_DriverInterface_getUser, 0, 0, 0)
 	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, defaultValue, "null")

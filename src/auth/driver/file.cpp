@@ -104,7 +104,7 @@ QON_METHOD(Qon_Auth_Driver_File, hasRole) {
     ZEND_PARSE_PARAMETERS_START(1, 2)
         Z_PARAM_ZVAL(user)
         Z_PARAM_OPTIONAL
-        Z_PARAM_STR_OR_NULL(role)
+        QON_PARAM_STR(role)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value roles;
     qon::Value u(user);
@@ -131,7 +131,7 @@ QON_METHOD(Qon_Auth_Driver_File, login) {
     bool remember = false, force = false;
     ZEND_PARSE_PARAMETERS_START(2, 4)
         Z_PARAM_ZVAL(username)
-        Z_PARAM_STR(password)
+        QON_PARAM_STR(password)
         Z_PARAM_OPTIONAL
         Z_PARAM_BOOL(remember)
         Z_PARAM_BOOL(force)

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 2f54c322a93ecc86607b916099fa7288a05245bc */
+ * Stub hash: 2c2cfab7b0331dc20cec74029e717a91aa880612 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Auth_Driver_File_setUsers, 0, 0, 1)
 	ZEND_ARG_INFO(0, users)
@@ -15,7 +15,7 @@ ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Auth_Driver_File_hasRole, 0, 1, _IS_BOOL, 0)
 	ZEND_ARG_INFO(0, user)
-	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, role, IS_STRING, 1, "\"login\"")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, role, IS_STRING, 0, "\"login\"")
 ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Auth_Driver_File_login, 0, 2, _IS_BOOL, 1)

@@ -390,7 +390,7 @@ QON_METHOD(Qon_Auth_Social_Adapter, __call) {
     zend_string* name;
     zval* arguments = nullptr;
     ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_STR(name)
+        QON_PARAM_STR(name)
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(arguments)
     ZEND_PARSE_PARAMETERS_END();
@@ -410,7 +410,7 @@ QON_METHOD(Qon_Auth_Social_Adapter, __call) {
 QON_METHOD(Qon_Auth_Social_Adapter, has) {
     zend_string* key;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(key)
+        QON_PARAM_STR(key)
     ZEND_PARSE_PARAMETERS_END();
     Value info;
     RETURN_BOOL(user_field(ZEND_THIS, key, info) != nullptr);
@@ -420,7 +420,7 @@ QON_METHOD(Qon_Auth_Social_Adapter, get) {
     zend_string* key;
     zval* fallback = nullptr;
     ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_STR(key)
+        QON_PARAM_STR(key)
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(fallback)
     ZEND_PARSE_PARAMETERS_END();
@@ -462,7 +462,7 @@ QON_METHOD(Qon_Auth_Social_Adapter, getOption) {
     zend_string* key;
     zval* fallback = nullptr;
     ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_STR(key)
+        QON_PARAM_STR(key)
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(fallback)
     ZEND_PARSE_PARAMETERS_END();
@@ -481,8 +481,8 @@ QON_METHOD(Qon_Auth_Social_Adapter, call) {
     HashTable* params = nullptr;
     bool parse = true;
     ZEND_PARSE_PARAMETERS_START(2, 4)
-        Z_PARAM_LONG(method)
-        Z_PARAM_STR(url)
+        QON_PARAM_LONG(method)
+        QON_PARAM_STR(url)
         Z_PARAM_OPTIONAL
         Z_PARAM_ARRAY_HT(params)
         Z_PARAM_BOOL(parse)

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 6ed7982b2873406b10f573cbb3078fdd869d2f2b */
+ * Stub hash: 4cfc633829f8e430e68aeefd61e66f50596b105d */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Auth_Social_Adapter_setAccessToken, 0, 0, 1)
 	ZEND_ARG_INFO(0, accessToken)

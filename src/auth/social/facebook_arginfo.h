@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 75634c10cefa5c682222f3f8d733fb5cc099e595 */
+ * Stub hash: 43d025191a70f31717b15e7fd1954fb22dc6a4c6 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Auth_Social_Facebook___construct, 0, 0, 0)
 	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, config, "[]")

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 60894a92f731fd8c51178a84f5b057afbc1c453c */
+ * Stub hash: 9b921fb3bc3340de212ad0b73667c4a7313e9aac */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Auth_Social_Google___construct, 0, 0, 0)
 	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, config, "[]")

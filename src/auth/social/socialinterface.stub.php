@@ -7,8 +7,15 @@
 
 namespace Qon\Auth\Social;
 
+/**
+ * A social login adapter.
+ */
 interface SocialInterface
 {
-    /** @return mixed */
+    /**
+     * Completes the provider login in the request that reached the redirect URI.
+     *
+     * @return mixed true on success, false otherwise
+     */
     public function authenticate();
 }

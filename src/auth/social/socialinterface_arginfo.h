@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 2a38dfaf7d13ca0d6a09342302ceb791ca45a498 */
+ * Stub hash: 8f8f6a418a261ea0ccec3331742322cf630e7829 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Auth_Social_SocialInterface_authenticate, 0, 0, 0)
 ZEND_END_ARG_INFO()

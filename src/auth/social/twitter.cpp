@@ -191,11 +191,11 @@ QON_METHOD(Qon_Auth_Social_Twitter, prepareUrlParams) {
     zend_string* token_secret = nullptr;
     zend_string* type = nullptr;
     ZEND_PARSE_PARAMETERS_START(1, 4)
-        Z_PARAM_STR(url)
+        QON_PARAM_STR(url)
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(params)
-        Z_PARAM_STR(token_secret)
-        Z_PARAM_STR(type)
+        QON_PARAM_STR(token_secret)
+        QON_PARAM_STR(type)
     ZEND_PARSE_PARAMETERS_END();
     if (params && Z_TYPE_P(params) != IS_ARRAY) {
         qon::bad_argument_type(2, "must be of type array, %s given", zend_zval_type_name(params));

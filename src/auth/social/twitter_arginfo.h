@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: db65e5495307b8d7036c3724fef014ae797f67d6 */
+ * Stub hash: 5f359eb937446f71c274437e0485a01a10c92ae5 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Auth_Social_Twitter___construct, 0, 0, 0)
 	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, config, "[]")

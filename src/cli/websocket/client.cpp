@@ -140,7 +140,7 @@ QON_METHOD(Qon_Cli_Websocket_Client, connect) {
     zval* headers = nullptr;
     ZEND_PARSE_PARAMETERS_START(0, 2)
     Z_PARAM_OPTIONAL
-    Z_PARAM_STR(address)
+    QON_PARAM_STR(address)
     Z_PARAM_ZVAL(headers)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
@@ -231,9 +231,9 @@ QON_METHOD(Qon_Cli_Websocket_Client, send) {
     zend_string* data;
     zend_string* opcode = nullptr;
     ZEND_PARSE_PARAMETERS_START(1, 2)
-    Z_PARAM_STR(data)
+    QON_PARAM_STR(data)
     Z_PARAM_OPTIONAL
-    Z_PARAM_STR(opcode)
+    QON_PARAM_STR(opcode)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     qon::Value socket = stored(self, p_socket);

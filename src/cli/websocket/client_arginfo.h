@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 0cdd1e983e87d5a58f19167ca558363eb6ef9b83 */
+ * Stub hash: 0dce7f4ee76406b5e499b178625ced5ecf0d5f17 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Cli_Websocket_Client_connect, 0, 0, 0)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, address, IS_STRING, 0, "\"ws://127.0.0.1:8080\"")

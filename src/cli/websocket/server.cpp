@@ -323,7 +323,7 @@ QON_METHOD(Qon_Cli_Websocket_Server, __construct) {
     zval* options = nullptr;
     ZEND_PARSE_PARAMETERS_START(0, 2)
     Z_PARAM_OPTIONAL
-    Z_PARAM_STR(address)
+    QON_PARAM_STR(address)
     Z_PARAM_ARRAY(options)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
@@ -388,7 +388,7 @@ QON_METHOD(Qon_Cli_Websocket_Server, callback) {
     zend_string* key;
     zval* callback;
     ZEND_PARSE_PARAMETERS_START(2, 2)
-    Z_PARAM_STR(key)
+    QON_PARAM_STR(key)
     Z_PARAM_ZVAL(callback)
     ZEND_PARSE_PARAMETERS_END();
     qon::store(p_callbacks.array_for_write(Z_OBJ_P(ZEND_THIS)), {ZSTR_VAL(key), ZSTR_LEN(key)}, qon::Value(callback));

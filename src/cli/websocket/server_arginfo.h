@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 0967ab1ad2c5189820cc6463bf547dee50587f09 */
+ * Stub hash: d9ae0caca903163f47326d03105fb01ff02ea9b5 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Cli_Websocket_Server_setVerbose, 0, 0, 1)
 	ZEND_ARG_INFO(0, verbose)

@@ -507,7 +507,7 @@ QON_METHOD(Qon_Cli_Websocket_Websocket, sendClear) {
     zend_string* data;
     ZEND_PARSE_PARAMETERS_START(2, 2)
     Z_PARAM_RESOURCE(socket)
-    Z_PARAM_STR(data)
+    QON_PARAM_STR(data)
     ZEND_PARSE_PARAMETERS_END();
     RETURN_BOOL(qon::ws::send_clear(socket, {ZSTR_VAL(data), ZSTR_LEN(data)}));
 }
@@ -519,9 +519,9 @@ QON_METHOD(Qon_Cli_Websocket_Websocket, sendData) {
     bool masked = false;
     ZEND_PARSE_PARAMETERS_START(2, 4)
     Z_PARAM_RESOURCE(socket)
-    Z_PARAM_STR(data)
+    QON_PARAM_STR(data)
     Z_PARAM_OPTIONAL
-    Z_PARAM_STR(opcode)
+    QON_PARAM_STR(opcode)
     Z_PARAM_BOOL(masked)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value name = opcode ? qon::Value(opcode) : qon::Value("text");
@@ -550,9 +550,9 @@ QON_METHOD(Qon_Cli_Websocket_Websocket, encode) {
     zend_string* opcode = nullptr;
     bool masked = true, fin = true;
     ZEND_PARSE_PARAMETERS_START(1, 4)
-    Z_PARAM_STR(data)
+    QON_PARAM_STR(data)
     Z_PARAM_OPTIONAL
-    Z_PARAM_STR(opcode)
+    QON_PARAM_STR(opcode)
     Z_PARAM_BOOL(masked)
     Z_PARAM_BOOL(fin)
     ZEND_PARSE_PARAMETERS_END();
@@ -579,7 +579,7 @@ QON_METHOD(Qon_Cli_Websocket_Websocket, getParam) {
     zend_string* key;
     zval* fallback = nullptr;
     ZEND_PARSE_PARAMETERS_START(1, 2)
-    Z_PARAM_STR(key)
+    QON_PARAM_STR(key)
     Z_PARAM_OPTIONAL
     Z_PARAM_ZVAL(fallback)
     ZEND_PARSE_PARAMETERS_END();
@@ -622,7 +622,7 @@ qon::Value console_line(zval* self, zend_string* text, zend_long color, zend_lon
 void shortcut(zend_execute_data* execute_data, zval* return_value, zend_long color) {
     zend_string* text;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-    Z_PARAM_STR(text)
+    QON_PARAM_STR(text)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     qon::Value t(text);
@@ -638,10 +638,10 @@ QON_METHOD(Qon_Cli_Websocket_Websocket, console) {
     zend_long color = 0, decoration = 0, bg = 0;
     bool color_null = true, bg_null = true, exit = false;
     ZEND_PARSE_PARAMETERS_START(1, 5)
-    Z_PARAM_STR(text)
+    QON_PARAM_STR(text)
     Z_PARAM_OPTIONAL
     Z_PARAM_LONG_OR_NULL(color, color_null)
-    Z_PARAM_LONG(decoration)
+    QON_PARAM_LONG(decoration)
     Z_PARAM_LONG_OR_NULL(bg, bg_null)
     Z_PARAM_BOOL(exit)
     ZEND_PARSE_PARAMETERS_END();

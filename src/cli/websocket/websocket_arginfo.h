@@ -1,27 +1,25 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 535f6588314f581780a16c133fea2cf9dda3cd59 */
+ * Stub hash: 8a4375fb848e1ababeec42164e086c357396a20b */
 
-ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Cli_Websocket_Websocket_sendClear, 0, 2, _IS_BOOL, 0)
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Cli_Websocket_Websocket_sendClear, 0, 0, 2)
 	ZEND_ARG_INFO(0, socket)
 	ZEND_ARG_TYPE_INFO(0, data, IS_STRING, 0)
 ZEND_END_ARG_INFO()
 
-ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Cli_Websocket_Websocket_sendData, 0, 2, _IS_BOOL, 0)
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Cli_Websocket_Websocket_sendData, 0, 0, 2)
 	ZEND_ARG_INFO(0, socket)
 	ZEND_ARG_TYPE_INFO(0, data, IS_STRING, 0)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, opcode, IS_STRING, 0, "\"text\"")
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, masked, _IS_BOOL, 0, "false")
 ZEND_END_ARG_INFO()
 
-ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Cli_Websocket_Websocket_receiveClear, 0, 1, IS_STRING, 0)
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Cli_Websocket_Websocket_receiveClear, 0, 0, 1)
 	ZEND_ARG_INFO(0, socket)
 ZEND_END_ARG_INFO()
 
-ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Cli_Websocket_Websocket_receive, 0, 0, 1)
-	ZEND_ARG_INFO(0, socket)
-ZEND_END_ARG_INFO()
+#define arginfo_class_Qon_Cli_Websocket_Websocket_receive arginfo_class_Qon_Cli_Websocket_Websocket_receiveClear
 
-ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Cli_Websocket_Websocket_encode, 0, 1, IS_STRING, 0)
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Cli_Websocket_Websocket_encode, 0, 0, 1)
 	ZEND_ARG_TYPE_INFO(0, data, IS_STRING, 0)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, opcode, IS_STRING, 0, "\"text\"")
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, masked, _IS_BOOL, 0, "true")
@@ -32,7 +30,7 @@ ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Cli_Websocket_Websocket_setParams, 0, 0
 	ZEND_ARG_TYPE_INFO(0, params, IS_ARRAY, 0)
 ZEND_END_ARG_INFO()
 
-ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Cli_Websocket_Websocket_getParams, 0, 0, IS_ARRAY, 0)
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Cli_Websocket_Websocket_getParams, 0, 0, 0)
 ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Cli_Websocket_Websocket_getParam, 0, 0, 1)

@@ -25,7 +25,7 @@ inline bool parse_read(zend_execute_data* execute_data, ReadArgs& args) {
     zval* options = nullptr;
     zval* fields = nullptr;
     ZEND_PARSE_PARAMETERS_START_EX(ZEND_PARSE_PARAMS_THROW, 1, 4)
-        Z_PARAM_STR(from)
+        QON_PARAM_STR(from)
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(filters)
         Z_PARAM_ARRAY(options)
@@ -51,7 +51,7 @@ inline bool parse_insert(zend_execute_data* execute_data, WriteArgs& args) {
     zend_string* from;
     zval* fields = nullptr;
     ZEND_PARSE_PARAMETERS_START_EX(ZEND_PARSE_PARAMS_THROW, 1, 2)
-        Z_PARAM_STR(from)
+        QON_PARAM_STR(from)
         Z_PARAM_OPTIONAL
         Z_PARAM_ARRAY(fields)
     ZEND_PARSE_PARAMETERS_END_EX(return false);
@@ -66,7 +66,7 @@ inline bool parse_update(zend_execute_data* execute_data, WriteArgs& args) {
     zval* filters = nullptr;
     zval* fields = nullptr;
     ZEND_PARSE_PARAMETERS_START_EX(ZEND_PARSE_PARAMS_THROW, 1, 3)
-        Z_PARAM_STR(from)
+        QON_PARAM_STR(from)
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(filters)
         Z_PARAM_ARRAY(fields)
@@ -81,7 +81,7 @@ inline bool parse_filtered(zend_execute_data* execute_data, WriteArgs& args) {
     zend_string* from;
     zval* filters = nullptr;
     ZEND_PARSE_PARAMETERS_START_EX(ZEND_PARSE_PARAMS_THROW, 1, 2)
-        Z_PARAM_STR(from)
+        QON_PARAM_STR(from)
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(filters)
     ZEND_PARSE_PARAMETERS_END_EX(return false);

@@ -156,7 +156,7 @@ QON_METHOD(Qon_Db_Driver_Mongodb, __construct) {
     zend_string* dbname = nullptr;
     zval* options = nullptr;
     ZEND_PARSE_PARAMETERS_START(1, 3)
-        Z_PARAM_STR(dsn)
+        QON_PARAM_STR(dsn)
         Z_PARAM_OPTIONAL
         Z_PARAM_STR_OR_NULL(dbname)
         Z_PARAM_ARRAY(options)
@@ -180,7 +180,7 @@ QON_METHOD(Qon_Db_Driver_Mongodb, __construct) {
 QON_METHOD(Qon_Db_Driver_Mongodb, getIdValue) {
     zend_string* id;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(id)
+        QON_PARAM_STR(id)
     ZEND_PARSE_PARAMETERS_END();
     construct(bson("mongodb\\bson\\objectid"), Value(id)).ret(return_value);
 }

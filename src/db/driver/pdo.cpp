@@ -355,7 +355,7 @@ QON_METHOD(Qon_Db_Driver_Pdo, __construct) {
     zend_string* password = nullptr;
     zval* options = nullptr;
     ZEND_PARSE_PARAMETERS_START(1, 4)
-        Z_PARAM_STR(dsn)
+        QON_PARAM_STR(dsn)
         Z_PARAM_OPTIONAL
         Z_PARAM_STR_OR_NULL(user)
         Z_PARAM_STR_OR_NULL(password)
@@ -538,7 +538,7 @@ QON_METHOD(Qon_Db_Driver_Pdo, query) {
     zval* values = nullptr;
     zval* obj = nullptr;
     ZEND_PARSE_PARAMETERS_START(1, 3)
-        Z_PARAM_STR(sql)
+        QON_PARAM_STR(sql)
         Z_PARAM_OPTIONAL
         Z_PARAM_ARRAY(values)
         Z_PARAM_ZVAL(obj)

@@ -31,8 +31,11 @@ class Pdo implements \Qon\Db\DbInterface
     /** @return mixed */
     public function getDriverName() {}
     public function __construct(string $dsn, ?string $user = null, ?string $password = null, array $options = []) {}
-    /** @param mixed $id */
-    public function getIdValue($id): int {}
+    /**
+     * @param mixed $id
+     * @return mixed
+     */
+    public function getIdValue($id) {}
     /**
      * @param mixed $value
      * @param mixed $model
@@ -78,7 +81,8 @@ class Pdo implements \Qon\Db\DbInterface
      * @return mixed
      */
     public function query(string $sql, array $values = [], $obj = null) {}
-    public function getLastInsertId(): int {}
+    /** @return mixed */
+    public function getLastInsertId() {}
     /** @return mixed */
     public function getError() {}
 }

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: cb38f1f1fad19f234c990ac962912fddd2c5ff1a */
+ * Stub hash: 6a2ca2a7cf3cebf544e69b3c6a3c20c97c78b071 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Db_Driver_Pdo_getId, 0, 0, 0)
 ZEND_END_ARG_INFO()
@@ -17,7 +17,7 @@ ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Db_Driver_Pdo___construct, 0, 0, 1)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, options, IS_ARRAY, 0, "[]")
 ZEND_END_ARG_INFO()
 
-ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Db_Driver_Pdo_getIdValue, 0, 1, IS_LONG, 0)
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Db_Driver_Pdo_getIdValue, 0, 0, 1)
 	ZEND_ARG_INFO(0, id)
 ZEND_END_ARG_INFO()
 
@@ -70,8 +70,7 @@ ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Db_Driver_Pdo_query, 0, 0, 1)
 	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, obj, "null")
 ZEND_END_ARG_INFO()
 
-ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Db_Driver_Pdo_getLastInsertId, 0, 0, IS_LONG, 0)
-ZEND_END_ARG_INFO()
+#define arginfo_class_Qon_Db_Driver_Pdo_getLastInsertId arginfo_class_Qon_Db_Driver_Pdo_getId
 
 #define arginfo_class_Qon_Db_Driver_Pdo_getError arginfo_class_Qon_Db_Driver_Pdo_getId
 

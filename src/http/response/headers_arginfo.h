@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 57ab45a999f2213168e2a9a616b1b9fa1643ff96 */
+ * Stub hash: b2d8b9875671445a641e4aecc2ed8702a8e498e6 */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Http_Response_Headers_send, 0, 0, _IS_BOOL, 0)
 ZEND_END_ARG_INFO()

@@ -7,8 +7,15 @@
 
 namespace Qon\Http\Response;
 
+/**
+ * What the response needs of a header bag.
+ */
 interface HeadersInterface
 {
-    /** @return mixed */
+    /**
+     * Sends the headers.
+     *
+     * @return mixed
+     */
     public function send();
 }

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 88ad3c70cd2d25e8285996c79e5b4f245a369b8a */
+ * Stub hash: 95b23c1f5aac5d4090e43814e583594719c4f7bc */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Http_Response_HeadersInterface_send, 0, 0, 0)
 ZEND_END_ARG_INFO()

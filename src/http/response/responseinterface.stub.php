@@ -7,6 +7,9 @@
 
 namespace Qon\Http\Response;
 
+/**
+ * Marks the response classes.
+ */
 interface ResponseInterface
 {
 }

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 03fc5b7d1f70f3dbe6cbbeea62a2ed8cba48ac5d */
+ * Stub hash: 8961a9fe02ad63f5258ad526ee9a4d1a8f9e3bc2 */
 
 
 

@@ -7,12 +7,24 @@
 
 namespace Qon\I18n\Plural;
 
+/**
+ * Plural rule with six categories: "zero", "one", "two", "few", "many" or "other", for the language
+ * codes ar.
+ */
 class Arabic implements \Qon\I18n\Plural\PluralInterface
 {
+    /**
+     * Returns the plural category of a count.
+     *
+     * @param int $count the count; null counts as 0
+     * @return string one of "zero", "one", "two", "few", "many" or "other"
+     */
     public function getCategory(int $count): string {}
     /**
-     * @param mixed $value
-     * @return mixed
+     * Tells whether a value is numeric without a fractional part.
+     *
+     * @param mixed $value any value
+     * @return mixed bool
      */
     protected function isInt($value) {}
 }

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 6c8aa79c30f41b58423197fe50a6cc8cf6a25e8d */
+ * Stub hash: 23c5ca687326209bd45aa2c93ee565bae120e248 */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_I18n_Plural_None_getCategory, 0, 1, IS_STRING, 0)
 	ZEND_ARG_TYPE_INFO(0, count, IS_LONG, 0)

@@ -7,12 +7,23 @@
 
 namespace Qon\I18n\Plural;
 
+/**
+ * Plural rule of Polish: "one", "few" or "other", for the language codes pl.
+ */
 class Polish implements \Qon\I18n\Plural\PluralInterface
 {
+    /**
+     * Returns the plural category of a count.
+     *
+     * @param int $count the count; null counts as 0
+     * @return string one of "one", "few" or "other"
+     */
     public function getCategory(int $count): string {}
     /**
-     * @param mixed $value
-     * @return mixed
+     * Tells whether a value is numeric without a fractional part.
+     *
+     * @param mixed $value any value
+     * @return mixed bool
      */
     protected function isInt($value) {}
 }

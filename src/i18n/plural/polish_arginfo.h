@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 6bafc1b034c0236d8233905df710e3470b851718 */
+ * Stub hash: 66b2d131b1cf74a830b42c1b3ca1182109bc007e */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_I18n_Plural_Polish_getCategory, 0, 1, IS_STRING, 0)
 	ZEND_ARG_TYPE_INFO(0, count, IS_LONG, 0)

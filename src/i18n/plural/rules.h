@@ -45,7 +45,7 @@ zend_class_entry* class_for_code(std::string_view code);
     QON_METHOD(cls, getCategory) {                                                     \
         zend_long count;                                                               \
         ZEND_PARSE_PARAMETERS_START(1, 1)                                              \
-            Z_PARAM_LONG(count)                                                        \
+            QON_PARAM_LONG(count)                                                        \
         ZEND_PARSE_PARAMETERS_END();                                                   \
         RETURN_INTERNED_STR(qon::plural::category_of(rule, Z_OBJ_P(ZEND_THIS), count)); \
     }

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: b8801dfa2e2642774dd004992c506f45c38454f4 */
+ * Stub hash: 6b10615626f89c239ce9e1a0b410ad13b56a05db */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_I18n_Plural_Zero_getCategory, 0, 1, IS_STRING, 0)
 	ZEND_ARG_TYPE_INFO(0, count, IS_LONG, 0)

@@ -108,8 +108,11 @@ void write_line(const qon::Value& file, const std::string& line) {
         }
     }
     // Not a plain path, or the open failed: file_put_contents() reports it
-    // with its own warning, as for any failed append.
-    qon::call_function("file_put_contents", file, qon::Value(std::string_view(line)), qon::Value(file_append));
+    // with its own warning, as for any failed append.  A path never set (a
+    // subclass that skipped the constructor) goes as "", which the function
+    // refuses as it would refuse null, without the deprecation.
+    qon::call_function("file_put_contents", qon::string_arg(file), qon::Value(std::string_view(line)),
+                       qon::Value(file_append));
 }
 
 // strtr(message, ["{key}" => value, ...]) over the context: one pass from
@@ -174,7 +177,7 @@ qon::Value interpolate(const qon::Value& message, const qon::Value& context) {
 QON_METHOD(Qon_Log_Driver_File, __construct) {
     zend_string* file;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(file)
+        QON_PARAM_STR(file)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value path(file);
     if (!qon::call_function("file_exists", path).truthy()) {
@@ -190,7 +193,7 @@ QON_METHOD(Qon_Log_Driver_File, log) {
     zval* context = nullptr;
     ZEND_PARSE_PARAMETERS_START(2, 3)
         Z_PARAM_ZVAL(level)
-        Z_PARAM_STR(message)
+        QON_PARAM_STR(message)
         Z_PARAM_OPTIONAL
         Z_PARAM_ARRAY(context)
     ZEND_PARSE_PARAMETERS_END();
@@ -224,7 +227,7 @@ QON_METHOD(Qon_Log_Driver_File, interpolate) {
     zend_string* message;
     zval* context = nullptr;
     ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_STR(message)
+        QON_PARAM_STR(message)
         Z_PARAM_OPTIONAL
         Z_PARAM_ARRAY(context)
     ZEND_PARSE_PARAMETERS_END();

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: b551b0eb2e7a7e8e9b99252f2d3ec941a5facd64 */
+ * Stub hash: 7e8e3502d623167bb6e3eb1bb3d2dcb65c3115bc */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Log_Driver_File___construct, 0, 0, 1)
 	ZEND_ARG_TYPE_INFO(0, file, IS_STRING, 0)

@@ -14,9 +14,9 @@ void relate(INTERNAL_FUNCTION_PARAMETERS, zend_long type) {
     zend_string *field, *reference_model, *referenced_field;
     zval* options = nullptr;
     ZEND_PARSE_PARAMETERS_START(3, 4)
-        Z_PARAM_STR(field)
-        Z_PARAM_STR(reference_model)
-        Z_PARAM_STR(referenced_field)
+        QON_PARAM_STR(field)
+        QON_PARAM_STR(reference_model)
+        QON_PARAM_STR(referenced_field)
         Z_PARAM_OPTIONAL
         Z_PARAM_ARRAY(options)
     ZEND_PARSE_PARAMETERS_END();
@@ -57,7 +57,7 @@ QON_METHOD(Qon_Mvc_Model, getRelated) {
     zval* filters = nullptr;
     zval* options = nullptr;
     ZEND_PARSE_PARAMETERS_START(1, 3)
-        Z_PARAM_STR(alias)
+        QON_PARAM_STR(alias)
         Z_PARAM_OPTIONAL
         Z_PARAM_ARRAY(filters)
         Z_PARAM_ARRAY(options)
@@ -105,7 +105,7 @@ QON_METHOD(Qon_Mvc_Model, __call) {
     zend_string* method;
     zval* arguments = nullptr;
     ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_STR(method)
+        QON_PARAM_STR(method)
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(arguments)
     ZEND_PARSE_PARAMETERS_END();

@@ -91,7 +91,7 @@ QON_METHOD(Qon_Mvc_Route_Collector, addRoute) {
     zval* handler = nullptr;
     ZEND_PARSE_PARAMETERS_START(2, 3)
         Z_PARAM_ZVAL(method)
-        Z_PARAM_STR(route)
+        QON_PARAM_STR(route)
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(handler)
     ZEND_PARSE_PARAMETERS_END();

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 03ea0ab53b732b559c8c970c5064423577f00967 */
+ * Stub hash: 96c0f6d1bd42f7d7da683fd5855040b8b89deb94 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_Route_Collector_setRouteParser, 0, 0, 1)
 	ZEND_ARG_INFO(0, routeParser)

@@ -54,7 +54,7 @@ QON_METHOD(Qon_Mvc_View_Engine, load) {
     zend_string* path;
     zval* data = nullptr;
     ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_STR(path)
+        QON_PARAM_STR(path)
         Z_PARAM_OPTIONAL
         Z_PARAM_ARRAY(data)
     ZEND_PARSE_PARAMETERS_END();
@@ -65,7 +65,7 @@ QON_METHOD(Qon_Mvc_View_Engine, partial) {
     zend_string* path;
     zval* data = nullptr;
     ZEND_PARSE_PARAMETERS_START(1, 2)
-        Z_PARAM_STR(path)
+        QON_PARAM_STR(path)
         Z_PARAM_OPTIONAL
         Z_PARAM_ARRAY(data)
     ZEND_PARSE_PARAMETERS_END();

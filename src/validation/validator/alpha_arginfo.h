@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: d8035b5ab00a85d984443b2ccacd9c2cfb880bdf */
+ * Stub hash: a826977b604ba0415164aebb1e5c130863c7a1c1 */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Validation_Validator_Alpha_validate, 0, 2, _IS_BOOL, 0)
 	ZEND_ARG_OBJ_INFO(0, validation, Qon\\Validation, 0)

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: d14e130bb94403bb8fa102458b754581002a1ca7 */
+ * Stub hash: 55f54600e6483fc82c29886c27d7858d8ad7daf1 */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Validation_Validator_Digit_validate, 0, 2, _IS_BOOL, 0)
 	ZEND_ARG_OBJ_INFO(0, validation, Qon\\Validation, 0)

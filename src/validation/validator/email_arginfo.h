@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 3866fd5c35e3581b8c107ad5df9ae75994c7a47a */
+ * Stub hash: 6b044464e12b452195aead63597962f3c9d5fb2a */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Validation_Validator_Email_validate, 0, 2, _IS_BOOL, 0)
 	ZEND_ARG_OBJ_INFO(0, validation, Qon\\Validation, 0)

@@ -7,7 +7,21 @@
 
 namespace Qon\Validation\Validator;
 
+/**
+ * Rule "in": one of a list of values.
+ */
 class In extends \Qon\Validation\Validator
 {
+    /**
+     * Passes when the value is in the list of the option values.
+     * An empty value (null or "") passes without a test.
+     * A failure adds one message for the field to the run (options label and message name the field
+     * and give the text).
+     *
+     * @param \Qon\Validation $validation the run that holds the value, labels and messages
+     * @param string $field the field under test; null counts as ""
+     * @return bool true when the value passes, false after the message was added
+     * @throws \Qon\Exception when the list is not an array
+     */
     public function validate(\Qon\Validation $validation, string $field): bool {}
 }

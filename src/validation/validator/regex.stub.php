@@ -7,7 +7,20 @@
 
 namespace Qon\Validation\Validator;
 
+/**
+ * Rule "regex": a value matching a pattern.
+ */
 class Regex extends \Qon\Validation\Validator
 {
+    /**
+     * Passes when the value matches the pattern (position 0 or option pattern).
+     * An empty value (null or "") passes without a test.
+     * A failure adds one message for the field to the run (options label and message name the field
+     * and give the text).
+     *
+     * @param \Qon\Validation $validation the run that holds the value, labels and messages
+     * @param string $field the field under test; null counts as ""
+     * @return bool true when the value passes, false after the message was added
+     */
     public function validate(\Qon\Validation $validation, string $field): bool {}
 }

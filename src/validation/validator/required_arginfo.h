@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: fdcb589ca7f84d65608ff3890551398fdc7f2006 */
+ * Stub hash: 9ad6edefcd576de5fa2c34e7faf39d00df23bbeb */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Validation_Validator_Required_validate, 0, 2, _IS_BOOL, 0)
 	ZEND_ARG_OBJ_INFO(0, validation, Qon\\Validation, 0)

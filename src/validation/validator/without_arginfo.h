@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 9c6050f3ed65960a1c362a9923174f8b8e4d601c */
+ * Stub hash: 0ac6d0ed51266ee49ee9df1fe7d2d04a978cf57b */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_Qon_Validation_Validator_Without_validate, 0, 2, _IS_BOOL, 0)
 	ZEND_ARG_OBJ_INFO(0, validation, Qon\\Validation, 0)

@@ -88,7 +88,7 @@ NULL
 string(4) "main"
 string(3) "run"
 -- what the dispatcher receives
-  dispatch(NULL, NULL)
+  dispatch('', '')
 [] => {"module":"default","handler":"index","action":"index","params":{"v":"1"}}
   dispatch('get', '/Trailing/ ')
 ["get","/Trailing/ "] => {"module":"default","handler":"index","action":"index","params":{"v":"1"}}

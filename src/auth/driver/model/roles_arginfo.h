@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 70c4387bddaa9b80a22fe9a92f34d7e4a096a73d */
+ * Stub hash: d8fd1505a454fb4ac56a21d18bd3d52d9438d974 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Auth_Driver_Model_Roles_initialize, 0, 0, 0)
 ZEND_END_ARG_INFO()

@@ -41,7 +41,7 @@ QON_METHOD(Qon_Auth_Driver_Model_Users, getRole) {
     zend_string* name = nullptr;
     ZEND_PARSE_PARAMETERS_START(0, 1)
         Z_PARAM_OPTIONAL
-        Z_PARAM_STR(name)
+        QON_PARAM_STR(name)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     zend_class_entry* roles = qon::auth::class_named(qon::prop(self, qon::auth::names.roleClass));

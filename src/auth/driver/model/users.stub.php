@@ -7,6 +7,9 @@
 
 namespace Qon\Auth\Driver\Model;
 
+/**
+ * The users model of the database driver, with its tokens, role links and social accounts.
+ */
 class Users extends \Qon\Mvc\Model
 {
     /** @var mixed */
@@ -18,10 +21,24 @@ class Users extends \Qon\Mvc\Model
     /** @var mixed */
     protected $socialClass = "Qon\\Auth\\Driver\\Model\\Users\\Social";
 
-    /** @return mixed */
+    /**
+     * Declares the relations Tokens, Roles (the role links) and Social.
+     *
+     * @return mixed null
+     */
     public function initialize() {}
-    /** @return mixed */
+    /**
+     * Counts a login: logins plus one and lastlogin now, written with update().
+     *
+     * @return mixed the model
+     */
     public function completeLogin() {}
-    /** @return mixed */
+    /**
+     * Returns the user's link to the role of a name.
+     *
+     * @param string $name the role's name; null counts as ""
+     * @return mixed the link model, false when the user lacks the role, null when no role has that
+     *   name
+     */
     public function getRole(string $name = "login") {}
 }

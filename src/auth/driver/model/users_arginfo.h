@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 70cd8f60a7d43413cc6f07cfbbd8dd2c5a348397 */
+ * Stub hash: 7e56bb6c54cebb0fba79c458e645d49242d14e96 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Auth_Driver_Model_Users_initialize, 0, 0, 0)
 ZEND_END_ARG_INFO()

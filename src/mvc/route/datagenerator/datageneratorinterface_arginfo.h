@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: d837bfad24660bb7bab1af325fe015bf048b1fe5 */
+ * Stub hash: fcf52b6c7c4d2eed8ffc9e43fa9431d0c3696156 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_Route_DataGenerator_DataGeneratorInterface_addRoute, 0, 0, 3)
 	ZEND_ARG_INFO(0, httpMethod)

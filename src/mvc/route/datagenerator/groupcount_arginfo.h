@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: cfb120298ea06322a67d6c25c511e8e2d808d949 */
+ * Stub hash: 93b460038f4c14df55db54566349f66f16eaafe6 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_Route_DataGenerator_GroupCount_getApproxChunkSize, 0, 0, 0)
 ZEND_END_ARG_INFO()

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: fa800ff56ad96658125ba7aa85234e483ee8b316 */
+ * Stub hash: 7208333753548d745f5d22c4829887eb41659484 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_Route_DataGenerator_Regex_getApproxChunkSize, 0, 0, 0)
 ZEND_END_ARG_INFO()

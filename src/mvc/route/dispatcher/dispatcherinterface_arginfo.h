@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: fa16736320be82fa4c6a1500ebed68115ecdc824 */
+ * Stub hash: c668398924dc524279e68cefcea26094b8ca458e */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_Route_Dispatcher_DispatcherInterface_dispatch, 0, 0, 2)
 	ZEND_ARG_TYPE_INFO(0, httpMethod, IS_STRING, 0)

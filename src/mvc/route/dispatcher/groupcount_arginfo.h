@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 9b764399c142cb8d53ed321cd18b45ec6b9cb057 */
+ * Stub hash: 966e75fa2da80535d90ff8446d98c20d5f83541c */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_Route_Dispatcher_GroupCount_setStaticRouteMap, 0, 0, 1)
 	ZEND_ARG_INFO(0, staticRouteMap)

@@ -121,8 +121,8 @@ QON_METHOD(Qon_Mvc_Route_Dispatcher_Regex, dispatch) {
     zend_string* method;
     zend_string* uri;
     ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_STR(method)
-        Z_PARAM_STR(uri)
+        QON_PARAM_STR(method)
+        QON_PARAM_STR(uri)
     ZEND_PARSE_PARAMETERS_END();
     qon::fast::dispatch(ZEND_THIS, method, uri).ret(return_value);
 }

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 690035200ca4bab97eb81e56743a30721fda804e */
+ * Stub hash: 89cdd751a1d27941821715b5ad01a5c44826d0dd */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_Route_Dispatcher_Regex_setStaticRouteMap, 0, 0, 1)
 	ZEND_ARG_INFO(0, staticRouteMap)

@@ -7,11 +7,16 @@
 
 namespace Qon\Mvc\Route\Parser;
 
+/**
+ * Parses a route pattern of the fast router.
+ */
 interface ParserInterface
 {
     /**
-     * @param mixed $route
-     * @return mixed
+     * Parses a pattern into its variants.
+     *
+     * @param mixed $route the pattern
+     * @return mixed the list of route variants
      */
     public function parse($route);
 }

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 542d3a64677f3cc63a712852559462da374c93c8 */
+ * Stub hash: 26b27173fa2b775cfb23811c467ab6cd31baf8ef */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_Route_Parser_ParserInterface_parse, 0, 0, 1)
 	ZEND_ARG_INFO(0, route)

@@ -7,6 +7,10 @@
 
 namespace Qon\Mvc\Route\Parser;
 
+/**
+ * The route pattern parser of the fast router: placeholders {name} or
+ * {name:regex}, optional trailing parts in brackets.
+ */
 class Std implements \Qon\Mvc\Route\Parser\ParserInterface
 {
     /** @var string */
@@ -15,13 +19,20 @@ class Std implements \Qon\Mvc\Route\Parser\ParserInterface
     public const DEFAULT_DISPATCH_REGEX = '[^/]+';
 
     /**
-     * @param mixed $route
-     * @return mixed
+     * Parses a pattern into its variants, one per optional part.
+     *
+     * @param mixed $route the pattern
+     * @return mixed the list of variants: lists of literal texts and
+     *   [name, regex] pairs
+     * @throws \Qon\Exception for a malformed pattern
      */
     public function parse($route) {}
+
     /**
-     * @param mixed $route
-     * @return mixed
+     * Parses a pattern without brackets.
+     *
+     * @param mixed $route the pattern
+     * @return mixed one variant
      */
     private function parsePlaceholders($route) {}
 }

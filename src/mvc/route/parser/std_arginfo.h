@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: c3099d8168b2b5d4723df45c6ed94a220e0bf5e9 */
+ * Stub hash: ba4ecb40152d7367c883fbdeee294d1b9000864c */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_Route_Parser_Std_parse, 0, 0, 1)
 	ZEND_ARG_INFO(0, route)

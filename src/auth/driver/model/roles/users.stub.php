@@ -7,6 +7,9 @@
 
 namespace Qon\Auth\Driver\Model\Roles;
 
+/**
+ * The link of a user to a role (table roles_users).
+ */
 class Users extends \Qon\Mvc\Model
 {
     /** @var mixed */
@@ -20,6 +23,10 @@ class Users extends \Qon\Mvc\Model
     /** @var mixed */
     protected $roleClass = "Qon\\Auth\\Driver\\Model\\Roles";
 
-    /** @return mixed */
+    /**
+     * Declares the relations User and Role.
+     *
+     * @return mixed null
+     */
     public function initialize() {}
 }

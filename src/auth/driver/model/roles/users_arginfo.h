@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: cb58112abc11183b239508ecc990e3985f3fadd0 */
+ * Stub hash: e7f7293211202d5cab6782c8456acbca5de00428 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Auth_Driver_Model_Roles_Users_initialize, 0, 0, 0)
 ZEND_END_ARG_INFO()

@@ -7,6 +7,9 @@
 
 namespace Qon\Auth\Driver\Model\Users;
 
+/**
+ * A user's account at a social provider (table user_social), keyed by social_id and type.
+ */
 class Social extends \Qon\Mvc\Model
 {
     /** @var mixed */
@@ -16,8 +19,16 @@ class Social extends \Qon\Mvc\Model
     /** @var mixed */
     protected $userClass = "Qon\\Auth\\Driver\\Model\\Users";
 
-    /** @return mixed */
+    /**
+     * Declares the relation User.
+     *
+     * @return mixed null
+     */
     public function initialize() {}
-    /** @return mixed */
+    /**
+     * Sets the primary key to social_id and type.
+     *
+     * @return mixed null
+     */
     public function onConstruct() {}
 }

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: a6d59f66d39871244b9777e78548acfb34cd1197 */
+ * Stub hash: 8f3b7d8b8961fb858bed5cc4985f36f37dd5dac0 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Auth_Driver_Model_Users_Social_initialize, 0, 0, 0)
 ZEND_END_ARG_INFO()

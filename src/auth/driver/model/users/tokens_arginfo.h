@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 4aaae4ec19485e192f3b667335762ceef15e8320 */
+ * Stub hash: 266d12ec715ccbf6b60461a282aa50fdbe2eca9d */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Auth_Driver_Model_Users_Tokens_initialize, 0, 0, 0)
 ZEND_END_ARG_INFO()

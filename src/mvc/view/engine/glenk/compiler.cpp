@@ -36,7 +36,7 @@ QON_METHOD(Qon_Mvc_View_Engine_Glenk_Compiler, __construct) {
 QON_METHOD(Qon_Mvc_View_Engine_Glenk_Compiler, compile) {
     zend_string* path;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(path)
+        QON_PARAM_STR(path)
     ZEND_PARSE_PARAMETERS_END();
     zend_object* self = Z_OBJ_P(ZEND_THIS);
     qon::Value content(false);

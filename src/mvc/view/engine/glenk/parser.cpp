@@ -482,7 +482,7 @@ QON_METHOD(Qon_Mvc_View_Engine_Glenk_Parser, __construct) {
 QON_METHOD(Qon_Mvc_View_Engine_Glenk_Parser, text) {
     zend_string* text;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(text)
+        QON_PARAM_STR(text)
     ZEND_PARSE_PARAMETERS_END();
     std::string out = qon::glenk_text(ZEND_THIS, qon::sv(text));
     RETURN_STRINGL(out.data(), out.size());
@@ -491,7 +491,7 @@ QON_METHOD(Qon_Mvc_View_Engine_Glenk_Parser, text) {
 QON_METHOD(Qon_Mvc_View_Engine_Glenk_Parser, parse) {
     zend_string* expression;
     ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_STR(expression)
+        QON_PARAM_STR(expression)
     ZEND_PARSE_PARAMETERS_END();
     std::string out = qon::glenk_parse(Z_OBJ_P(ZEND_THIS), qon::sv(expression));
     RETURN_STRINGL(out.data(), out.size());
