@@ -31,7 +31,7 @@ foreach (new RecursiveIteratorIterator(new RecursiveDirectoryIterator($src, File
 }
 
 // Tags that only the arginfo generator reads.
-const GENERATOR_TAGS = '(generate-class-entries|generate-legacy-arginfo|generate-function-entries|tentative-return-type|cvalue|cname|refcount|not-serializable|strict-properties|alias|implementation-alias|compile-time-eval|frameless-function|undocumentable)';
+const GENERATOR_TAGS = '(implements-at-start-up|generate-class-entries|generate-legacy-arginfo|generate-function-entries|tentative-return-type|cvalue|cname|refcount|not-serializable|strict-properties|alias|implementation-alias|compile-time-eval|frameless-function|undocumentable)';
 
 function clean_doc(?Doc $doc): ?Doc {
     if (!$doc) return null;
@@ -68,6 +68,28 @@ function is_unknown(?Node $e): bool {
     return $e instanceof Expr\ConstFetch && $e->name->toString() === 'UNKNOWN';
 }
 
+// A class whose interfaces the module adds at start-up (after marking the
+// methods that declare no result type) names them in its doc comment:
+//   @implements-at-start-up \ArrayAccess \Countable
+// The declarations implement them, and each of the class's methods that
+// declares no result type where such an interface does carries
+// #[\ReturnTypeWillChange], so the file loads without a deprecation.
+function implement_at_start_up(Stmt\Class_ $class): void {
+    $doc = $class->getDocComment();
+    if (!$doc || !preg_match('/@implements-at-start-up\s+([^\n*]+)/', $doc->getText(), $m)) return;
+    $methods = [];
+    foreach (preg_split('/\s+/', trim($m[1])) as $name) {
+        $name = ltrim($name, '\\');
+        $class->implements[] = new Node\Name\FullyQualified($name);
+        foreach ((new ReflectionClass($name))->getMethods() as $im) $methods[strtolower($im->getName())] = true;
+    }
+    foreach ($class->getMethods() as $method) {
+        if ($method->returnType || !isset($methods[$method->name->toLowerString()])) continue;
+        $attr = new Node\Attribute(new Node\Name\FullyQualified('ReturnTypeWillChange'));
+        array_unshift($method->attrGroups, new Node\AttributeGroup([$attr]));
+    }
+}
+
 $parser = (new PhpParser\ParserFactory())->create(PhpParser\ParserFactory::ONLY_PHP7);
 $byNamespace = [];
 $finder = new PhpParser\NodeFinder();
@@ -84,6 +106,7 @@ foreach ($files as $file) {
     }
     foreach ($decls as $decl) {
         if ($decl instanceof Stmt\Nop) continue;
+        if ($decl instanceof Stmt\Class_) implement_at_start_up($decl);
         foreach ($finder->find([$decl], fn($n) => $n instanceof Stmt\ClassLike || $n instanceof Stmt\ClassMethod
                 || $n instanceof Stmt\Function_ || $n instanceof Stmt\Property || $n instanceof Stmt\ClassConst
                 || $n instanceof Stmt\Const_) as $n) {

@@ -16,6 +16,8 @@ namespace Qon;
  * Implements \ArrayAccess, \Countable and \IteratorAggregate (added at
  * start-up, after offsetGet is marked #[\ReturnTypeWillChange]: it declares
  * no result type).
+ *
+ * @implements-at-start-up \ArrayAccess \Countable \IteratorAggregate
  */
 class Arr
 {

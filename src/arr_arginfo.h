@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 9cecad857b1432949aa7e409c7f29746155b3ef9 */
+ * Stub hash: 24e903b56f6e0d7e4b1778bcf12316e5a53907a1 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Arr_getData, 0, 0, 0)
 ZEND_END_ARG_INFO()

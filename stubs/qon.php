@@ -7,9 +7,14 @@
 
 namespace {
     /**
-     * Translates a message through the most recently constructed Qon\I18n.
-     * @param mixed $context
-     * @return mixed
+     * Translates a text with the default translator, as its translate() does.
+     *
+     * @param string $str the source text; null counts as ""
+     * @param array|null $values the placeholder values; null for none
+     * @param mixed $context a number picks the plural form for that count; another value is the form to
+     *   pick
+     * @param string|null $lang the tag; null or "" for the current language
+     * @return mixed the translated and filled text, or null before any translator was constructed
      */
     function _t(string $str, ?array $values = null, $context = null, ?string $lang = null)
     {
@@ -17,129 +22,277 @@ namespace {
 }
 
 namespace Qon {
+    /**
+     * A key/value container around one protected array, `data`: keyed access,
+     * bulk operations, array and property syntax, dotted-path lookup and filtered
+     * reads. Operations built on has, get, set, remove and getData call them by
+     * name, so a subclass that overrides one changes them all.
+     *
+     * Implements \ArrayAccess, \Countable and \IteratorAggregate (added at
+     * start-up, after offsetGet is marked #[\ReturnTypeWillChange]: it declares
+     * no result type).
+     *
+     */
     class Arr implements \ArrayAccess, \Countable, \IteratorAggregate
     {
         /** @var mixed */
         protected $data = null;
-        /** @return mixed */
+        /**
+         * The container's array as stored.
+         *
+         * @return mixed the array in data
+         */
         public function getData()
         {
         }
+        /**
+         * Makes a container holding the given array.
+         *
+         * @param array $data the entries (an empty array when left out)
+         */
         public function __construct(array $data = [])
         {
         }
-        public function has(?string $key) : bool
+        /**
+         * Whether the container has an entry under the key, also when the entry
+         * holds null.
+         *
+         * @param string $key the key; an integer, float or boolean is taken in
+         *   its string form, null as ""
+         * @return bool true when the key is present
+         */
+        public function has(string $key) : bool
         {
         }
         /**
-         * @param mixed $defaultValue
-         * @return mixed
+         * The entry under the key, or a default when the key is absent.
+         *
+         * @param string $key the key; an integer, float or boolean is taken in
+         *   its string form, null as ""
+         * @param mixed $defaultValue what an absent key gives
+         * @return mixed the entry (even when it holds null), or defaultValue
          */
-        public function get(?string $key, $defaultValue = null)
+        public function get(string $key, $defaultValue = null)
         {
         }
         /**
-         * @param mixed $value
-         * @return mixed
+         * Stores a value under the key, replacing an earlier one.
+         *
+         * @param string $key the key; an integer, float or boolean is taken in
+         *   its string form, null as ""
+         * @param mixed $value any value
+         * @return mixed the container
          */
-        public function set(?string $key, $value)
+        public function set(string $key, $value)
         {
         }
-        /** @return mixed */
+        /**
+         * Stores every entry of an array through set(), in the array's order.
+         *
+         * @param array $data the entries to store
+         * @return mixed the container
+         */
         public function merge(array $data)
         {
         }
-        /** @return mixed */
+        /**
+         * The same as merge().
+         *
+         * @param array $data the entries to store
+         * @return mixed what merge() returns
+         */
         public function replace(array $data)
         {
         }
+        /**
+         * Every entry, as getData() gives them.
+         *
+         * @return array the entries
+         */
         public function all() : array
         {
         }
+        /**
+         * The entries under some keys, in the order of the keys.
+         *
+         * @param array $keys the keys wanted
+         * @param bool $strict when true, keys that has() denies are left out;
+         *   when false they are given as get() gives them
+         * @return array a new array key => entry
+         */
         public function only(array $keys, bool $strict = true) : array
         {
         }
         /**
-         * @param mixed $filters
-         * @param mixed $defaultValue
-         * @return mixed
+         * A filtered read: the entry under the key through the sanitiser of the
+         * "filter" service.
+         *
+         * @param string $key the key; an integer, float or boolean is taken in
+         *   its string form, null as ""
+         * @param mixed $filters a sanitiser name, names joined by "|", or a
+         *   list of names; a falsy value reads the entry unfiltered
+         * @param mixed $defaultValue what an absent key, or an empty result,
+         *   gives
+         * @param bool $allowEmpty when true, an empty string or null result is
+         *   returned as it is
+         * @return mixed the filtered entry, or defaultValue
+         * @throws \Qon\Exception when a sanitiser name is not supported
          */
-        public function getValue(?string $key, $filters = null, $defaultValue = null, bool $allowEmpty = false)
+        public function getValue(string $key, $filters = null, $defaultValue = null, bool $allowEmpty = false)
         {
         }
+        /**
+         * Replaces all entries at once, without calling set().
+         *
+         * @param array $data the new entries (an empty array when left out)
+         * @return void nothing
+         */
         public function setData(array $data = []) : void
         {
         }
+        /**
+         * The keys of getData(), as a list.
+         *
+         * @return array the keys in order
+         */
         public function keys() : array
         {
         }
-        /** @return mixed */
-        public function remove(?string $key)
+        /**
+         * Deletes the entry under the key; an absent key is no error.
+         *
+         * @param string $key the key; an integer, float or boolean is taken in
+         *   its string form, null as ""
+         * @return mixed the container
+         */
+        public function remove(string $key)
         {
         }
-        /** @return mixed */
+        /**
+         * Deletes every entry.
+         *
+         * @return mixed the container
+         */
         public function clear()
         {
         }
-        /** @tentative-return-type */
+        /**
+         * The number of entries of getData().
+         *
+         * @return int the count (0 when getData() gives no array)
+         */
         public function count() : int
         {
         }
-        /** @tentative-return-type */
+        /**
+         * An iterator over the entries of getData().
+         *
+         * @return \ArrayIterator a new iterator
+         */
         public function getIterator() : \ArrayIterator
         {
         }
         /**
-         * @param mixed $path
-         * @param mixed $defaultValue
-         * @return mixed
+         * Looks a value up by a path into nested arrays, such as "db.host" or
+         * "users.*.email".
+         *
+         * @param mixed $path the path as text (the whole text is tried as one
+         *   key first) or as a list of segments; "*" walks every nested array
+         * @param mixed $defaultValue what a path that leads nowhere gives
+         * @param string $delimiter the text between the segments of a path
+         *   given as text
+         * @return mixed the value found, the list of values a "*" collects, or
+         *   defaultValue
+         * @throws \Exception "The argument is not initialized or iterable()"
+         *   when a "*" meets a value that cannot be walked
          */
         public function getPath($path, $defaultValue = null, string $delimiter = ".")
         {
         }
+        /**
+         * The entries as a plain array, nested containers turned into arrays as
+         * well.
+         *
+         * @return array the array
+         */
         public function toArray() : array
         {
         }
         /**
-         * @param mixed $offset
+         * Array syntax: isset($container[$offset]), through has().
+         *
+         * @param mixed $offset the key; null stands for ""
+         * @return bool whether has() answers true
          */
         public function offsetExists($offset) : bool
         {
         }
         /**
-         * @param mixed $offset
+         * Array syntax: $container[$offset], through get().
+         *
+         * @param mixed $offset the key; null stands for ""
+         * @return mixed what get() returns (null for an absent key)
          */
-        public function offsetGet($offset) : mixed
+        #[\ReturnTypeWillChange]
+        public function offsetGet($offset)
         {
         }
         /**
-         * @param mixed $offset
-         * @param mixed $value
+         * Array syntax: $container[$offset] = $value, through set().
+         *
+         * @param mixed $offset the key; null ($container[] = ...) stands for
+         *   ""
+         * @param mixed $value the value to store
+         * @return void nothing
          */
         public function offsetSet($offset, $value) : void
         {
         }
         /**
-         * @param mixed $offset
+         * Array syntax: unset($container[$offset]), through remove().
+         *
+         * @param mixed $offset the key; null stands for ""
+         * @return void nothing
          */
         public function offsetUnset($offset) : void
         {
         }
-        public function __isset(?string $key) : bool
+        /**
+         * Property syntax: isset($container->key), through has().
+         *
+         * @param string $key the property name
+         * @return bool whether has() answers true
+         */
+        public function __isset(string $key) : bool
         {
         }
         /**
-         * @param mixed $key
-         * @return mixed
+         * Property syntax: $container->key reads a real property of that name, or
+         * the entry through get().
+         *
+         * @param mixed $key the property name
+         * @return mixed the property or the entry
          */
         public function __get($key)
         {
         }
-        /** @param mixed $value */
-        public function __set(?string $key, $value) : void
+        /**
+         * Property syntax: $container->key = $value writes a real property of
+         * that name, or the entry through set().
+         *
+         * @param string $key the property name
+         * @param mixed $value the value to store
+         * @return void nothing
+         */
+        public function __set(string $key, $value) : void
         {
         }
-        /** @param mixed $key */
+        /**
+         * Property syntax: unset($container->key), through remove().
+         *
+         * @param mixed $key the property name
+         * @return void nothing
+         */
         public function __unset($key) : void
         {
         }
@@ -232,32 +385,54 @@ namespace Qon {
         {
         }
         /**
-         * @param mixed $content
          * @param mixed $type
          * @return mixed
          */
-        protected function minify($content, $type)
+        protected function minify(string $content, $type)
         {
         }
         /**
-         * @param mixed $uri
          * @param mixed $minify
          * @return mixed
          */
-        protected function prepare($uri, string $type, $minify)
+        protected function prepare(string $uri, string $type, $minify)
         {
         }
     }
+    /**
+     * The authentication namespace's own class; it holds nothing.
+     */
     class Auth
     {
     }
+    /**
+     * Configuration as a tree of containers: string keys, sections as nested
+     * Qon\Config objects, lists kept as arrays.
+     */
     class Config extends \Qon\Arr
     {
-        /** @param mixed $data */
+        /**
+         * Builds the tree from an array, or from the array that a PHP file
+         * returns.
+         *
+         * @param mixed $data an array, the path of a PHP file returning one,
+         *   or null for an empty configuration
+         * @throws \Qon\Exception "Config file '%s' doesn't exist" for a path
+         *   that names no file
+         * @throws \Qon\Exception "The configuration must be an Array" for
+         *   anything else that is no array
+         * @throws \Qon\Exception "Only string keys are allowed" for a
+         *   top-level integer key
+         */
         public function __construct($data = null)
         {
         }
     }
+    /**
+     * Signed cookies: every value carries a signature made from the salt and the
+     * user agent, so a changed value reads as absent; values may also be
+     * encrypted with the "crypt" service.
+     */
     class Cookies
     {
         /** @var mixed */
@@ -276,118 +451,211 @@ namespace Qon {
         protected $httpOnly = false;
         /** @var mixed */
         protected $encrypt = true;
-        /** @return mixed */
+        /**
+         * The salt.
+         *
+         * @return mixed the salt as stored
+         */
         public function getSalt()
         {
         }
         /**
-         * @param mixed $salt
-         * @return mixed
+         * Sets the salt of the signatures.
+         *
+         * @param mixed $salt the salt
+         * @return mixed the object
          */
         public function setSalt($salt)
         {
         }
-        /** @return mixed */
+        /**
+         * The expiry used when set() is given none.
+         *
+         * @return mixed the expiry used when set() is given none as stored
+         */
         public function getExpiration()
         {
         }
         /**
-         * @param mixed $expiration
-         * @return mixed
+         * Sets the expiry used when set() is given none.
+         *
+         * @param mixed $expiration a Unix time
+         * @return mixed the object
          */
         public function setExpiration($expiration)
         {
         }
-        /** @return mixed */
+        /**
+         * The cookie path.
+         *
+         * @return mixed the cookie path as stored
+         */
         public function getPath()
         {
         }
         /**
-         * @param mixed $path
-         * @return mixed
+         * Sets the cookie path.
+         *
+         * @param mixed $path the path
+         * @return mixed the object
          */
         public function setPath($path)
         {
         }
-        /** @return mixed */
+        /**
+         * The cookie domain.
+         *
+         * @return mixed the cookie domain as stored
+         */
         public function getDomain()
         {
         }
         /**
-         * @param mixed $domain
-         * @return mixed
+         * Sets the cookie domain.
+         *
+         * @param mixed $domain the domain
+         * @return mixed the object
          */
         public function setDomain($domain)
         {
         }
-        /** @return mixed */
+        /**
+         * The secure flag.
+         *
+         * @return mixed the secure flag as stored
+         */
         public function getSecure()
         {
         }
         /**
-         * @param mixed $secure
-         * @return mixed
+         * Sets whether cookies are sent over HTTPS only.
+         *
+         * @param mixed $secure the flag
+         * @return mixed the object
          */
         public function setSecure($secure)
         {
         }
-        /** @return mixed */
+        /**
+         * The HTTP-only flag.
+         *
+         * @return mixed the HTTP-only flag as stored
+         */
         public function getHttpOnly()
         {
         }
         /**
-         * @param mixed $httpOnly
-         * @return mixed
+         * Sets whether scripts in the page may not read the cookies.
+         *
+         * @param mixed $httpOnly the flag
+         * @return mixed the object
          */
         public function setHttpOnly($httpOnly)
         {
         }
-        /** @return mixed */
+        /**
+         * The encryption flag.
+         *
+         * @return mixed the encryption flag as stored
+         */
         public function getEncrypt()
         {
         }
         /**
-         * @param mixed $encrypt
-         * @return mixed
+         * Sets whether values are encrypted with the "crypt" service.
+         *
+         * @param mixed $encrypt the flag
+         * @return mixed the object
          */
         public function setEncrypt($encrypt)
         {
         }
+        /**
+         * Makes the cookie jar of the default container.
+         *
+         * @param string|null $salt the salt of the signatures ("" when none is
+         *   given)
+         */
         public function __construct(?string $salt = null)
         {
         }
-        /** @return mixed */
+        /**
+         * Whether a cookie of that name was sent (its signature is not checked).
+         *
+         * @param string $key the cookie name
+         * @return mixed true when present
+         */
         public function has(string $key)
         {
         }
         /**
-         * @param mixed $defaultValue
-         * @return mixed
+         * The value of a cookie whose signature matches; a cookie that does not
+         * match is removed.
+         *
+         * @param string $key the cookie name
+         * @param mixed $defaultValue what a missing or altered cookie gives
+         * @return mixed the value, or defaultValue
+         * @throws \Qon\Exception "A valid cookie salt is required." when no
+         *   salt is set
          */
         public function get(string $key, $defaultValue = null)
         {
         }
-        /** @return mixed */
+        /**
+         * Sets a signed (and, when asked, encrypted) cookie.
+         *
+         * @param string $key the cookie name
+         * @param string $value the value
+         * @param int $lifetime the expiry as a Unix time; 0 uses the
+         *   expiration property
+         * @return mixed what setcookie() returns
+         * @throws \Qon\Exception "A valid cookie salt is required." when no
+         *   salt is set
+         */
         public function set(string $key, string $value, int $lifetime = 0)
         {
         }
-        /** @return mixed */
+        /**
+         * Removes a cookie, here and in the client.
+         *
+         * @param string $key the cookie name
+         * @return mixed what setcookie() returns
+         */
         public function remove(string $key)
         {
         }
         /**
-         * @param mixed $name
-         * @param mixed $value
-         * @return mixed
+         * The signature of a cookie value.
+         *
+         * @param mixed $name the cookie name
+         * @param mixed $value the value
+         * @return mixed 40 lower-case hexadecimal digits
+         * @throws \Qon\Exception "A valid cookie salt is required." when no
+         *   salt is set
          */
         public function salt($name, $value)
         {
         }
-        /** @return mixed */
-        protected function setcookie(string $name, ?string $value, int $expire, ?string $path, ?string $domain, bool $secure, bool $httpOnly)
+        /**
+         * Writes one cookie with PHP's setcookie().
+         *
+         * @param string $name the cookie name
+         * @param string $value the value
+         * @param int $expire the expiry as a Unix time
+         * @param string $path the path
+         * @param string $domain the domain
+         * @param bool $secure HTTPS only
+         * @param bool $httpOnly hidden from scripts
+         * @return mixed what setcookie() returns
+         */
+        protected function setcookie(string $name, string $value, int $expire, string $path, string $domain, bool $secure, bool $httpOnly)
         {
         }
     }
+    /**
+     * Symmetric encryption with OpenSSL: payloads carry their input vector and a
+     * MAC, so a changed payload is refused.
+     */
     class Crypt
     {
         /** @var mixed */
@@ -399,81 +667,160 @@ namespace Qon {
         /** @var mixed */
         protected $block = 16;
         /**
-         * @param mixed $key
-         * @return mixed
+         * Sets the key.
+         *
+         * @param mixed $key the key
+         * @return mixed the object
          */
         public function setKey($key)
         {
         }
         /**
-         * @param mixed $cipher
-         * @return mixed
+         * Sets the cipher, such as "aes-256".
+         *
+         * @param mixed $cipher the cipher name
+         * @return mixed the object
          */
         public function setCipher($cipher)
         {
         }
         /**
-         * @param mixed $mode
-         * @return mixed
+         * Sets the cipher mode, such as "cbc".
+         *
+         * @param mixed $mode the mode name
+         * @return mixed the object
          */
         public function setMode($mode)
         {
         }
         /**
-         * @param mixed $block
-         * @return mixed
+         * Sets the padding block size.
+         *
+         * @param mixed $block the size in bytes
+         * @return mixed the object
          */
         public function setBlock($block)
         {
         }
+        /**
+         * Makes an encrypter.
+         *
+         * @param string|null $key the key ("" when none is given)
+         */
         public function __construct(?string $key = null)
         {
         }
-        /** @return mixed */
+        /**
+         * Encrypts a text into a payload: the base-64 JSON of its input vector,
+         * ciphertext and MAC.
+         *
+         * @param string $text the text
+         * @return mixed the payload
+         */
         public function encrypt(string $text)
         {
         }
-        /** @return mixed */
+        /**
+         * A random input vector of the cipher's length.
+         *
+         * @return mixed the bytes
+         */
         protected function generateInputVector()
         {
         }
-        /** @return mixed */
+        /**
+         * Encrypts padded bytes.
+         *
+         * @param string $value the bytes
+         * @param string $iv the input vector
+         * @return mixed the raw ciphertext, or false
+         */
         protected function doEncrypt(string $value, string $iv)
         {
         }
-        /** @return mixed */
+        /**
+         * Decrypts a payload made by encrypt().
+         *
+         * @param string $text the payload
+         * @return mixed the value, or false
+         * @throws \Qon\Exception "Invalid data passed to encrypter." or "MAC
+         *   for payload is invalid." for a payload that is not one
+         */
         public function decrypt(string $text)
         {
         }
-        /** @return mixed */
+        /**
+         * Decrypts raw ciphertext.
+         *
+         * @param string $value the ciphertext
+         * @param string $iv the input vector
+         * @return mixed the plaintext, or false
+         */
         protected function doDecrypt(string $value, string $iv)
         {
         }
-        /** @return mixed */
+        /**
+         * Decodes a payload and checks its MAC.
+         *
+         * @param string $text the payload
+         * @return mixed the array "iv", "value", "mac"
+         * @throws \Qon\Exception "Invalid data passed to encrypter." or "MAC
+         *   for payload is invalid."
+         */
         protected function getJsonPayload(string $text)
         {
         }
-        /** @return mixed */
+        /**
+         * The MAC of a text (HMAC-SHA256 with the key).
+         *
+         * @param string $value the text
+         * @return mixed 64 lower-case hexadecimal digits
+         */
         protected function hash(string $value)
         {
         }
-        /** @return mixed */
+        /**
+         * Pads a text to the block size.
+         *
+         * @param string $value the text
+         * @return mixed the padded text
+         */
         protected function addPadding(string $value)
         {
         }
-        /** @return mixed */
+        /**
+         * Removes the padding of a decrypted text.
+         *
+         * @param string $value the text
+         * @return mixed the text without padding, or false for an empty one
+         */
         protected function stripPadding(string $value)
         {
         }
-        /** @return mixed */
+        /**
+         * Whether a text ends with a valid padding.
+         *
+         * @param int $pad the padding length
+         * @param string $value the text
+         * @return mixed
+         */
         protected function paddingIsValid(int $pad, string $value)
         {
         }
-        /** @return mixed */
+        /**
+         * Whether a decoded payload lacks one of "iv", "value" and "mac".
+         *
+         * @param array $data the decoded payload
+         * @return mixed
+         */
         protected function invalidPayload(array $data)
         {
         }
-        /** @return mixed */
+        /**
+         * The input vector length of the cipher.
+         *
+         * @return mixed the length, or false
+         */
         protected function getIvSize()
         {
         }
@@ -505,6 +852,13 @@ namespace Qon {
         {
         }
     }
+    /**
+     * The service container: services by name, built on first use from a
+     * definition (a class name, an object, a closure or a class with constructor
+     * arguments), with constructor autowiring, named hooks and the installation
+     * of the error handlers. The last container constructed is the default one
+     * (fetch()).
+     */
     class Di extends \Qon\Arr
     {
         /** @var mixed */
@@ -514,102 +868,202 @@ namespace Qon {
         /** @var mixed */
         protected $hooks = null;
         /**
-         * @param mixed $defaults
-         * @return mixed
+         * Replaces the table of default definitions merged over the built-in one.
+         *
+         * @param mixed $defaults service name => definition (an array is
+         *   expected)
+         * @return mixed the container
          */
         public function setDefaults($defaults)
         {
         }
+        /**
+         * Makes a container holding the given entries as they are (never
+         * resolved) and makes it the default container.
+         *
+         * @param array $data service name => service
+         */
         public function __construct(array $data = [])
         {
         }
-        /** @return mixed */
+        /**
+         * The default container: the one constructed last.
+         *
+         * @return mixed the container, or null while none has been constructed
+         */
         public static function fetch()
         {
         }
         /**
-         * @param mixed $parameters
-         * @return mixed
+         * A service by name: the registered one, or one built from the default
+         * table (or from the fallback definition) and kept.
+         *
+         * @param string $key the service name
+         * @param mixed $parameters the definition to use when the name is
+         *   neither registered nor in the default table
+         * @return mixed the service, or null
          */
-        public function get(?string $key, $parameters = null)
+        public function get(string $key, $parameters = null)
         {
         }
         /**
-         * @param mixed $value
-         * @return mixed
+         * Registers a service: the definition is resolved and the result stored
+         * under the name.
+         *
+         * @param string $key the service name
+         * @param mixed $value the definition
+         * @return mixed the resolved service
          */
-        public function set(?string $key, $value)
+        public function set(string $key, $value)
         {
         }
-        /** @return mixed */
+        /**
+         * The built-in table of default definitions merged with the ones given to
+         * setDefaults().
+         *
+         * @return mixed service name => definition
+         */
         public function getDefaults()
         {
         }
         /**
-         * @param mixed $service
-         * @return mixed
+         * Turns a definition into a service.
+         *
+         * @param mixed $service a class name, an object, a closure (called for
+         *   its result), an array class => constructor argument, or null
+         * @param string $key the service name, for a definition that names no
+         *   class itself
+         * @return mixed the service, or null
+         * @throws \Qon\Exception "Service '%s' cannot be resolved" when the
+         *   definition gives no object
          */
         public function resolve($service, string $key)
         {
         }
         /**
-         * @param mixed $service
-         * @return mixed
+         * Builds an object by reflection, autowiring the constructor's
+         * parameters.
+         *
+         * @param mixed $service a class name, an object (returned as it is) or
+         *   a closure (called)
+         * @param array $parameters constructor arguments, by position or by
+         *   parameter name
+         * @return mixed the new object, or the closure's result
          */
         public function build($service, array $parameters = [])
         {
         }
-        protected function getParameters(array $dependencies, array $parameters) : array
+        /**
+         * Puts constructor parameter names in place of positions in the given
+         * arguments.
+         *
+         * @param array $dependencies the constructor's ReflectionParameter
+         *   objects
+         * @param array $parameters the given arguments
+         * @return mixed the arguments keyed by parameter name
+         */
+        protected function getParameters(array $dependencies, array $parameters)
         {
         }
-        public function getDependencies(array $parameters, array $primitives = []) : array
+        /**
+         * The argument list for a constructor: given values first, services for
+         * class-typed parameters, defaults otherwise.
+         *
+         * @param array $parameters the constructor's ReflectionParameter
+         *   objects
+         * @param array $primitives given values by parameter name
+         * @return mixed the arguments in order
+         * @throws \Qon\Exception "Unresolvable dependency resolving '%s' in
+         *   class '%s'" for a parameter without value or default
+         */
+        public function getDependencies(array $parameters, array $primitives = [])
         {
         }
-        /** @return mixed */
+        /**
+         * The value of a parameter that no given value and no service fills.
+         *
+         * @param \ReflectionParameter $parameter the parameter
+         * @return mixed its default value
+         */
         public function resolveNonClass(\ReflectionParameter $parameter)
         {
         }
-        /** @return mixed */
+        /**
+         * Installs the static handlers of an exception class as the engine's
+         * exception, error and shutdown handlers.
+         *
+         * @param string $className Qon\Exception or a subclass
+         * @return mixed the container
+         */
         public function errors(string $className = "Qon\\Exception")
         {
         }
         /**
-         * @param mixed $callback
-         * @param mixed $context
-         * @return mixed
+         * Registers a callable under a hook name, optionally for one context
+         * object only.
+         *
+         * @param string $name the hook name
+         * @param mixed $callback the callable; anything else is ignored
+         * @param mixed $context an object the hook belongs to, or null
+         * @param int $priority the bucket the callable joins; buckets run in
+         *   the order in which their priorities were first used
+         * @return mixed the container
          */
-        public function hook(string $name, $callback, $context = null, ?int $priority = 10)
+        public function hook(string $name, $callback, $context = null, int $priority = 10)
         {
         }
         /**
-         * @param mixed $context
-         * @return mixed
+         * Calls the callables of a hook with the given arguments.
+         *
+         * @param string $name the hook name
+         * @param array|null $args the arguments (null as an empty list)
+         * @param mixed $context the object whose hooks are applied, or null
+         * @return mixed the container, or null when a callable could not be
+         *   called
          */
         public function applyHook(string $name, ?array $args = [], $context = null)
         {
         }
         /**
-         * @param mixed $context
-         * @return mixed
+         * The buckets of one hook, or the whole table.
+         *
+         * @param string|null $name the hook name; an empty name gives the
+         *   whole table
+         * @param mixed $context the object whose hooks are wanted, or null
+         * @return mixed priority => callables, the whole table, or null
          */
         public function getHooks(?string $name = "", $context = null)
         {
         }
         /**
-         * @param mixed $context
-         * @return mixed
+         * Removes one hook, or every hook.
+         *
+         * @param string|null $name the hook name; an empty name removes all
+         * @param mixed $context the object whose hooks are removed, or null
+         * @return mixed the container
          */
         public function clearHooks(?string $name = "", $context = null)
         {
         }
         /**
-         * @param mixed $arguments
-         * @return mixed
+         * The shortcuts getName() (get("name")) and setName($value) (set("name",
+         * $value)).
+         *
+         * @param string $method the method name called
+         * @param mixed $arguments its arguments
+         * @return mixed the service
+         * @throws \Qon\Exception "Call to undefined method or service '%s'"
+         *   for any other name
          */
         public function __call(string $method, $arguments = null)
         {
         }
     }
+    /**
+     * The dispatch loop shared by the web and command-line dispatchers: builds
+     * handler objects by name and calls their actions, with module loading and
+     * forwards.
+     */
     abstract class Dispatcher
     {
         /** @var int */
@@ -666,208 +1120,358 @@ namespace Qon {
         protected $previousAction = null;
         /** @var mixed */
         protected $endedByBefore = false;
-        /** @return mixed */
+        /**
+         * The namespace of handler classes.
+         *
+         * @return mixed the namespace of handler classes as stored
+         */
         public function getDefaultNamespace()
         {
         }
         /**
-         * @param mixed $defaultNamespace
-         * @return mixed
+         * Sets the namespace of handler classes.
+         *
+         * @param mixed $defaultNamespace the namespace of handler classes
+         * @return mixed the object itself
          */
         public function setDefaultNamespace($defaultNamespace)
         {
         }
-        /** @return mixed */
+        /**
+         * The handler object of the current iteration.
+         *
+         * @return mixed the handler object of the current iteration as stored
+         */
         public function getActiveHandler()
         {
         }
-        /** @return mixed */
+        /**
+         * The handler object of the previous iteration.
+         *
+         * @return mixed the handler object of the previous iteration as stored
+         */
         public function getLastHandler()
         {
         }
-        /** @return mixed */
+        /**
+         * The limit of iterations of one dispatch.
+         *
+         * @return mixed the limit of iterations of one dispatch as stored
+         */
         public function getLoops()
         {
         }
         /**
-         * @param mixed $loops
-         * @return mixed
+         * Sets the limit of iterations of one dispatch (a falsy value switches it
+         * off).
+         *
+         * @param mixed $loops the limit
+         * @return mixed the object itself
          */
         public function setLoops($loops)
         {
         }
-        /** @return mixed */
+        /**
+         * The finished flag of the dispatch loop.
+         *
+         * @return mixed the finished flag of the dispatch loop as stored
+         */
         public function getFinished()
         {
         }
-        /** @return mixed */
+        /**
+         * The number of iterations run.
+         *
+         * @return mixed the number of iterations run as stored
+         */
         public function getForwards()
         {
         }
-        /** @return mixed */
+        /**
+         * The forwarded flag.
+         *
+         * @return mixed the forwarded flag as stored
+         */
         public function getForwarded()
         {
         }
         /**
-         * @param mixed $silent
-         * @return mixed
+         * Sets silent mode: a missing handler or action and cyclic routing are
+         * answered with the response instead of an exception.
+         *
+         * @param mixed $silent the flag
+         * @return mixed the object itself
          */
         public function setSilent($silent)
         {
         }
-        /** @return mixed */
+        /**
+         * The module definitions.
+         *
+         * @return mixed the module definitions as stored
+         */
         public function getModules()
         {
         }
         /**
-         * @param mixed $modules
-         * @return mixed
+         * Sets the module definitions.
+         *
+         * @param mixed $modules module name => definition ("path", "class",
+         *   "namespace")
+         * @return mixed the object itself
          */
         public function setModules($modules)
         {
         }
-        /** @return mixed */
+        /**
+         * The module to dispatch.
+         *
+         * @return mixed the module to dispatch as stored
+         */
         public function getModule()
         {
         }
         /**
-         * @param mixed $module
-         * @return mixed
+         * Sets the module to dispatch.
+         *
+         * @param mixed $module the module name
+         * @return mixed the object itself
          */
         public function setModule($module)
         {
         }
-        /** @return mixed */
+        /**
+         * The namespace of the module last loaded.
+         *
+         * @return mixed the namespace of the module last loaded as stored
+         */
         public function getNamespace()
         {
         }
         /**
-         * @param mixed $namespace
-         * @return mixed
+         * Sets the module namespace.
+         *
+         * @param mixed $namespace the namespace
+         * @return mixed the object itself
          */
         public function setNamespace($namespace)
         {
         }
-        /** @return mixed */
+        /**
+         * The handler name.
+         *
+         * @return mixed the handler name as stored
+         */
         public function getHandler()
         {
         }
         /**
-         * @param mixed $handler
-         * @return mixed
+         * Sets the handler name.
+         *
+         * @param mixed $handler the handler name as the router gives it
+         * @return mixed the object itself
          */
         public function setHandler($handler)
         {
         }
-        /** @return mixed */
+        /**
+         * The action name.
+         *
+         * @return mixed the action name as stored
+         */
         public function getAction()
         {
         }
         /**
-         * @param mixed $action
-         * @return mixed
+         * Sets the action name.
+         *
+         * @param mixed $action the action name
+         * @return mixed the object itself
          */
         public function setAction($action)
         {
         }
-        /** @return mixed */
+        /**
+         * The action parameters.
+         *
+         * @return mixed the action parameters as stored
+         */
         public function getParams()
         {
         }
         /**
-         * @param mixed $params
-         * @return mixed
+         * Sets the action parameters.
+         *
+         * @param mixed $params the parameters, passed to the action in order
+         * @return mixed the object itself
          */
         public function setParams($params)
         {
         }
-        /** @return mixed */
+        /**
+         * The value the last action returned.
+         *
+         * @return mixed the value the last action returned as stored
+         */
         public function getReturnedValue()
         {
         }
         /**
-         * @param mixed $returnedValue
-         * @return mixed
+         * Sets the returned value.
+         *
+         * @param mixed $returnedValue the value
+         * @return mixed the object itself
          */
         public function setReturnedValue($returnedValue)
         {
         }
-        /** @return mixed */
+        /**
+         * The namespace segment of handler classes.
+         *
+         * @return mixed the namespace segment of handler classes as stored
+         */
         public function getHandlers()
         {
         }
         /**
-         * @param mixed $handlers
-         * @return mixed
+         * Sets the namespace segment of handler classes.
+         *
+         * @param mixed $handlers the segment
+         * @return mixed the object itself
          */
         public function setHandlers($handlers)
         {
         }
-        /** @return mixed */
+        /**
+         * The suffix of handler class names.
+         *
+         * @return mixed the suffix of handler class names as stored
+         */
         public function getHandlerSuffix()
         {
         }
         /**
-         * @param mixed $handlerSuffix
-         * @return mixed
+         * Sets the suffix of handler class names.
+         *
+         * @param mixed $handlerSuffix the suffix
+         * @return mixed the object itself
          */
         public function setHandlerSuffix($handlerSuffix)
         {
         }
-        /** @return mixed */
+        /**
+         * The suffix of action method names.
+         *
+         * @return mixed the suffix of action method names as stored
+         */
         public function getActionSuffix()
         {
         }
         /**
-         * @param mixed $actionSuffix
-         * @return mixed
+         * Sets the suffix of action method names.
+         *
+         * @param mixed $actionSuffix the suffix
+         * @return mixed the object itself
          */
         public function setActionSuffix($actionSuffix)
         {
         }
+        /**
+         * Makes a dispatcher of the default container.
+         */
         public function __construct()
         {
         }
-        /** @return mixed */
+        /**
+         * Whether the parameters have the key, also when it holds null.
+         *
+         * @param string $key the key
+         * @return mixed
+         */
         public function hasParam(string $key)
         {
         }
         /**
-         * @param mixed $param
-         * @param mixed $value
-         * @return mixed
+         * Stores one parameter.
+         *
+         * @param mixed $param the key
+         * @param mixed $value the value
+         * @return mixed null
          */
         public function setParam($param, $value)
         {
         }
         /**
-         * @param mixed $filters
-         * @param mixed $defaultValue
-         * @return mixed
+         * A filtered parameter, or all of them.
+         *
+         * @param string|null $key the key; null or "" gives a Qon\Arr of all
+         *   parameters
+         * @param mixed $filters sanitiser names, as Qon\Arr::getValue() takes
+         *   them
+         * @param mixed $defaultValue what an absent parameter gives
+         * @param bool $allowEmpty when false, an empty result gives
+         *   defaultValue
+         * @return mixed the parameter, or a Qon\Arr of all
          */
         public function getParam(?string $key = null, $filters = null, $defaultValue = null, bool $allowEmpty = false)
         {
         }
+        /**
+         * The name of the action method: the action followed by the action
+         * suffix.
+         *
+         * @return string the method name
+         */
         public function getActiveMethod() : string
         {
         }
-        /** @return mixed */
+        /**
+         * Adds a module definition.
+         *
+         * @param string $name the module name
+         * @param array $options its definition ("path", "class", "namespace")
+         * @return mixed the dispatcher
+         */
         public function addModule(string $name, array $options)
         {
         }
-        /** @return mixed */
+        /**
+         * Runs the dispatch loop: builds the handler, calls before(),
+         * initialize(), the action and after(), and follows forwards.
+         *
+         * @return mixed the last handler object, the response of a silent
+         *   answer, or null
+         * @throws \Qon\Exception for cyclic routing (code 1), a missing
+         *   handler class (2) or action (3), parameters that are no array (4), a
+         *   module that is not registered
+         */
         public function dispatch()
         {
         }
-        /** @return mixed */
+        /**
+         * Changes the route for the next iteration of the loop.
+         *
+         * @param array $forward any of "module", "namespace", "controller" or
+         *   "task", "action" and "params"
+         * @param bool $force whether to dispatch at once
+         * @return mixed the dispatcher
+         */
         public function forward(array $forward, bool $force = false)
         {
         }
-        /** @return mixed */
+        /**
+         * Goes back to the router's default module, handler and action, without
+         * parameters.
+         *
+         * @return mixed the dispatcher
+         */
         public function reset()
         {
         }
     }
+    /**
+     * Renders PHP values as readable text, plain or as HTML with inline styles.
+     */
     class Dump
     {
         /** @var mixed */
@@ -882,134 +1486,252 @@ namespace Qon {
         protected $objects = null;
         /** @var mixed */
         protected $styles = null;
-        /** @return mixed */
+        /**
+         * Returns whether objects are shown with every property through reflection.
+         *
+         * @return mixed the stored switch
+         */
         public function getDetailed()
         {
         }
         /**
-         * @param mixed $detailed
-         * @return mixed
+         * Sets whether objects are shown with every property (of any visibility, static ones too)
+         * through reflection.
+         *
+         * @param mixed $detailed the switch, stored unchanged
+         * @return mixed the dumper
          */
         public function setDetailed($detailed)
         {
         }
-        /** @return mixed */
+        /**
+         * Returns whether the output is plain text instead of HTML.
+         *
+         * @return mixed the stored switch
+         */
         public function getPlain()
         {
         }
         /**
-         * @param mixed $plain
-         * @return mixed
+         * Sets whether the output is plain text instead of HTML.
+         *
+         * @param mixed $plain the switch, stored unchanged
+         * @return mixed the dumper
          */
         public function setPlain($plain)
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the class names whose objects are shown without their properties.
+         *
+         * @return mixed the stored list
+         */
         public function getSkip()
         {
         }
         /**
-         * @param mixed $skip
-         * @return mixed
+         * Sets the class names whose objects are shown without their properties.
+         *
+         * @param mixed $skip the list, stored unchanged
+         * @return mixed the dumper
          */
         public function setSkip($skip)
         {
         }
-        /** @param mixed $styles */
+        /**
+         * Sets up a dumper.
+         *
+         * @param bool $detailed whether objects are shown in detail
+         * @param mixed $styles an array of styles over the defaults, or a bool for plain output
+         */
         public function __construct(bool $detailed = false, $styles = [])
         {
         }
-        /** @return mixed */
+        /**
+         * Renders every argument, as vars() does.
+         *
+         * @return mixed the text
+         */
         public function all()
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the style of a kind of value, or "color:gray" for a kind without one.
+         *
+         * @param string $type the style name (arr, bool, str, pre, ...); null counts as ""
+         * @return mixed the CSS text
+         */
         protected function getStyle(string $type)
         {
         }
-        /** @return mixed */
+        /**
+         * Sets the style table: the default styles with the given ones merged over them.
+         *
+         * @param array $styles style name => CSS text
+         * @return mixed the new style table
+         */
         public function setStyles(array $styles = [])
         {
         }
         /**
-         * @param mixed $variable
-         * @return mixed
+         * Renders one value with a name, as variable() does.
+         *
+         * @param mixed $variable the value
+         * @param string|null $name the name put before it; null for none
+         * @return mixed the text
          */
         public function one($variable, ?string $name = null)
         {
         }
         /**
-         * @param mixed $variable
-         * @param mixed $name
-         * @param mixed $tab
+         * Renders one value and, nested, its elements or properties.
+         *
+         * @param mixed $variable the value
+         * @param mixed $name the name put before it
+         * @param mixed $tab the nesting level, 1 at the top
+         * @return string the text
          */
         protected function output($variable, $name = null, $tab = 1) : string
         {
         }
         /**
-         * @param mixed $variable
-         * @return mixed
+         * Renders one value with a name, in HTML wrapped in a styled pre element.
+         *
+         * @param mixed $variable the value
+         * @param string|null $name the name put before it; null for none
+         * @return mixed the text
          */
         public function variable($variable, ?string $name = null)
         {
         }
-        /** @return mixed */
+        /**
+         * Renders every argument, named "var 0", "var 1", ...
+         *
+         * @return mixed the text
+         */
         public function vars()
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the lines of a file around one line, the line itself styled apart.
+         *
+         * @param string $filename the file; null counts as ""
+         * @param int $line the line to show, from 1
+         * @param int $padding how many lines to show on each side
+         * @return mixed formatted line number => rendered line, or false when the file cannot be read
+         */
         public function source(string $filename, int $line, int $padding = 5)
         {
         }
     }
+    /**
+     * The framework's exception. Its message may be a message array [format,
+     * arguments...]; it is translated by the "i18n" service when there is one.
+     * Its static methods are the handlers that Qon\Di::errors() installs.
+     */
     class Exception extends \Exception
     {
         /**
-         * @param mixed $message
-         * @param mixed $code
-         * @param mixed $previous
+         * Builds the message: through the "i18n" service when the container has
+         * one, otherwise by filling the format with its arguments.
+         *
+         * @param mixed $message the text, or a message array [format,
+         *   arguments...] (string keys are placeholder => replacement pairs)
+         * @param mixed $code the exception code
+         * @param mixed $previous the previous throwable, or null
          */
         public function __construct($message = "", $code = 0, $previous = null)
         {
         }
-        /** @param mixed $e */
-        public function getFullTraceAsString($e) : string
+        /**
+         * The full trace of a throwable as text, with the arguments of every
+         * frame.
+         *
+         * @param mixed $e the throwable (any object whose getTrace() gives the
+         *   frames)
+         * @return mixed the trace text
+         */
+        public function getFullTraceAsString($e)
         {
         }
-        /** @return mixed */
+        /**
+         * The error handler: turns an error the current error_reporting() covers
+         * into an ErrorException.
+         *
+         * @param int $code the error level
+         * @param string $message the error message
+         * @param string|null $file the file, or null
+         * @param int $line the line
+         * @param array $context ignored
+         * @return mixed true for an error that is not reported
+         * @throws \ErrorException for a reported error
+         */
         public static function errorHandler(int $code, string $message, ?string $file = null, int $line = 0, array $context = [])
         {
         }
-        /** @return mixed */
+        /**
+         * The exception handler: applies the hooks of an uncaught throwable and
+         * sends the response, or shows the error.
+         *
+         * @param \Throwable $e the uncaught throwable
+         * @return mixed does not return normally
+         */
         public static function handler(\Throwable $e)
         {
         }
-        /** @return mixed */
+        /**
+         * The shutdown function: handles a fatal error that ended the script.
+         *
+         * @return mixed nothing
+         */
         public static function shutdownHandler()
         {
         }
     }
+    /**
+     * The sanitiser: built-in sanitisers by name ("int", "float", "bool",
+     * "string", "email", "lower", "upper", "alnum", "escape", "cssmin", "jsmin",
+     * ...) and the application's own, added by name.
+     */
     class Filter
     {
         /** @var mixed */
         protected $filters = null;
         /**
-         * @param mixed $body
-         * @return mixed
+         * Adds a sanitiser under a name, replacing a built-in one of that name.
+         *
+         * @param string $name the name
+         * @param mixed $body a Closure taking the value, or an object with a
+         *   sanitize(value) method
+         * @return mixed the sanitiser
+         * @throws \Qon\Exception "Filter must be an object" for anything else
          */
         public function add(string $name, $body)
         {
         }
         /**
-         * @param mixed $value
-         * @param mixed $filters
-         * @return mixed
+         * Runs a value through the named sanitisers, in order.
+         *
+         * @param mixed $value the value
+         * @param mixed $filters a name, names joined by "|", or a list of
+         *   names; anything else leaves the value unchanged
+         * @return mixed the sanitised value
+         * @throws \Qon\Exception "Filter '%s' is not supported" for an unknown
+         *   name
          */
         public function sanitize($value, $filters)
         {
         }
-        /** @return mixed */
-        protected function doSanitize(?string $value, ?string $filter)
+        /**
+         * Runs a value through one sanitiser; the application's own come first.
+         *
+         * @param string $value the value, in its string form
+         * @param string $filter the sanitiser name
+         * @return mixed the result
+         * @throws \Qon\Exception "Filter '%s' is not supported" for an unknown
+         *   name
+         */
+        protected function doSanitize(string $value, string $filter)
         {
         }
     }
@@ -1086,6 +1808,10 @@ namespace Qon {
         {
         }
     }
+    /**
+     * The translator: message files per language, plural forms by the language's rule, and
+     * placeholder values. The object constructed last is the default translator.
+     */
     class I18n
     {
         /** @var mixed */
@@ -1096,44 +1822,124 @@ namespace Qon {
         protected $rules = null;
         /** @var mixed */
         protected $options = null;
+        /**
+         * Merges the options over the defaults (source and lang "en-gb", dir "") and makes this
+         * translator the default one.
+         *
+         * @param array $options source, lang (the current language tag) and dir (the prefix of the
+         *   message file paths)
+         */
         public function __construct(array $options = [])
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the default translator, the one constructed last.
+         *
+         * @return mixed the translator, or null before there is one
+         */
         public static function fetch()
         {
         }
+        /**
+         * Sets the current language when a tag is given, then reports it.
+         *
+         * @param string|null $lang the tag (pt_BR becomes pt-br); null or "" changes nothing
+         * @return string the current language tag
+         */
         public function lang(?string $lang = null) : string
         {
         }
-        /** @param mixed $lang */
+        /**
+         * Returns the language code (or the country code) of a tag.
+         *
+         * @param mixed $lang the tag; a falsy value means the current language
+         * @param bool $country true for the second part of the tag, when it has one
+         * @return string the lower-case code
+         */
         public function iso($lang = null, bool $country = false) : string
         {
         }
-        /** @param mixed $form */
+        /**
+         * Looks a text up in a language's message table, picking a form when the entry holds several.
+         *
+         * @param string $str the source text; null counts as ""
+         * @param mixed $form the form to pick (a plural category or a variant name); "other" is the
+         *   fallback
+         * @param string|null $lang the tag; null or "" for the current language
+         * @return string the translation, or the text itself when the table has none
+         */
         public function get(string $str, $form = null, ?string $lang = null) : string
         {
         }
+        /**
+         * Returns a language's message table, from the cache or from the message files (dir, then
+         * en/gb, en-gb or a part of the tag such as en, then .php; the file of a part wins over the
+         * whole tag's).
+         *
+         * @param string $lang the tag, used unchanged
+         * @return array the table, or null when including a message file fails
+         */
         private function load(string $lang) : array
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the form of a text for a count, picked by the plural rule of the language.
+         *
+         * @param string $str the source text; null counts as ""
+         * @param int $count the count; null counts as 0
+         * @param string|null $lang the tag; null or "" for the current language
+         * @return mixed the form, or the text itself
+         * @throws \Qon\Exception when no plural rule covers the language
+         */
         public function plural(string $str, int $count = 0, ?string $lang = null)
         {
         }
-        /** @return mixed */
+        /**
+         * Returns a new plural rule for a language code.
+         *
+         * @param string $code the ISO language code ("pl", "en", ...), compared exactly; null counts as
+         *   ""
+         * @return mixed the rule object
+         * @throws \Qon\Exception when no rule covers the code
+         */
         protected function pluralRules(string $code)
         {
         }
-        /** @param mixed $context */
+        /**
+         * Translates a text: the same as translate().
+         *
+         * @param string $str the source text; null counts as ""
+         * @param array|null $values the placeholder values; null for none
+         * @param mixed $context a number picks the plural form for that count; another value is the
+         *   form to pick
+         * @param string|null $lang the tag; null or "" for the current language
+         * @return string the translated and filled text
+         * @throws \Qon\Exception when a count is given and no plural rule covers the language
+         */
         public function _(string $str, ?array $values = null, $context = null, ?string $lang = null) : string
         {
         }
-        /** @param mixed $context */
+        /**
+         * Translates a text and fills its placeholders: by strtr() when a key of values is a string,
+         * else by sprintf() with the values in order.
+         *
+         * @param string $str the source text; null counts as ""
+         * @param array|null $values the placeholder values; null or [] for none (the text is then not
+         *   formatted)
+         * @param mixed $context a number picks the plural form for that count; another value is the
+         *   form to pick
+         * @param string|null $lang the tag; null or "" for the current language
+         * @return string the translated and filled text
+         * @throws \Qon\Exception when a count is given and no plural rule covers the language
+         */
         public function translate(string $str, ?array $values = null, $context = null, ?string $lang = null) : string
         {
         }
     }
+    /**
+     * An image made from one file: geometry operations and effects that a driver carries out on
+     * the pixels, and output to a file or as encoded bytes.
+     */
     abstract class Image
     {
         /** @var int */
@@ -1164,119 +1970,336 @@ namespace Qon {
         protected $type = null;
         /** @var string|null */
         protected $mime = null;
-        /** @return mixed */
+        /**
+         * Returns the absolute path of the image file.
+         *
+         * @return mixed the path
+         */
         public function getFile()
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the current width in pixels.
+         *
+         * @return mixed the width
+         */
         public function getWidth()
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the current height in pixels.
+         *
+         * @return mixed the height
+         */
         public function getHeight()
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the image type number (1 GIF, 2 JPEG, 3 PNG, ...).
+         *
+         * @return mixed the type
+         */
         public function getType()
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the MIME type of the image type.
+         *
+         * @return mixed the MIME type
+         */
         public function getMime()
         {
         }
-        /** @return mixed */
+        /**
+         * Creates an image object of a driver class.
+         *
+         * @param string $file the image file
+         * @param string|null $driver the driver class; null or "" for Qon\Image\Gd
+         * @return mixed the new image
+         * @throws \Qon\Exception when the class is not an image driver, or as its constructor throws
+         */
         public static function factory(string $file, ?string $driver = null)
         {
         }
+        /**
+         * Resolves the path and records the image's size, type and MIME type; the pixels are decoded
+         * later.
+         *
+         * @param string $file the image file
+         * @throws \Qon\Exception when the path does not resolve or the file is not an image
+         */
         public function __construct(string $file)
         {
         }
+        /**
+         * Returns the image encoded in its own format, as render() gives it.
+         *
+         * @return string the bytes
+         */
         public function __toString() : string
         {
         }
+        /**
+         * Scales the image.
+         *
+         * @param int|null $width the new width; null to follow the height
+         * @param int|null $height the new height; null to follow the width
+         * @param int|null $master which side decides: NONE, WIDTH, HEIGHT, AUTO, INVERSE or PRECISE;
+         *   null keeps both sizes as given
+         * @return Image the image
+         */
         public function resize(?int $width = null, ?int $height = null, ?int $master = null) : Image
         {
         }
         /**
-         * @param mixed $offsetX
-         * @param mixed $offsetY
+         * Keeps a region of the image.
+         *
+         * @param int $width the width of the region (at most the image's)
+         * @param int $height the height of the region
+         * @param mixed $offsetX the left edge: null to centre, true for the far edge, a negative value
+         *   from the far edge
+         * @param mixed $offsetY the top edge, as offsetX
+         * @return Image the image
          */
         public function crop(int $width, int $height, $offsetX = null, $offsetY = null) : Image
         {
         }
+        /**
+         * Turns the image.
+         *
+         * @param int $degrees the angle, clockwise; taken into -180 to 180
+         * @return Image the image
+         */
         public function rotate(int $degrees) : Image
         {
         }
+        /**
+         * Mirrors the image.
+         *
+         * @param int $direction HORIZONTAL (left to right) or VERTICAL (top to bottom)
+         * @return Image the image
+         */
         public function flip(int $direction) : Image
         {
         }
+        /**
+         * Sharpens the image.
+         *
+         * @param int $amount the strength, taken into 1 to 100
+         * @return Image the image
+         */
         public function sharpen(int $amount) : Image
         {
         }
+        /**
+         * Adds a mirrored, fading copy of the bottom rows below the image.
+         *
+         * @param int|null $height how many rows; null for none, at most the image's height
+         * @param int $opacity the opacity of the copy, 1 to 100
+         * @param bool $fadeIn whether the copy fades in instead of out
+         * @return Image the image
+         */
         public function reflection(?int $height = null, int $opacity = 100, bool $fadeIn = false) : Image
         {
         }
+        /**
+         * Draws another image over this one.
+         *
+         * @param Image $watermark the image to draw
+         * @param int|null $offsetX the left edge: null for 0, true for the far edge, a negative value
+         *   from the far edge
+         * @param int|null $offsetY the top edge, as offsetX
+         * @param int $opacity the opacity of the watermark, 1 to 100
+         * @return Image the image
+         */
         public function watermark(Image $watermark, ?int $offsetX = null, ?int $offsetY = null, int $opacity = 100) : Image
         {
         }
+        /**
+         * Puts the image over a solid colour.
+         *
+         * @param string $color the colour as hexadecimal digits, with or without "#" (rgb or rrggbb)
+         * @param int $opacity the opacity of the colour, 1 to 100
+         * @return Image the image
+         */
         public function background(string $color, int $opacity = 100) : Image
         {
         }
-        /** @return mixed */
+        /**
+         * Writes the image to a file, in the format of the file's extension.
+         *
+         * @param string|null $file the file; null or "" for the image's own file
+         * @param int $quality the quality, 1 to 100
+         * @return mixed the driver's result: true when written
+         * @throws \Qon\Exception when the file or its directory is not writable
+         */
         public function save(?string $file = null, int $quality = 100)
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the image encoded in a format.
+         *
+         * @param string|null $type the format (jpg, png, gif); null or "" for the image's own
+         * @param int $quality the quality, 1 to 100
+         * @return mixed the encoded bytes
+         */
         public function render(?string $type = null, int $quality = 100)
         {
         }
-        /** @return mixed */
+        /**
+         * Scales the pixels to exactly the given size and records it.
+         *
+         * @param int $width the width in pixels
+         * @param int $height the height in pixels
+         * @return mixed
+         */
         protected abstract function doResize(int $width, int $height);
-        /** @return mixed */
+        /**
+         * Keeps the region of the given size at the given top-left corner and records the size.
+         *
+         * @param int $width the region's width
+         * @param int $height the region's height
+         * @param int $offset_x its left edge
+         * @param int $offset_y its top edge
+         * @return mixed
+         */
         protected abstract function doCrop(int $width, int $height, int $offset_x, int $offset_y);
-        /** @return mixed */
+        /**
+         * Turns the pixels and records the turned size.
+         *
+         * @param int $degrees the angle, clockwise, -180 to 180
+         * @return mixed
+         */
         protected abstract function doRotate(int $degrees);
-        /** @return mixed */
+        /**
+         * Mirrors the pixels.
+         *
+         * @param int $direction HORIZONTAL or VERTICAL
+         * @return mixed
+         */
         protected abstract function doFlip(int $direction);
-        /** @return mixed */
+        /**
+         * Sharpens the pixels.
+         *
+         * @param int $amount the strength, 1 to 100
+         * @return mixed
+         */
         protected abstract function doSharpen(int $amount);
-        /** @return mixed */
+        /**
+         * Adds the reflection rows below the image and records the new size.
+         *
+         * @param int $height the rows of reflection
+         * @param int $opacity the opacity, 1 to 100
+         * @param bool $fadeIn whether it fades in
+         * @return mixed
+         */
         protected abstract function doReflection(int $height, int $opacity, bool $fadeIn);
-        /** @return mixed */
+        /**
+         * Draws another image over this one.
+         *
+         * @param Image $image the watermark
+         * @param int $offsetX its left edge
+         * @param int $offsetY its top edge
+         * @param int $opacity its opacity, 1 to 100
+         * @return mixed
+         */
         protected abstract function doWatermark(Image $image, int $offsetX, int $offsetY, int $opacity);
-        /** @return mixed */
+        /**
+         * Composites the image over a solid colour.
+         *
+         * @param int $r red, 0 to 255
+         * @param int $g green, 0 to 255
+         * @param int $b blue, 0 to 255
+         * @param int $opacity the colour's opacity, 1 to 100
+         * @return mixed
+         */
         protected abstract function doBackground(int $r, int $g, int $b, int $opacity);
+        /**
+         * Encodes the image into a file and records the format written.
+         *
+         * @param string $file the file
+         * @param int $quality the quality, 1 to 100
+         * @return bool whether it was written
+         */
         protected abstract function doSave(string $file, int $quality) : bool;
+        /**
+         * Encodes the image and records the format written.
+         *
+         * @param string $type the format; "" for the image's own
+         * @param int $quality the quality, 1 to 100
+         * @return string the encoded bytes
+         */
         protected abstract function doRender(string $type, int $quality) : string;
     }
+    /**
+     * A class autoloader: namespace prefixes mapped to base directories.
+     */
     class Loader
     {
         /** @var mixed */
         protected $prefixes = null;
+        /**
+         * Makes a loader; given prefixes are added and the loader registered at
+         * once.
+         *
+         * @param array $prefixes namespace prefix => base directory
+         */
         public function __construct(array $prefixes = [])
         {
         }
-        /** @return mixed */
+        /**
+         * Registers loadClass() with the engine's autoloader.
+         *
+         * @return mixed null
+         */
         public function register()
         {
         }
-        /** @return mixed */
+        /**
+         * Adds a base directory for a namespace prefix.
+         *
+         * @param string $prefix the namespace prefix
+         * @param string $baseDir its base directory
+         * @param bool $prepend whether the directory is tried before the ones
+         *   already given
+         * @return mixed the loader
+         */
         public function addNamespace(string $prefix, string $baseDir, bool $prepend = false)
         {
         }
-        /** @return mixed */
+        /**
+         * Loads the file of a class from the directories of its namespace
+         * prefixes.
+         *
+         * @param string $className the fully qualified class name
+         * @return mixed the path of the file loaded, or false
+         */
         public function loadClass(string $className)
         {
         }
-        /** @return mixed */
+        /**
+         * Loads the file of a class from the directories of one prefix.
+         *
+         * @param string $prefix the namespace prefix
+         * @param string $relativeClass the rest of the class name
+         * @return mixed the path of the file loaded, or false
+         */
         protected function loadMappedFile(string $prefix, string $relativeClass)
         {
         }
-        /** @return mixed */
+        /**
+         * Requires a file when it exists.
+         *
+         * @param string $file the path
+         * @return mixed true when the file was loaded, false otherwise
+         */
         protected function requireFile(string $file)
         {
         }
     }
+    /**
+     * The log levels, from EMERGENCY to DEBUG.
+     */
     class Log
     {
         /** @var string */
@@ -1347,54 +2370,111 @@ namespace Qon {
         {
         }
     }
+    /**
+     * The session: a container whose entries are those of $_SESSION.
+     */
     class Session extends \Qon\Arr
     {
         /** @var bool */
         protected $started = false;
+        /**
+         * Starts the session.
+         */
         public function __construct()
         {
         }
-        /** @return mixed */
+        /**
+         * Starts the session when it is not active yet and headers can still be
+         * sent.
+         *
+         * @return mixed whether the session is usable
+         */
         public function start()
         {
         }
-        public function isStarted(bool $autoStart = true) : bool
+        /**
+         * Whether the session is usable, starting it when asked.
+         *
+         * @param bool $autoStart whether to start it
+         * @return mixed
+         */
+        public function isStarted(bool $autoStart = true)
         {
         }
-        /** @return mixed */
+        /**
+         * The session id.
+         *
+         * @return mixed what session_id() returns
+         */
         public function getId()
         {
         }
-        /** @return mixed */
+        /**
+         * Gives the session a new id, keeping its data.
+         *
+         * @return mixed what session_regenerate_id() returns
+         */
         public function regenerate()
         {
         }
-        /** @return mixed */
+        /**
+         * Destroys the stored session; $_SESSION keeps its contents.
+         *
+         * @return mixed what session_destroy() returns
+         */
         public function destroy()
         {
         }
-        public function has(?string $key) : bool
+        /**
+         * Whether $_SESSION has an element under the key, also when it holds
+         * null.
+         *
+         * @param string $key the key; scalars are taken in their string form,
+         *   null as ""
+         * @return bool true when present
+         */
+        public function has(string $key) : bool
         {
         }
         /**
-         * @param mixed $defaultValue
-         * @return mixed
+         * The element of $_SESSION under the key, or a default.
+         *
+         * @param string $key the key; scalars are taken in their string form,
+         *   null as ""
+         * @param mixed $defaultValue what an absent key gives
+         * @param bool $required accepted; an absent key gives defaultValue
+         *   either way
+         * @return mixed the element, or defaultValue
          */
-        public function get(?string $key, $defaultValue = null, bool $required = false)
+        public function get(string $key, $defaultValue = null, bool $required = false)
         {
         }
         /**
-         * @param mixed $value
-         * @return mixed
+         * Stores a value in $_SESSION.
+         *
+         * @param string $key the key; scalars are taken in their string form,
+         *   null as ""
+         * @param mixed $value any value
+         * @return mixed the session
          */
-        public function set(?string $key, $value)
+        public function set(string $key, $value)
         {
         }
-        /** @return mixed */
-        public function remove(?string $key)
+        /**
+         * Removes an element from $_SESSION; an absent key is no error.
+         *
+         * @param string $key the key; scalars are taken in their string form,
+         *   null as ""
+         * @return mixed the session
+         */
+        public function remove(string $key)
         {
         }
-        /** @return mixed */
+        /**
+         * The $_SESSION array.
+         *
+         * @return mixed the array
+         */
         public function getData()
         {
         }
@@ -1611,6 +2691,9 @@ namespace Qon {
         {
         }
     }
+    /**
+     * Random strings drawn from fixed character pools.
+     */
     class Text
     {
         /** @var int */
@@ -1623,10 +2706,22 @@ namespace Qon {
         public const NUMERIC = 3;
         /** @var int */
         public const NOZERO = 4;
-        public function random(int $type = 0, mixed $length = 8) : string
+        /**
+         * A random string from one pool of characters.
+         *
+         * @param int $type the pool: ALNUM, ALPHA, HEXDEC, NUMERIC or NOZERO;
+         *   any other value selects ALNUM
+         * @param mixed $length the number of characters, read as an integer
+         * @return mixed the string
+         */
+        public function random(int $type = 0, $length = 8)
         {
         }
     }
+    /**
+     * A validation run: values under test, the rules (validators per field), filters, labels
+     * and the messages of the failed checks.
+     */
     class Validation
     {
         /** @var mixed */
@@ -1653,127 +2748,243 @@ namespace Qon {
         protected $humanLabels = false;
         /** @var mixed */
         protected $defaultMessages = null;
-        /** @return mixed */
+        /**
+         * Returns the container the run was built with.
+         *
+         * @return mixed the default container at construction, or null
+         */
         public function getDi()
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the container of the values under validation (the object itself, so changes through
+         * it reach the run).
+         *
+         * @return mixed the Qon\Arr of the values
+         */
         public function getData()
         {
         }
         /**
-         * @param mixed $rules
-         * @return mixed
+         * Replaces the rules: field => list of validator objects.
+         *
+         * @param mixed $rules the new rules, stored unchanged
+         * @return mixed the run
          */
         public function setRules($rules)
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the rules: field => list of validator objects.
+         *
+         * @return mixed the stored rules
+         */
         public function getRules()
         {
         }
         /**
-         * @param mixed $filters
-         * @return mixed
+         * Sets the filters applied by filtered reads: field => filter name or list.
+         *
+         * @param mixed $filters the filters, stored unchanged
+         * @return mixed the run
          */
         public function setFilters($filters)
         {
         }
         /**
-         * @param mixed $labels
-         * @return mixed
+         * Sets the labels that messages name a field by: field => label.
+         *
+         * @param mixed $labels the labels, stored unchanged
+         * @return mixed the run
          */
         public function setLabels($labels)
         {
         }
         /**
-         * @param mixed $aliases
-         * @return mixed
+         * Sets validator names of the application's own: name => class name, consulted before the
+         * built-in names.
+         *
+         * @param mixed $aliases the aliases, stored unchanged
+         * @return mixed the run
          */
         public function setAliases($aliases)
         {
         }
         /**
-         * @param mixed $translate
-         * @return mixed
+         * Sets whether the validators translate labels and messages through the "i18n" service (only
+         * the boolean true turns it on).
+         *
+         * @param mixed $translate the flag, stored unchanged
+         * @return mixed the run
          */
         public function setTranslate($translate)
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the translate flag.
+         *
+         * @return mixed the stored flag
+         */
         public function getTranslate()
         {
         }
         /**
-         * @param mixed $humanLabels
-         * @return mixed
+         * Sets whether a field without a label is named by the human form of its name (user_name: "User
+         * name").
+         *
+         * @param mixed $humanLabels the flag, stored unchanged
+         * @return mixed the run
          */
         public function setHumanLabels($humanLabels)
         {
         }
+        /**
+         * Starts a run over the given values, with the default container of this moment.
+         *
+         * @param array $data field => value
+         */
         public function __construct(array $data = [])
         {
         }
-        /** @return mixed */
+        /**
+         * Adds the validator of a name to a field's rules: an alias's class, else the built-in
+         * validator of the camelized name.
+         *
+         * @param string $alias the validator name (required, not_in, ...); null counts as ""
+         * @param string $field the field it checks; null counts as ""
+         * @param array $options the validator's options
+         * @return mixed the run
+         * @throws \Qon\Exception when no validator has that name
+         * @throws \RuntimeException when the alias's class name is not a string
+         */
         public function resolve(string $alias, string $field, array $options = [])
         {
         }
         /**
-         * @param mixed $validators
-         * @param mixed $options
-         * @return mixed
+         * Adds validators to one field: a validator object, a rule string ("required|length:3,20"), or
+         * an array of names => options and further specifications.
+         *
+         * @param string $field the field; null counts as ""
+         * @param mixed $validators the rule specification
+         * @param mixed $options the options of a lone validator name
+         * @return mixed the run
+         * @throws \Qon\Exception when a rule names no validator
          */
         public function rule(string $field, $validators, $options = null)
         {
         }
-        /** @return mixed */
+        /**
+         * Adds the rules of many fields, each as rule() takes it.
+         *
+         * @param array $validators field => rule specification
+         * @param bool $merge false to drop the rules held so far first
+         * @return mixed the run
+         * @throws \Qon\Exception when a rule names no validator
+         */
         public function rules(array $validators, bool $merge = true)
         {
         }
-        /** @return mixed */
+        /**
+         * Runs every validator of every field; a failure stops neither the field's other validators nor
+         * the other fields.
+         *
+         * @param array $data new values replacing all the held ones; empty keeps them
+         * @param bool $clear whether to start afresh (valid, no messages)
+         * @return mixed whether the run is valid: no validator returned false and no message was added
+         * @throws \Exception when the rules cannot be iterated
+         */
         public function validate(array $data = [], bool $clear = true)
         {
         }
-        /** @return mixed */
+        /**
+         * Returns whether the last run was valid (true before any run).
+         *
+         * @return mixed the valid flag
+         */
         public function valid()
         {
         }
-        /** @return mixed */
+        /**
+         * Tells whether the values hold a field, also when it holds null; unfiltered.
+         *
+         * @param string $field the field; null counts as ""
+         * @return mixed bool
+         */
         public function hasValue(string $field)
         {
         }
-        /** @return mixed */
+        /**
+         * Reads a field, through its filters when asked; the empty string and a missing field read as
+         * null.
+         *
+         * @param string $field the field; null counts as ""
+         * @param bool $filtered whether to apply the field's filters
+         * @return mixed the value, or null
+         */
         public function getValue(string $field, bool $filtered = true)
         {
         }
         /**
-         * @param mixed $fields
-         * @return mixed
+         * Reads several fields as getValue() does.
+         *
+         * @param mixed $fields null for every field, a list of fields (those present), or one field
+         *   name
+         * @param bool $filtered whether to apply the filters
+         * @return mixed field => value, or the single value for a field name
          */
         public function getValues($fields = null, bool $filtered = true)
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the label that messages name a field by: its label, else its human form when that is
+         * on, else the name itself.
+         *
+         * @param string $field the field; null counts as ""
+         * @return mixed the label
+         */
         public function getLabel(string $field)
         {
         }
-        /** @return mixed */
+        /**
+         * Merges message texts over the default ones, key by key.
+         *
+         * @param array $messages message key => text, with :field and the validator's placeholders
+         * @return mixed the run
+         */
         public function setDefaultMessages(array $messages = [])
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the default text for a message key, with the "default" entry as fallback.
+         *
+         * @param string $type the message key (a validator's name); null counts as ""
+         * @return mixed the text
+         */
         public function getDefaultMessage(string $type)
         {
         }
-        /** @return mixed */
+        /**
+         * Appends a message to a field's list.
+         *
+         * @param string $field the field; null counts as ""
+         * @param string $message the text; null counts as ""
+         * @return mixed the run
+         */
         public function addMessage(string $field, string $message)
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the messages: a new container of field => list of texts, unlinked from the run.
+         *
+         * @return mixed a new Qon\Arr
+         */
         public function getMessages()
         {
         }
     }
+    /**
+     * The framework's version.
+     */
     class Version
     {
         /** @var int */
@@ -1796,19 +3007,38 @@ namespace Qon {
         public const STAGE = 4;
         /** @var int */
         public const BUILD = 0;
-        public static function current() : array
+        /**
+         * The version as its parts.
+         *
+         * @return mixed the array "major", "minor", "patch", "stage", "build"
+         */
+        public static function current()
         {
         }
-        public static function get() : string
+        /**
+         * The version as text.
+         *
+         * @return mixed such as "1.8.0"
+         */
+        public static function get()
         {
         }
-        public static function id() : int
+        /**
+         * The version as one integer.
+         *
+         * @return mixed such as 1080040
+         */
+        public static function id()
         {
         }
     }
 }
 
 namespace Qon\Auth {
+    /**
+     * The base of the authentication drivers: options, password hashing, the login recorded in
+     * the session, and logout.
+     */
     abstract class Driver
     {
         /** @var mixed */
@@ -1821,77 +3051,146 @@ namespace Qon\Auth {
         protected $user = null;
         /** @var mixed */
         protected $options = null;
+        /**
+         * Merges the options over the defaults and takes the "session", "cookies" and "request"
+         * services of the default container.
+         *
+         * @param array $options hash_method, hash_option, hash_key, session_key, session_roles,
+         *   lifetime, users, ...
+         * @throws \RuntimeException when there is no default container
+         */
         public function __construct(array $options = [])
         {
         }
+        /**
+         * Tells whether a password matches a stored hash under the configured method (password_verify,
+         * or a constant-time comparison with hash() for an HMAC method).
+         *
+         * @param string $password the password given; null counts as ""
+         * @param string $hash the stored hash; null counts as ""
+         * @return bool bool
+         */
         public function checkHash(string $password, string $hash) : bool
         {
         }
         /**
-         * @param mixed $user
-         * @return mixed
+         * Records a login: a new session id, the user under session_key and, when session_roles is set,
+         * the roles under it.
+         *
+         * @param mixed $user the user value to store
+         * @param array $roles the role names
+         * @return mixed null
          */
         protected function completeLogin($user, array $roles = [])
         {
         }
         /**
-         * @param mixed $defaultValue
-         * @return mixed
+         * Returns an option, also when it holds null, or the default when it is absent.
+         *
+         * @param string $key the option's name; null counts as ""
+         * @param mixed $defaultValue the value for an absent option
+         * @return mixed the option's value
          */
         public function getOption(string $key, $defaultValue = null)
         {
         }
         /**
-         * @param mixed $value
-         * @return mixed
+         * Sets an option.
+         *
+         * @param string $key the option's name; null counts as ""
+         * @param mixed $value the new value
+         * @return mixed the driver
          */
         public function setOption(string $key, $value)
         {
         }
         /**
-         * @param mixed $defaultValue
-         * @return mixed
+         * Returns the user value stored in the session by the last login.
+         *
+         * @param mixed $defaultValue the value when nobody is logged in
+         * @return mixed the stored user value, or the default
          */
         public function getUser($defaultValue = null)
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the stored form of a password: password_hash with hash_method and hash_option, or the
+         * hexadecimal HMAC under hash_key when hash_method names a hash algorithm.
+         *
+         * @param string $password the password; null counts as ""
+         * @return mixed the hash
+         */
         public function hash(string $password)
         {
         }
-        /** @return mixed */
-        public function loggedIn(?string $role = null)
+        /**
+         * Tells whether somebody is logged in and, when a role is given, holds that role.
+         *
+         * @param string|null $role the role to require; null or "" for none
+         * @return bool bool
+         */
+        public function loggedIn(?string $role = null) : bool
         {
         }
+        /**
+         * Ends the login: removes the user and roles from the session and gives it a new id, or
+         * destroys the session.
+         *
+         * @param bool $destroy whether to destroy the whole session
+         * @param bool $logoutAll accepted for the drivers that forget every login of the user
+         * @return bool true when nobody counts as logged in afterwards
+         */
         public function logout(bool $destroy = false, bool $logoutAll = false) : bool
         {
         }
     }
+    /**
+     * A social login seen through one adapter: the user information and the adapter's methods.
+     */
     class Social
     {
         /** @var mixed */
         protected $adapter = null;
-        /** @return mixed */
+        /**
+         * Returns the adapter.
+         *
+         * @return mixed the adapter
+         */
         public function getAdapter()
         {
         }
+        /**
+         * Wraps an adapter.
+         *
+         * @param \Qon\Auth\Social\SocialInterface $adapter the provider adapter
+         */
         public function __construct(\Qon\Auth\Social\SocialInterface $adapter)
         {
         }
-        /** @return mixed */
+        /**
+         * Completes the provider login through the adapter.
+         *
+         * @return mixed the adapter's result: true on success
+         */
         public function authenticate()
         {
         }
         /**
-         * @param mixed $defaultValue
-         * @return mixed
+         * Returns a field of the user information.
+         *
+         * @param string $key the field, such as socialId or email; null counts as ""
+         * @param mixed $defaultValue the value for an absent field
+         * @return mixed the field's value, or the default
          */
         public function get(string $key, $defaultValue = null)
         {
         }
         /**
-         * @param mixed $arguments
-         * @return mixed
+         * Calls the adapter's method of that name with the arguments.
+         *
+         * @param string $method the adapter's method
+         * @param mixed $arguments the arguments
+         * @return mixed the method's result
          */
         public function __call(string $method, $arguments = null)
         {
@@ -1900,90 +3199,185 @@ namespace Qon\Auth {
 }
 
 namespace Qon\Auth\Driver {
+    /**
+     * What an authentication driver offers beyond the base: login, the logged-in user and the role
+     * test.
+     */
     interface DriverInterface
     {
         /**
-         * @param mixed $defaultValue
-         * @return mixed
+         * Returns the logged-in user.
+         *
+         * @param mixed $defaultValue the value when nobody is logged in
+         * @return mixed the user, or the default
          */
         public function getUser($defaultValue = null);
         /**
-         * @param mixed $user
-         * @return mixed
+         * Tells whether a user holds a role.
+         *
+         * @param mixed $user the user, as getUser() returns it
+         * @param string $role the role name
+         * @return mixed bool
          */
         public function hasRole($user, string $role = "login");
         /**
-         * @param mixed $username
-         * @return mixed
+         * Logs a user in.
+         *
+         * @param mixed $username the user name
+         * @param string $password the password
+         * @param bool $remember whether to remember the login
+         * @param bool $force whether to log in without the password
+         * @return mixed true on success
          */
         public function login($username, string $password, bool $remember = false, bool $force = false);
     }
+    /**
+     * An authentication driver over the database models of users, roles, remember-me tokens and social
+     * accounts.
+     */
     class Db extends \Qon\Auth\Driver implements \Qon\Auth\Driver\DriverInterface
     {
-        /** @return mixed */
+        /**
+         * Logs in from the remember-me cookie: a valid token of a user with the role "login" logs that
+         * user in and rotates the token.
+         *
+         * @return mixed the user model, or false
+         */
         public function autoLogin()
         {
         }
         /**
-         * @param mixed $user
-         * @return mixed
+         * Records the login on the user model (logins, lastlogin) and stores the serialized user and
+         * its role names in the session.
+         *
+         * @param mixed $user the user model
+         * @param array $roles the role names
+         * @return mixed null
          */
         protected function completeLogin($user, array $roles = [])
         {
         }
         /**
-         * @param mixed $defaultValue
-         * @return mixed
+         * Returns the logged-in user model of this request: the cached one, the one in the session, or
+         * the one the remember-me cookie brings back.
+         *
+         * @param mixed $defaultValue the value when the session holds no user
+         * @return mixed the user model, or a falsy value
          */
         public function getUser($defaultValue = null)
         {
         }
-        /** @param mixed $user */
+        /**
+         * Tells whether a user model holds a role.
+         *
+         * @param mixed $user the user model
+         * @param string $role the role name; null counts as ""
+         * @return bool bool
+         * @throws \Qon\Exception when the user is not a user model
+         */
         public function hasRole($user, string $role = "login") : bool
         {
         }
-        /** @param mixed $username */
+        /**
+         * Logs a user in by name and password, or a user model directly; with remember a remember-me
+         * token and cookie are issued.
+         *
+         * @param mixed $username the user name, or a user model
+         * @param string $password the password; null counts as ""
+         * @param bool $remember whether to issue a remember-me token
+         * @param bool $force whether to log in without the password
+         * @return bool|null true on success, false for a wrong password or a missing "login" role, null
+         *   when no user is found
+         */
         public function login($username, string $password, bool $remember = false, bool $force = false) : ?bool
         {
         }
-        /** @return mixed */
+        /**
+         * Logs in the user linked to a social account.
+         *
+         * @param \Qon\Auth\Social $social the authenticated social login
+         * @param bool $remember whether to issue a remember-me token
+         * @return mixed true on success, false without the role "login", null when no user is linked
+         */
         public function loginBy(\Qon\Auth\Social $social, bool $remember = false)
         {
         }
+        /**
+         * Forgets the remember-me token of this browser (or every token of the user), then logs out.
+         *
+         * @param bool $destroy whether to destroy the whole session
+         * @param bool $logoutAll whether to forget every token of the user
+         * @return bool true when nobody counts as logged in afterwards
+         */
         public function logout(bool $destroy = false, bool $logoutAll = false) : bool
         {
         }
-        /** @return mixed */
+        /**
+         * Reloads the logged-in user from the database and stores it in the session again.
+         *
+         * @return mixed the user model, or null when nobody is logged in
+         */
         public function refreshUser()
         {
         }
     }
+    /**
+     * An authentication driver over a list of users given in its options: name => ["password" => hash,
+     * "roles" => [...], ...].
+     */
     class File extends \Qon\Auth\Driver implements \Qon\Auth\Driver\DriverInterface
     {
         /** @var mixed */
         protected $users = null;
         /**
-         * @param mixed $users
-         * @return mixed
+         * Replaces the list of users.
+         *
+         * @param mixed $users name => user entry, stored unchanged
+         * @return mixed the driver
          */
         public function setUsers($users)
         {
         }
+        /**
+         * Takes the list of users out of the option "users" and builds the driver with the other
+         * options.
+         *
+         * @param array $options the driver options, with "users"
+         * @throws \RuntimeException when there is no default container
+         */
         public function __construct(array $options = [])
         {
         }
         /**
-         * @param mixed $defaultValue
-         * @return mixed
+         * Returns the logged-in user's entry, with its name under "username".
+         *
+         * @param mixed $defaultValue the value when nobody is logged in
+         * @return mixed a new Qon\Arr, or a falsy value
          */
         public function getUser($defaultValue = null)
         {
         }
-        /** @param mixed $user */
-        public function hasRole($user, ?string $role = "login") : bool
+        /**
+         * Tells whether the user's "roles" list holds the role (loose comparison).
+         *
+         * @param mixed $user an array or Qon\Arr, as getUser() returns it
+         * @param string $role the role name; null counts as ""
+         * @return bool bool
+         * @throws \Qon\Exception when the user is neither an array nor a Qon\Arr
+         */
+        public function hasRole($user, string $role = "login") : bool
         {
         }
-        /** @param mixed $username */
+        /**
+         * Logs a user of the list in when the password matches (or force is set).
+         *
+         * @param mixed $username the user name
+         * @param string $password the password; null counts as ""
+         * @param bool $remember accepted and ignored
+         * @param bool $force whether to log in without the password
+         * @return bool|null true on success, false for a wrong password, null for an unknown user
+         * @throws \Qon\Exception when the username is not a string
+         */
         public function login($username, string $password, bool $remember = false, bool $force = false) : ?bool
         {
         }
@@ -1991,11 +3385,22 @@ namespace Qon\Auth\Driver {
 }
 
 namespace Qon\Auth\Social {
+    /**
+     * A social login adapter.
+     */
     interface SocialInterface
     {
-        /** @return mixed */
+        /**
+         * Completes the provider login in the request that reached the redirect URI.
+         *
+         * @return mixed true on success, false otherwise
+         */
         public function authenticate();
     }
+    /**
+     * The base of the social login adapters: configuration, user information, the login URL and
+     * the HTTP calls to the provider.
+     */
     abstract class Adapter implements \Qon\Auth\Social\SocialInterface
     {
         /** @var int */
@@ -2021,124 +3426,243 @@ namespace Qon\Auth\Social {
         /** @var string */
         protected $responseType = "code";
         /**
-         * @param mixed $accessToken
-         * @return mixed
+         * Sets the access token.
+         *
+         * @param mixed $accessToken the token, stored unchanged
+         * @return mixed the adapter
          */
         public function setAccessToken($accessToken)
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the access token.
+         *
+         * @return mixed the stored token
+         */
         public function getAccessToken()
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the provider's name.
+         *
+         * @return mixed the name, such as "google"
+         */
         public function getProvider()
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the name of the query value that carries the provider's answer to the login.
+         *
+         * @return mixed the name
+         */
         public function getResponseType()
         {
         }
-        /** @param mixed $config */
+        /**
+         * Configures the adapter from config, or from the provider's entry of the "auth" configuration
+         * section when config is empty.
+         *
+         * @param mixed $config client_id, client_secret, redirect_uri and the provider's further
+         *   options
+         * @throws \Qon\Exception when client_id, client_secret or redirect_uri is missing
+         */
         public function __construct($config = [])
         {
         }
         /**
-         * @param mixed $arguments
-         * @return mixed
+         * Reads a field of the user information through a getter name: getEmail() reads "email".
+         *
+         * @param string $name the method name
+         * @param mixed $arguments element 0 is the default value
+         * @return mixed the field's value, or null
          */
         public function __call(string $name, $arguments = null)
         {
         }
+        /**
+         * Tells whether the user information holds a field, after the provider's field map.
+         *
+         * @param string $key the field; null counts as ""
+         * @return bool bool
+         */
         public function has(string $key) : bool
         {
         }
         /**
-         * @param mixed $defaultValue
-         * @return mixed
+         * Returns a field of the user information, after the provider's field map.
+         *
+         * @param string $key the field; null counts as ""
+         * @param mixed $defaultValue the value for an absent field
+         * @return mixed the field's value, or the default
          */
         public function get(string $key, $defaultValue = null)
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the provider's login URL.
+         *
+         * @return mixed the URL
+         */
         public function getAuthUrl()
         {
         }
         /**
-         * @param mixed $defaultValue
-         * @return mixed
+         * Returns a configuration option, also when it holds null, or the default when it is absent.
+         *
+         * @param string $key the option's name; null counts as ""
+         * @param mixed $defaultValue the value for an absent option
+         * @return mixed the option's value
          */
         public function getOption(string $key, $defaultValue = null)
         {
         }
-        /** @return mixed */
+        /**
+         * Sends one HTTP request to the provider, with its certificate verified.
+         *
+         * @param int $method GET (0) or POST (any other value)
+         * @param string $url the URL; null counts as ""
+         * @param array $params the query or form values
+         * @param bool $parse whether to decode the answer as JSON
+         * @return mixed the decoded answer (null when it is no JSON), or the raw body (false on a
+         *   failed transfer)
+         */
         protected function call(int $method, string $url, array $params = [], bool $parse = true)
         {
         }
     }
+    /**
+     * Social login through Facebook (OAuth 2).
+     */
     class Facebook extends \Qon\Auth\Social\Adapter
     {
-        /** @param mixed $config */
+        /**
+         * Configures the adapter for the provider "facebook".
+         *
+         * @param mixed $config as the adapter base takes it
+         * @throws \Qon\Exception when client_id, client_secret or redirect_uri is missing
+         */
         public function __construct($config = [])
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the URL of the user's large profile picture.
+         *
+         * @return mixed the URL, or null
+         */
         public function getImage()
         {
         }
-        /** @return mixed */
+        /**
+         * Exchanges the code of the redirect for an access token and reads the user's profile.
+         *
+         * @return mixed true when a profile with an id was read
+         */
         public function authenticate()
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the login endpoint and its query values.
+         *
+         * @return mixed ["auth_url" => URL, "auth_params" => values]
+         */
         public function prepareAuthParams()
         {
         }
     }
+    /**
+     * Social login through Google (OAuth 2).
+     */
     class Google extends \Qon\Auth\Social\Adapter
     {
-        /** @param mixed $config */
+        /**
+         * Configures the adapter for the provider "google".
+         *
+         * @param mixed $config as the adapter base takes it
+         * @throws \Qon\Exception when client_id, client_secret or redirect_uri is missing
+         */
         public function __construct($config = [])
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the user's birthday as day.month.year.
+         *
+         * @return mixed the "d.m.Y" text, or null
+         */
         public function getBirthday()
         {
         }
-        /** @return mixed */
+        /**
+         * Exchanges the code of the redirect for an access token and reads the user's profile.
+         *
+         * @return mixed true when a profile was read
+         */
         public function authenticate()
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the authorization page and its query values.
+         *
+         * @return mixed ["auth_url" => URL, "auth_params" => values]
+         */
         public function prepareAuthParams()
         {
         }
     }
+    /**
+     * Social login through Twitter (OAuth 1.0a, HMAC-SHA1 signatures).
+     */
     class Twitter extends \Qon\Auth\Social\Adapter
     {
-        /** @param mixed $config */
+        /**
+         * Configures the adapter for the provider "twitter".
+         *
+         * @param mixed $config as the adapter base takes it
+         * @throws \Qon\Exception when client_id, client_secret or redirect_uri is missing
+         */
         public function __construct($config = [])
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the URL of the user's public profile page.
+         *
+         * @return mixed the URL, or null
+         */
         public function getSocialPage()
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the user's picture URL without its "_normal" parts.
+         *
+         * @return mixed the URL, or null
+         */
         public function getImage()
         {
         }
-        /** @return mixed */
+        /**
+         * Exchanges the token of the redirect for an access token and reads the user's profile.
+         *
+         * @return mixed true when a profile was read
+         */
         public function authenticate()
         {
         }
-        /** @return mixed */
+        /**
+         * Asks the provider for temporary credentials and returns the authorization page with its
+         * token.
+         *
+         * @return mixed ["auth_url" => URL, "auth_params" => ["oauth_token" => token]]
+         */
         public function prepareAuthParams()
         {
         }
         /**
-         * @param mixed $params
-         * @return mixed
+         * Signs one request and returns its query values.
+         *
+         * @param string $url the request URL; null counts as ""
+         * @param mixed $params the request's own values
+         * @param string $oauthToken the token secret to sign with
+         * @param string $type the HTTP method named in the signature
+         * @return mixed the signed values
          */
         private function prepareUrlParams(string $url, $params = [], string $oauthToken = "", string $type = "GET")
         {
@@ -2147,6 +3671,9 @@ namespace Qon\Auth\Social {
 }
 
 namespace Qon\Cli {
+    /**
+     * The console dispatcher: runs the actions of task classes (namespace segment Tasks, suffix Task).
+     */
     class Dispatcher extends \Qon\Dispatcher
     {
         /** @var mixed */
@@ -2154,6 +3681,9 @@ namespace Qon\Cli {
         /** @var mixed */
         protected $handlerSuffix = "Task";
     }
+    /**
+     * The console router: the command line's module, handler (task), action and parameters.
+     */
     class Router
     {
         /** @var mixed */
@@ -2170,60 +3700,106 @@ namespace Qon\Cli {
         protected $action = null;
         /** @var mixed */
         protected $params = [];
-        /** @return mixed */
+        /**
+         * Returns the module used when the command line names none.
+         *
+         * @return mixed the module
+         */
         public function getDefaultModule()
         {
         }
         /**
-         * @param mixed $defaultModule
-         * @return mixed
+         * Sets the module used when the command line names none.
+         *
+         * @param mixed $defaultModule the module, stored unchanged
+         * @return mixed the router
          */
         public function setDefaultModule($defaultModule)
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the handler (task) used when the command line names none.
+         *
+         * @return mixed the handler
+         */
         public function getDefaultHandler()
         {
         }
         /**
-         * @param mixed $defaultHandler
-         * @return mixed
+         * Sets the handler (task) used when the command line names none.
+         *
+         * @param mixed $defaultHandler the handler, stored unchanged
+         * @return mixed the router
          */
         public function setDefaultHandler($defaultHandler)
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the action used when the command line names none.
+         *
+         * @return mixed the action
+         */
         public function getDefaultAction()
         {
         }
         /**
-         * @param mixed $defaultAction
-         * @return mixed
+         * Sets the action used when the command line names none.
+         *
+         * @param mixed $defaultAction the action, stored unchanged
+         * @return mixed the router
          */
         public function setDefaultAction($defaultAction)
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the module of the last route.
+         *
+         * @return mixed the module
+         */
         public function getModule()
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the handler of the last route.
+         *
+         * @return mixed the handler
+         */
         public function getHandler()
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the action of the last route.
+         *
+         * @return mixed the action
+         */
         public function getAction()
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the parameters of the last route.
+         *
+         * @return mixed the parameters
+         */
         public function getParams()
         {
         }
-        /** @return mixed */
+        /**
+         * Sets the defaults given under the keys module, handler and action.
+         *
+         * @param array $defaults module, handler and action, each optional
+         * @return mixed null
+         */
         public function setDefaults(array $defaults)
         {
         }
-        /** @param mixed $arguments */
+        /**
+         * Routes a command line: --name=value and --name are named parameters (--module, --handler and
+         * --action pick the route), other words positional ones.
+         *
+         * @param mixed $arguments the command line, the script name first (as $argv)
+         * @return array ["module" => ..., "handler" => ..., "action" => ..., "params" => [...]]
+         * @throws \Qon\Exception when the arguments are not an array
+         */
         public function handle($arguments = null) : array
         {
         }
@@ -2231,6 +3807,10 @@ namespace Qon\Cli {
 }
 
 namespace Qon\Cli\Websocket {
+    /**
+     * The common part of the WebSocket server and client: frames (RFC 6455), the unframed
+     * handshake I/O, parameters and time-stamped console lines.
+     */
     class Websocket
     {
         /** @var mixed */
@@ -2241,71 +3821,158 @@ namespace Qon\Cli\Websocket {
         protected static $magic = "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
         /** @var mixed */
         protected $params = null;
-        /** @param resource $socket */
-        public function sendClear($socket, string $data) : bool
-        {
-        }
-        /** @param resource $socket */
-        public function sendData($socket, string $data, string $opcode = "text", bool $masked = false) : bool
-        {
-        }
-        /** @param resource $socket */
-        public function receiveClear($socket) : string
+        /**
+         * Writes text to a socket unframed, in one write.
+         *
+         * @param resource $socket the stream socket
+         * @param string $data the text; null counts as ""
+         * @return bool true when more than 0 bytes were written
+         */
+        public function sendClear($socket, string $data)
         {
         }
         /**
-         * @param resource $socket
-         * @return mixed
+         * Sends a message as frames of at most the fragment size.
+         *
+         * @param resource $socket the stream socket
+         * @param string $data the message; null counts as ""
+         * @param string $opcode text, binary, close, ping, pong or continuation
+         * @param bool $masked whether to mask the payload (a client must)
+         * @return bool true when every frame was written, false on a closed, ended or timed-out socket
+         */
+        public function sendData($socket, string $data, string $opcode = "text", bool $masked = false)
+        {
+        }
+        /**
+         * Reads the text a peer has sent unframed (a handshake request or answer).
+         *
+         * @param resource $socket the stream socket
+         * @return string what has arrived, "" when a read fails
+         */
+        public function receiveClear($socket)
+        {
+        }
+        /**
+         * Reads one message, joining its continuation frames and unmasking the payload.
+         *
+         * @param resource $socket the stream socket
+         * @return mixed the payload, or false at the end of the stream, on a read failure or on a close
+         *   frame
          */
         public function receive($socket)
         {
         }
-        protected function encode(string $data, string $opcode = "text", bool $masked = true, bool $fin = true) : string
-        {
-        }
-        /** @return mixed */
-        public function setParams(array $params)
-        {
-        }
-        public function getParams() : array
+        /**
+         * Builds one frame holding the whole data.
+         *
+         * @param string $data the payload; null counts as ""
+         * @param string $opcode the opcode name
+         * @param bool $masked whether to mask the payload with a random key
+         * @param bool $fin whether this is the last frame of the message
+         * @return string the frame
+         */
+        protected function encode(string $data, string $opcode = "text", bool $masked = true, bool $fin = true)
         {
         }
         /**
-         * @param mixed $defaultValue
-         * @return mixed
+         * Replaces the parameters (verbose, date_format, ...).
+         *
+         * @param array $params name => value
+         * @return mixed the object
+         */
+        public function setParams(array $params)
+        {
+        }
+        /**
+         * Returns the parameters.
+         *
+         * @return mixed the stored parameters, null before setParams()
+         */
+        public function getParams()
+        {
+        }
+        /**
+         * Returns a parameter, also when it holds null, or the default when it is absent.
+         *
+         * @param string $key the parameter's name; null counts as ""
+         * @param mixed $defaultValue the value for an absent parameter
+         * @return mixed the value
          */
         public function getParam(string $key, $defaultValue = null)
         {
         }
-        /** @return mixed */
+        /**
+         * Writes a time-stamped line through the "console" service's color() when the parameter verbose
+         * is on, or ends the script with it.
+         *
+         * @param string $text the text; null counts as ""
+         * @param int|null $color the colour constant of Qon\Cli\Console; null for none
+         * @param int $decoration the decoration constant
+         * @param int|null $bgColor the background constant; null for none
+         * @param bool $exit whether to end the script with the line (printed whatever verbose says)
+         * @return mixed the object
+         */
         public function console(string $text, ?int $color = null, int $decoration = 0, ?int $bgColor = null, bool $exit = false)
         {
         }
-        /** @return mixed */
+        /**
+         * Writes a console line in cyan, as console() does.
+         *
+         * @param string $text the text; null counts as ""
+         * @return mixed the object
+         */
         public function info(string $text)
         {
         }
-        /** @return mixed */
+        /**
+         * Writes a console line in green, as console() does.
+         *
+         * @param string $text the text; null counts as ""
+         * @return mixed the object
+         */
         public function success(string $text)
         {
         }
-        /** @return mixed */
+        /**
+         * Writes a console line in yellow, as console() does.
+         *
+         * @param string $text the text; null counts as ""
+         * @return mixed the object
+         */
         public function warning(string $text)
         {
         }
-        /** @return mixed */
+        /**
+         * Writes a console line in red, as console() does.
+         *
+         * @param string $text the text; null counts as ""
+         * @return mixed the object
+         */
         public function error(string $text)
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the time since the script started.
+         *
+         * @param bool $human whether to give it as text
+         * @return mixed seconds as a float, or the text
+         */
         public function getUptime(bool $human = true)
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the engine's memory use.
+         *
+         * @param bool $human whether to give it as text
+         * @return mixed bytes as an integer, or the text
+         */
         public function getMemoryUsage(bool $human = true)
         {
         }
     }
+    /**
+     * A WebSocket client: connects to a server and exchanges messages in a loop, through callbacks.
+     */
     class Client extends \Qon\Cli\Websocket\Websocket
     {
         /** @var mixed */
@@ -2315,43 +3982,76 @@ namespace Qon\Cli\Websocket {
         /** @var mixed */
         protected $tick = null;
         /**
-         * @param mixed $headers
-         * @return mixed
+         * Opens the connection and performs the opening handshake.
+         *
+         * @param string $address ws://host:port/path, or wss:// for TLS; null counts as ""
+         * @param mixed $headers extra request headers: name => value
+         * @return mixed the client
+         * @throws \Qon\Exception when the address is invalid, the connection fails, or the answer is
+         *   not a valid handshake
          */
         public function connect(string $address = "ws://127.0.0.1:8080", $headers = [])
         {
         }
-        /** @return mixed */
+        /**
+         * Returns a fresh handshake key.
+         *
+         * @return mixed 24 characters of base64 text
+         */
         protected function generateKey()
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the headers under normalised names (content-type: Content-Type).
+         *
+         * @param array $headers name => value
+         * @return mixed the headers
+         */
         protected function normalizeHeaders(array $headers)
         {
         }
-        /** @return mixed */
+        /**
+         * Sends a message, masked as a client must.
+         *
+         * @param string $data the message; null counts as ""
+         * @param string $opcode text, binary, close, ping, pong or continuation
+         * @return mixed true when every frame was written
+         */
         public function send(string $data, string $opcode = "text")
         {
         }
-        /** @return mixed */
+        /**
+         * Receives messages until the tick callback returns false.
+         *
+         * @return mixed null
+         */
         public function run()
         {
         }
         /**
-         * @param mixed $callback
-         * @return mixed
+         * Registers the message callback, called with the message and the client.
+         *
+         * @param mixed $callback any callable; not tested until it is called
+         * @return mixed the client
          */
         public function onMessage($callback)
         {
         }
         /**
-         * @param mixed $callback
-         * @return mixed
+         * Registers the tick callback, called with the client on every turn of the loop; a false result
+         * ends run().
+         *
+         * @param mixed $callback any callable; not tested until it is called
+         * @return mixed the client
          */
         public function onTick($callback)
         {
         }
     }
+    /**
+     * A WebSocket server: accepts clients on one listening socket and serves them in one loop,
+     * through callbacks.
+     */
     class Server extends \Qon\Cli\Websocket\Websocket
     {
         /** @var mixed */
@@ -2367,90 +4067,137 @@ namespace Qon\Cli\Websocket {
         /** @var mixed */
         protected $callbacks = null;
         /**
-         * @param mixed $verbose
-         * @return mixed
+         * Sets whether the server writes console lines.
+         *
+         * @param mixed $verbose the switch, stored unchanged
+         * @return mixed the server
          */
         public function setVerbose($verbose)
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the listening address.
+         *
+         * @return mixed the address
+         */
         public function getAddress()
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the listening socket.
+         *
+         * @return mixed the socket, false when it could not be opened
+         */
         public function getServer()
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the connected clients: socket id => client record.
+         *
+         * @return mixed the table
+         */
         public function getClients()
         {
         }
+        /**
+         * Opens the listening socket.
+         *
+         * @param string $address ws://host:port, or tls://host:port for TLS; null counts as ""
+         * @param array $options the "ssl" context options (local_cert, local_pk, passphrase, ...)
+         * @throws \Qon\Exception when the address is invalid or the socket cannot be opened
+         */
         public function __construct(string $address = "ws://127.0.0.1:8080", array $options = [])
         {
         }
-        /** @return mixed */
+        /**
+         * Serves clients (handshakes, messages, disconnects) until the tick callback returns false.
+         *
+         * @return mixed null
+         */
         public function run()
         {
         }
         /**
-         * @param resource $socket
-         * @return mixed
+         * Performs the upgrade handshake with an accepted socket and records the client.
+         *
+         * @param resource $socket the accepted stream socket
+         * @return mixed true when the 101 answer was written
          */
         protected function connect($socket)
         {
         }
         /**
-         * @param resource $socket
-         * @return mixed
+         * Forgets a client; neither closes the socket nor calls a callback.
+         *
+         * @param resource $socket the client's stream socket
+         * @return mixed null
          */
         public function disconnect($socket)
         {
         }
         /**
-         * @param mixed $callback
-         * @return mixed
+         * Registers the validate callback, called with the client record and the server during the
+         * handshake; a falsy result refuses the client.
+         *
+         * @param mixed $callback any callable; not tested until it is called
+         * @return mixed what callback() returns: the server
          */
         public function onValidate($callback)
         {
         }
         /**
-         * @param mixed $callback
-         * @return mixed
+         * Registers the connect callback, called with the client record and the server.
+         *
+         * @param mixed $callback any callable; not tested until it is called
+         * @return mixed what callback() returns: the server
          */
         public function onConnect($callback)
         {
         }
         /**
-         * @param mixed $callback
-         * @return mixed
+         * Registers the disconnect callback, called with the client record and the server.
+         *
+         * @param mixed $callback any callable; not tested until it is called
+         * @return mixed what callback() returns: the server
          */
         public function onDisconnect($callback)
         {
         }
         /**
-         * @param mixed $callback
-         * @return mixed
+         * Registers the message callback, called with the client record, the message and the server.
+         *
+         * @param mixed $callback any callable; not tested until it is called
+         * @return mixed what callback() returns: the server
          */
         public function onMessage($callback)
         {
         }
         /**
-         * @param mixed $callback
-         * @return mixed
+         * Registers the tick callback, called with the server on every turn of the loop; a false result
+         * ends run().
+         *
+         * @param mixed $callback any callable; not tested until it is called
+         * @return mixed what callback() returns: the server
          */
         public function onTick($callback)
         {
         }
         /**
-         * @param mixed $callback
-         * @return mixed
+         * Registers the boot callback, called with the server once before the loop.
+         *
+         * @param mixed $callback any callable; not tested until it is called
+         * @return mixed what callback() returns: the server
          */
         public function onBoot($callback)
         {
         }
         /**
-         * @param mixed $callback
-         * @return mixed
+         * Stores a callback under a key, replacing an earlier one.
+         *
+         * @param string $key the key (validate, connect, disconnect, message, tick, boot); null counts
+         *   as ""
+         * @param mixed $callback any value; not tested until it is called
+         * @return mixed the server
          */
         public function callback(string $key, $callback)
         {
@@ -2459,64 +4206,135 @@ namespace Qon\Cli\Websocket {
 }
 
 namespace Qon\Config {
+    /**
+     * Configuration from an INI file with sections, its values typed: true/yes/on
+     * and false/no/off as booleans, null, integers and floats.
+     */
     class Ini extends \Qon\Config
     {
-        /** @param mixed $data */
+        /**
+         * Loads, types and stores an INI file.
+         *
+         * @param mixed $data the path of the INI file
+         * @throws \Qon\Exception "The file path must be a string" when no path
+         *   is given
+         * @throws \Exception "The argument is not initialized or iterable()"
+         *   when the file cannot be read
+         */
         public function __construct($data = null)
         {
         }
         /**
-         * @param mixed $ini
-         * @param mixed $raw
-         * @return mixed
+         * Types one value of the file from its normal reading and its raw text; a
+         * subclass may change the rules.
+         *
+         * @param mixed $ini the value as PHP's normal INI reading gives it
+         * @param mixed $raw the same value as written in the file
+         * @return mixed the typed value; a value that is not a string is
+         *   returned unchanged
          */
         protected function cast($ini, $raw)
         {
         }
         /**
-         * @param mixed $ini
-         * @param mixed $raw
-         * @return mixed
+         * Types a whole reading of the file, section by section, through cast().
+         *
+         * @param mixed $ini the normal reading, an array (or an Iterator)
+         * @param mixed $raw the raw reading, an array with the same keys
+         * @return mixed a new array with the same keys in the same order
+         * @throws \Exception "The argument is not initialized or iterable()"
+         *   when ini cannot be walked
          */
         protected function map($ini, $raw)
         {
         }
     }
+    /**
+     * Configuration from an INI file merged into $_ENV; its accessors then read
+     * and write $_ENV itself.
+     */
     class Env extends \Qon\Config\Ini
     {
-        /** @param mixed $data */
+        /**
+         * Loads an INI file as Qon\Config\Ini does and merges its top-level
+         * entries into $_ENV.
+         *
+         * @param mixed $data the path of the INI file
+         * @throws \Qon\Exception "The file path must be a string" when no path
+         *   is given
+         */
         public function __construct($data = null)
         {
         }
-        public function has(?string $key) : bool
+        /**
+         * Whether $_ENV has an element under the key, also when it holds null.
+         *
+         * @param string $key the key; scalars are taken in their string form,
+         *   null as ""
+         * @return bool true when the key is present
+         */
+        public function has(string $key) : bool
         {
         }
         /**
-         * @param mixed $defaultValue
-         * @return mixed
+         * The element of $_ENV under the key, or a default.
+         *
+         * @param string $key the key; scalars are taken in their string form,
+         *   null as ""
+         * @param mixed $defaultValue what an absent key gives
+         * @param bool $required accepted; an absent key gives defaultValue
+         *   either way
+         * @return mixed the element, or defaultValue
          */
-        public function get(?string $key, $defaultValue = null, bool $required = false)
+        public function get(string $key, $defaultValue = null, bool $required = false)
         {
         }
         /**
-         * @param mixed $value
-         * @return mixed
+         * Stores a value in $_ENV under the key.
+         *
+         * @param string $key the key; scalars are taken in their string form,
+         *   null as ""
+         * @param mixed $value any value
+         * @return mixed the configuration
          */
-        public function set(?string $key, $value)
+        public function set(string $key, $value)
         {
         }
-        /** @return mixed */
-        public function remove(?string $key)
+        /**
+         * Removes the element under the key from $_ENV; an absent key is no
+         * error.
+         *
+         * @param string $key the key; scalars are taken in their string form,
+         *   null as ""
+         * @return mixed the configuration
+         */
+        public function remove(string $key)
         {
         }
-        /** @return mixed */
+        /**
+         * The $_ENV array.
+         *
+         * @return mixed the array
+         */
         public function getData()
         {
         }
     }
+    /**
+     * Configuration from a JSON text or from a file holding one.
+     */
     class Json extends \Qon\Config
     {
-        /** @param mixed $data */
+        /**
+         * Decodes and stores a JSON object; text that is not JSON gives an empty
+         * configuration.
+         *
+         * @param mixed $data the JSON text, or the path of a file holding it
+         * @throws \Qon\Exception "Data must be a json string or path to the
+         *   file" when no string is given
+         * @throws \Qon\Exception "Only string keys are allowed" for a JSON
+         *   list
+         */
         public function __construct($data = null)
         {
         }
@@ -2683,8 +4501,11 @@ namespace Qon\Db\Driver {
         public function __construct(string $dsn, ?string $user = null, ?string $password = null, array $options = [])
         {
         }
-        /** @param mixed $id */
-        public function getIdValue($id) : int
+        /**
+         * @param mixed $id
+         * @return mixed
+         */
+        public function getIdValue($id)
         {
         }
         /**
@@ -2752,7 +4573,8 @@ namespace Qon\Db\Driver {
         public function query(string $sql, array $values = [], $obj = null)
         {
         }
-        public function getLastInsertId() : int
+        /** @return mixed */
+        public function getLastInsertId()
         {
         }
         /** @return mixed */
@@ -2763,17 +4585,30 @@ namespace Qon\Db\Driver {
 }
 
 namespace Qon\Di {
+    /**
+     * Base class through which an object reads services of the container as its
+     * own properties and registers services by writing such properties.
+     */
     class Access
     {
         /** @var mixed */
         protected $di = null;
-        /** @return mixed */
+        /**
+         * Reads a service as a property: "di" gives the container, any other name
+         * the container's service, kept as a property afterwards.
+         *
+         * @param string $property the property name
+         * @return mixed the service or the container
+         */
         public function __get(string $property)
         {
         }
         /**
-         * @param mixed $value
-         * @return mixed
+         * Registers a service by writing a property the class does not declare.
+         *
+         * @param string $property the service name
+         * @param mixed $value the definition
+         * @return mixed the resolved service
          */
         public function __set(string $property, $value)
         {
@@ -2782,6 +4617,10 @@ namespace Qon\Di {
 }
 
 namespace Qon\Cli {
+    /**
+     * The console application: routes the command line to a task of a module and colours
+     * terminal text.
+     */
     class Console extends \Qon\Di\Access
     {
         /** @var int */
@@ -2830,52 +4669,106 @@ namespace Qon\Cli {
         public const BG_WHITE = 107;
         /** @var mixed */
         protected $modules = null;
-        /** @return mixed */
+        /**
+         * Returns the registered modules.
+         *
+         * @return mixed name => options, or null
+         */
         public function getModules()
         {
         }
         /**
-         * @param mixed $modules
-         * @return mixed
+         * Replaces the registered modules.
+         *
+         * @param mixed $modules name => options, stored unchanged
+         * @return mixed the console
          */
         public function setModules($modules)
         {
         }
+        /**
+         * Sets up the console over a container, which then holds it as the "console" service.
+         *
+         * @param \Qon\Di|null $di the container; there is no fallback to the default one
+         * @throws \RuntimeException when no container is given
+         */
         public function __construct(?\Qon\Di $di = null)
         {
         }
-        /** @return mixed */
+        /**
+         * Registers a module, replacing one of the same name.
+         *
+         * @param string $name the module's name; null counts as ""
+         * @param array $options the module's options (className, path, ...)
+         * @return mixed the console
+         */
         public function addModule(string $name, array $options)
         {
         }
         /**
-         * @param mixed $arguments
-         * @return mixed
+         * Routes the arguments with the "router" service and dispatches the route with the "dispatcher"
+         * service.
+         *
+         * @param mixed $arguments the command line, the script name first (as $argv)
+         * @return mixed the dispatcher's result: the task of the last dispatch
+         * @throws \Qon\Exception when the arguments are not an array, or as the dispatch throws
          */
         public function handle($arguments = null)
         {
         }
-        /** @return mixed */
+        /**
+         * Wraps text in the terminal's escape sequences for a colour, decoration and background, when
+         * the setting qon.cli_colors is on.
+         *
+         * @param string $text the text; null counts as ""
+         * @param int|null $color the colour constant; null for none
+         * @param int $decoration NORMAL, BOLD_BRIGHT, UNDERLINE or INVERSE
+         * @param int|null $bgColor the background constant (BG_...); null for none
+         * @return mixed the wrapped text, or the text itself with the setting off
+         */
         public function color(string $text, ?int $color = null, int $decoration = 0, ?int $bgColor = null)
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the text in cyan (36), as color() gives it.
+         *
+         * @param string $text the text; null counts as ""
+         * @return mixed the text with its escape sequences
+         */
         public function info(string $text)
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the text in green (32), as color() gives it.
+         *
+         * @param string $text the text; null counts as ""
+         * @return mixed the text with its escape sequences
+         */
         public function success(string $text)
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the text in yellow (33), as color() gives it.
+         *
+         * @param string $text the text; null counts as ""
+         * @return mixed the text with its escape sequences
+         */
         public function warning(string $text)
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the text in red (31), as color() gives it.
+         *
+         * @param string $text the text; null counts as ""
+         * @return mixed the text with its escape sequences
+         */
         public function error(string $text)
         {
         }
     }
+    /**
+     * The base of an application's console tasks; the container's services read as its properties.
+     */
     class Task extends \Qon\Di\Access
     {
     }
@@ -2896,7 +4789,8 @@ namespace Qon\Filter {
         const DECLARATION = 5;
         /** @var int */
         const COMMENT = 6;
-        public function sanitize(string $css) : string
+        /** @return mixed */
+        public function sanitize(string $css)
         {
         }
     }
@@ -2965,48 +4859,153 @@ namespace Qon\Filter {
 }
 
 namespace Qon\Http\Request {
+    /**
+     * What the framework reads of a request.
+     */
     interface RequestInterface
     {
+        /**
+         * Whether the request data ($_REQUEST) has the name, also when it holds
+         * null.
+         *
+         * @param string $name the entry name
+         * @return bool true when present
+         */
         public function hasRequest(string $name) : bool;
+        /**
+         * Whether the form data ($_POST) has the name.
+         *
+         * @param string $name the entry name
+         * @return bool true when present
+         */
         public function hasPost(string $name) : bool;
+        /**
+         * Whether the query data ($_GET) has the name.
+         *
+         * @param string $name the entry name
+         * @return bool true when present
+         */
         public function hasGet(string $name) : bool;
+        /**
+         * Whether the server data ($_SERVER) has the name.
+         *
+         * @param string $name the entry name
+         * @return bool true when present
+         */
         public function hasServer(string $name) : bool;
+        /**
+         * Whether getMethod() is "POST".
+         *
+         * @return bool
+         */
         public function isPost() : bool;
+        /**
+         * Whether getMethod() is "GET".
+         *
+         * @return bool
+         */
         public function isGet() : bool;
+        /**
+         * Whether getMethod() is "PUT".
+         *
+         * @return bool
+         */
         public function isPut() : bool;
+        /**
+         * Whether getMethod() is "PATCH".
+         *
+         * @return bool
+         */
         public function isPatch() : bool;
+        /**
+         * Whether getMethod() is "HEAD".
+         *
+         * @return bool
+         */
         public function isHead() : bool;
+        /**
+         * Whether getMethod() is "DELETE".
+         *
+         * @return bool
+         */
         public function isDelete() : bool;
+        /**
+         * Whether getMethod() is "OPTIONS".
+         *
+         * @return bool
+         */
         public function isOptions() : bool;
+        /**
+         * The request method.
+         *
+         * @return string REQUEST_METHOD of the server data, "" when there is
+         *   none
+         */
         public function getMethod() : string;
+        /**
+         * The client's user-agent text.
+         *
+         * @return string HTTP_USER_AGENT, "" when there is none
+         */
         public function getUserAgent() : string;
+        /**
+         * The referring page.
+         *
+         * @return string HTTP_REFERER, "" when there is none
+         */
         public function getHTTPReferer() : string;
         /**
-         * @param mixed $filters
-         * @param mixed $defaultValue
-         * @return mixed
+         * A filtered entry of the query data, or the whole bag.
+         *
+         * @param string|null $key the entry name; null (or leaving it out)
+         *   gives the whole bag
+         * @param mixed $filters sanitiser names, as Qon\Arr::getValue() takes
+         *   them
+         * @param mixed $defaultValue what an absent entry gives
+         * @param bool $allowEmpty when false, an empty result gives
+         *   defaultValue
+         * @return mixed the entry, or the bag
          */
         public function getQuery(?string $key = null, $filters = null, $defaultValue = null, bool $allowEmpty = true);
         /**
-         * @param mixed $defaultValue
-         * @return mixed
+         * An entry of the uploaded files, or the whole bag.
+         *
+         * @param string|null $key the entry name; null (or leaving it out)
+         *   gives the whole bag
+         * @param mixed $defaultValue what an absent entry gives
+         * @return mixed the entry, or the bag
          */
         public function getFiles(?string $key = null, $defaultValue = null);
         /**
-         * @param mixed $filters
-         * @param mixed $defaultValue
-         * @return mixed
+         * A filtered entry of the form data, or the whole bag.
+         *
+         * @param string|null $key the entry name; null (or leaving it out)
+         *   gives the whole bag
+         * @param mixed $filters sanitiser names, as Qon\Arr::getValue() takes
+         *   them
+         * @param mixed $defaultValue what an absent entry gives
+         * @param bool $allowEmpty when false, an empty result gives
+         *   defaultValue
+         * @return mixed the entry, or the bag
          */
         public function getPost(?string $key = null, $filters = null, $defaultValue = null, bool $allowEmpty = true);
         /**
-         * @param mixed $defaultValue
-         * @return mixed
+         * An entry of the server data, or the whole bag.
+         *
+         * @param string|null $key the entry name; null (or leaving it out)
+         *   gives the whole bag
+         * @param mixed $defaultValue what an absent entry gives
+         * @return mixed the entry, or the bag
          */
         public function getServer(?string $key = null, $defaultValue = null);
     }
 }
 
 namespace Qon\Http {
+    /**
+     * The HTTP request: the request data ($_REQUEST) as a container, with bags
+     * over the query, form, server and file data.
+     */
     class Request extends \Qon\Arr implements \Qon\Http\Request\RequestInterface
     {
         /** @var mixed */
@@ -3017,86 +5016,208 @@ namespace Qon\Http {
         protected $post = null;
         /** @var mixed */
         protected $server = null;
+        /**
+         * Reads the request: bags over the query, form, server and file data, and
+         * the request data itself.
+         */
         public function __construct()
         {
         }
+        /**
+         * Whether the request data ($_REQUEST) has the name, also when it holds
+         * null.
+         *
+         * @param string $name the entry name
+         * @return bool true when present
+         */
         public function hasRequest(string $name) : bool
         {
         }
+        /**
+         * Whether the form data ($_POST) has the name.
+         *
+         * @param string $name the entry name
+         * @return bool true when present
+         */
         public function hasPost(string $name) : bool
         {
         }
+        /**
+         * Whether the query data ($_GET) has the name.
+         *
+         * @param string $name the entry name
+         * @return bool true when present
+         */
         public function hasGet(string $name) : bool
         {
         }
+        /**
+         * Whether the server data ($_SERVER) has the name.
+         *
+         * @param string $name the entry name
+         * @return bool true when present
+         */
         public function hasServer(string $name) : bool
         {
         }
+        /**
+         * Whether the uploaded files ($_FILES) have the name.
+         *
+         * @param string $name the entry name
+         * @return bool true when present
+         */
         public function hasFile(string $name) : bool
         {
         }
+        /**
+         * Whether getMethod() is "POST".
+         *
+         * @return bool
+         */
         public function isPost() : bool
         {
         }
+        /**
+         * Whether getMethod() is "GET".
+         *
+         * @return bool
+         */
         public function isGet() : bool
         {
         }
+        /**
+         * Whether getMethod() is "PUT".
+         *
+         * @return bool
+         */
         public function isPut() : bool
         {
         }
+        /**
+         * Whether getMethod() is "PATCH".
+         *
+         * @return bool
+         */
         public function isPatch() : bool
         {
         }
+        /**
+         * Whether getMethod() is "HEAD".
+         *
+         * @return bool
+         */
         public function isHead() : bool
         {
         }
+        /**
+         * Whether getMethod() is "DELETE".
+         *
+         * @return bool
+         */
         public function isDelete() : bool
         {
         }
+        /**
+         * Whether getMethod() is "OPTIONS".
+         *
+         * @return bool
+         */
         public function isOptions() : bool
         {
         }
+        /**
+         * Whether the request says it was made by XMLHttpRequest (the
+         * X-Requested-With header).
+         *
+         * @return bool
+         */
         public function isAjax() : bool
         {
         }
+        /**
+         * The request method.
+         *
+         * @return string REQUEST_METHOD of the server data, "" when there is
+         *   none
+         */
         public function getMethod() : string
         {
         }
+        /**
+         * The client's user-agent text.
+         *
+         * @return string HTTP_USER_AGENT, "" when there is none
+         */
         public function getUserAgent() : string
         {
         }
+        /**
+         * The referring page.
+         *
+         * @return string HTTP_REFERER, "" when there is none
+         */
         public function getHTTPReferer() : string
         {
         }
+        /**
+         * The client's address: REMOTE_ADDR, or, when the caller trusts them, a
+         * valid address from the Client-IP or X-Forwarded-For headers first.
+         *
+         * @param bool $trustForwardedHeader whether the forwarding headers
+         *   (which any client can send) are read
+         * @return string|null the address, or null when there is none
+         */
         public function getClientAddress(bool $trustForwardedHeader = false) : ?string
         {
         }
         /**
-         * @param mixed $filters
-         * @param mixed $defaultValue
-         * @return mixed
+         * A filtered entry of the query data, or the whole bag.
+         *
+         * @param string|null $key the entry name; null (or leaving it out)
+         *   gives the whole bag
+         * @param mixed $filters sanitiser names, as Qon\Arr::getValue() takes
+         *   them
+         * @param mixed $defaultValue what an absent entry gives
+         * @param bool $allowEmpty when false, an empty result gives
+         *   defaultValue
+         * @return mixed the entry, or the bag
          */
         public function getQuery(?string $key = null, $filters = null, $defaultValue = null, bool $allowEmpty = true)
         {
         }
         /**
-         * @param mixed $filters
-         * @param mixed $defaultValue
-         * @return mixed
+         * A filtered entry of the form data, or the whole bag.
+         *
+         * @param string|null $key the entry name; null (or leaving it out)
+         *   gives the whole bag
+         * @param mixed $filters sanitiser names, as Qon\Arr::getValue() takes
+         *   them
+         * @param mixed $defaultValue what an absent entry gives
+         * @param bool $allowEmpty when false, an empty result gives
+         *   defaultValue
+         * @return mixed the entry, or the bag
          */
         public function getPost(?string $key = null, $filters = null, $defaultValue = null, bool $allowEmpty = true)
         {
         }
         /**
-         * @param mixed $defaultValue
-         * @return mixed
+         * An entry of the server data, or the whole bag.
+         *
+         * @param string|null $key the entry name; null (or leaving it out)
+         *   gives the whole bag
+         * @param mixed $defaultValue what an absent entry gives
+         * @return mixed the entry, or the bag
          */
         public function getServer(?string $key = null, $defaultValue = null)
         {
         }
         /**
-         * @param mixed $defaultValue
-         * @return mixed
+         * An entry of the uploaded files, or the whole bag.
+         *
+         * @param string|null $key the entry name; null (or leaving it out)
+         *   gives the whole bag
+         * @param mixed $defaultValue what an absent entry gives
+         * @return mixed the entry, or the bag
          */
         public function getFiles(?string $key = null, $defaultValue = null)
         {
@@ -3105,23 +5226,46 @@ namespace Qon\Http {
 }
 
 namespace Qon\Http\Response {
+    /**
+     * What the response needs of a header bag.
+     */
     interface HeadersInterface
     {
-        /** @return mixed */
+        /**
+         * Sends the headers.
+         *
+         * @return mixed
+         */
         public function send();
     }
+    /**
+     * The header bag of a response.
+     */
     class Headers extends \Qon\Arr implements \Qon\Http\Response\HeadersInterface
     {
+        /**
+         * Sends every header with PHP's header(), unless headers were sent
+         * already.
+         *
+         * @return bool true when they were sent
+         */
         public function send() : bool
         {
         }
     }
+    /**
+     * Marks the response classes.
+     */
     interface ResponseInterface
     {
     }
 }
 
 namespace Qon\Http {
+    /**
+     * The HTTP response: status, headers, body, redirects, JSON and XML bodies,
+     * file downloads with byte ranges.
+     */
     class Response implements \Qon\Http\Response\ResponseInterface
     {
         /** @var mixed */
@@ -3136,162 +5280,348 @@ namespace Qon\Http {
         protected $redirects = 0;
         /** @var mixed */
         protected $body = null;
-        /** @return mixed */
+        /**
+         * The protocol version.
+         *
+         * @return mixed the protocol version as stored
+         */
         public function getProtocolVersion()
         {
         }
         /**
-         * @param mixed $protocolVersion
-         * @return mixed
+         * Sets the protocol version of the status line.
+         *
+         * @param mixed $protocolVersion such as "HTTP/1.1"
+         * @return mixed the response
          */
         public function setProtocolVersion($protocolVersion)
         {
         }
-        /** @return mixed */
+        /**
+         * The status code.
+         *
+         * @return mixed the status code as stored
+         */
         public function getStatus()
         {
         }
         /**
-         * @param mixed $status
-         * @return mixed
+         * Sets the status code.
+         *
+         * @param mixed $status the code
+         * @return mixed the response
          */
         public function setStatus($status)
         {
         }
-        /** @return mixed */
+        /**
+         * The limit of redirects in a row.
+         *
+         * @return mixed the limit of redirects in a row as stored
+         */
         public function getLoops()
         {
         }
         /**
-         * @param mixed $loops
-         * @return mixed
+         * Sets the limit of redirects in a row, after which a redirect loop is
+         * reported.
+         *
+         * @param mixed $loops the limit
+         * @return mixed the response
          */
         public function setLoops($loops)
         {
         }
-        /** @return mixed */
+        /**
+         * The number of redirects in a row.
+         *
+         * @return mixed the number of redirects in a row as stored
+         */
         public function getRedirects()
         {
         }
-        /** @return mixed */
+        /**
+         * The body.
+         *
+         * @return mixed the body as stored
+         */
         public function getBody()
         {
         }
         /**
-         * @param mixed $body
-         * @return mixed
+         * Sets the body.
+         *
+         * @param mixed $body any value; sent in its string form
+         * @return mixed the response
          */
         public function setBody($body)
         {
         }
-        /** @param mixed $body */
+        /**
+         * Makes a response with an empty header bag and the Content-Type
+         * text/html.
+         *
+         * @param mixed $body the body
+         * @param int $status the status code
+         */
         public function __construct($body = null, int $status = 200)
         {
         }
+        /**
+         * Every header.
+         *
+         * @return array name => value
+         */
         public function getHeaders() : array
         {
         }
-        public function hasHeader(string $name) : bool
+        /**
+         * Whether a header is set, also when its value is null.
+         *
+         * @param string $name the header name
+         * @return mixed true when set
+         */
+        public function hasHeader(string $name)
         {
         }
-        /** @return mixed */
+        /**
+         * The value of a header.
+         *
+         * @param string $name the header name
+         * @return mixed the value, or null when it is not set
+         */
         public function getHeader(string $name)
         {
         }
-        /** @return mixed */
+        /**
+         * Sets a header, replacing one of the same name.
+         *
+         * @param string $name the header name
+         * @param string $value its value
+         * @return mixed the response
+         */
         public function setHeader(string $name, string $value)
         {
         }
-        /** @return mixed */
+        /**
+         * Sets several headers, in the array's order.
+         *
+         * @param array $headers name => value
+         * @return mixed the response
+         */
         public function setHeaders(array $headers)
         {
         }
-        /** @return mixed */
+        /**
+         * Removes a header; a missing one is no error.
+         *
+         * @param string $name the header name
+         * @return mixed the response
+         */
         public function removeHeader(string $name)
         {
         }
-        /** @return mixed */
+        /**
+         * Sets the body to a string.
+         *
+         * @param string $contet the body
+         * @return mixed the response
+         */
         public function setContent(string $contet)
         {
         }
-        /** @return mixed */
+        /**
+         * Prepares the response for sending: no content headers for 204 and 304,
+         * no body for a HEAD request.
+         *
+         * @param \Qon\Http\Request\RequestInterface $request the request being
+         *   answered
+         * @return mixed the response
+         */
         public function finalize(\Qon\Http\Request\RequestInterface $request)
         {
         }
-        /** @return mixed */
+        /**
+         * Sends the status line, the headers and the body, and counts redirects
+         * in a row in the session.
+         *
+         * @return mixed the response
+         */
         public function send()
         {
         }
-        /** @return mixed */
+        /**
+         * Sends a file as a download, honouring byte ranges, and ends the script.
+         *
+         * @param string $filename the name offered to the client
+         * @param string $mime the content type
+         * @param array $options the options: "file" (the path), "data" (the
+         *   content itself), "delete", "inline" and the speed limits
+         * @return mixed does not return
+         * @throws \Qon\Exception when the file cannot be opened
+         */
         public function sendFile(string $filename, string $mime, array $options = [])
         {
         }
-        /** @return mixed */
+        /**
+         * Makes the response a redirect.
+         *
+         * @param string|null $location the target; a local one goes through
+         *   the "url" service
+         * @param int $status the status code
+         * @param bool $external whether the target is used as it is
+         * @return mixed the response
+         */
         public function redirect(?string $location = "", int $status = 302, bool $external = false)
         {
         }
-        public function isEmpty() : bool
+        /**
+         * Whether the status is 201, 204 or 304.
+         *
+         * @return mixed
+         */
+        public function isEmpty()
         {
         }
-        public function isInformational() : bool
+        /**
+         * Whether the status is from 100 to 199.
+         *
+         * @return mixed
+         */
+        public function isInformational()
         {
         }
-        public function isOk() : bool
+        /**
+         * Whether the status is the integer 200.
+         *
+         * @return mixed
+         */
+        public function isOk()
         {
         }
-        public function isSuccessful() : bool
+        /**
+         * Whether the status is from 200 to 299.
+         *
+         * @return mixed
+         */
+        public function isSuccessful()
         {
         }
-        public function isRedirect() : bool
+        /**
+         * Whether the status is 301, 302, 303 or 307.
+         *
+         * @return mixed
+         */
+        public function isRedirect()
         {
         }
-        public function isRedirection() : bool
+        /**
+         * Whether the status is from 300 to 399.
+         *
+         * @return mixed
+         */
+        public function isRedirection()
         {
         }
-        public function isForbidden() : bool
+        /**
+         * Whether the status is the integer 403.
+         *
+         * @return mixed
+         */
+        public function isForbidden()
         {
         }
-        public function isNotFound() : bool
+        /**
+         * Whether the status is the integer 404.
+         *
+         * @return mixed
+         */
+        public function isNotFound()
         {
         }
-        public function isClientError() : bool
+        /**
+         * Whether the status is from 400 to 499.
+         *
+         * @return mixed
+         */
+        public function isClientError()
         {
         }
-        public function isServerError() : bool
+        /**
+         * Whether the status is from 500 to 599.
+         *
+         * @return mixed
+         */
+        public function isServerError()
         {
         }
+        /**
+         * The reason phrase of a status code.
+         *
+         * @param int $code the status code
+         * @return string the phrase, "" for an unknown code
+         */
         public function getMessage(int $code = 200) : string
         {
         }
+        /**
+         * The table of reason phrases.
+         *
+         * @return array code => phrase
+         */
         public function getMessages() : array
         {
         }
         /**
-         * @param mixed $data
-         * @param mixed $option
-         * @return mixed
+         * Makes the body the JSON text of a value, with the Content-Type
+         * application/json.
+         *
+         * @param mixed $data the value
+         * @param mixed $option JSON encoder flags
+         * @return mixed the response
          */
         public function toJson($data, $option = 0)
         {
         }
         /**
-         * @param mixed $data
-         * @param mixed $options
-         * @return mixed
+         * Makes the body the XML document of a value, with an XML Content-Type.
+         *
+         * @param mixed $data the value
+         * @param mixed $options the options ("root", "namespace", ...)
+         * @return mixed the response
          */
         public function toXml($data, $options = null)
         {
         }
         /**
-         * @param mixed $data
-         * @return mixed
+         * Fills an XML element from a value, or makes a new document with a root
+         * element for it.
+         *
+         * @param mixed $data the value
+         * @param string $root the name of the root element of a new document
+         * @param \DOMElement|null $domNode the element to fill, or null for a
+         *   new document
+         * @return mixed the new DOMDocument, or null when an element was
+         *   filled
          */
-        public function xmlEncode($data, ?string $root = "root", ?\DOMElement $domNode = null)
+        public function xmlEncode($data, string $root = "root", ?\DOMElement $domNode = null)
         {
         }
+        /**
+         * The body as a string.
+         *
+         * @return string the body
+         */
         public function __toString() : string
         {
         }
+        /**
+         * The byte range the client asks for in its Range header; an
+         * unsatisfiable one sets the status 416.
+         *
+         * @param int $size the size of the file in bytes
+         * @return array [start, end]
+         */
         protected function getByteRange(int $size) : array
         {
         }
@@ -3299,101 +5629,215 @@ namespace Qon\Http {
 }
 
 namespace Qon\I18n\Plural {
+    /**
+     * A plural rule: the plural category of a count in some languages.
+     */
     interface PluralInterface
     {
+        /**
+         * Returns the plural category of a count.
+         *
+         * @param int $count the count
+         * @return string "zero", "one", "two", "few", "many" or "other"
+         */
         public function getCategory(int $count) : string;
     }
+    /**
+     * Plural rule with six categories: "zero", "one", "two", "few", "many" or "other", for the language
+     * codes ar.
+     */
     class Arabic implements \Qon\I18n\Plural\PluralInterface
     {
+        /**
+         * Returns the plural category of a count.
+         *
+         * @param int $count the count; null counts as 0
+         * @return string one of "zero", "one", "two", "few", "many" or "other"
+         */
         public function getCategory(int $count) : string
         {
         }
         /**
-         * @param mixed $value
-         * @return mixed
+         * Tells whether a value is numeric without a fractional part.
+         *
+         * @param mixed $value any value
+         * @return mixed bool
          */
         protected function isInt($value)
         {
         }
     }
+    /**
+     * Plural rule of the East Slavic and Balkan languages: "one", "few", "many" or "other", for the
+     * language codes ru, sr, uk, sh, be, hr and bs.
+     */
     class Balkan implements \Qon\I18n\Plural\PluralInterface
     {
+        /**
+         * Returns the plural category of a count.
+         *
+         * @param int $count the count; null counts as 0
+         * @return string one of "one", "few", "many" or "other"
+         */
         public function getCategory(int $count) : string
         {
         }
         /**
-         * @param mixed $value
-         * @return mixed
+         * Tells whether a value is numeric without a fractional part.
+         *
+         * @param mixed $value any value
+         * @return mixed bool
          */
         protected function isInt($value)
         {
         }
     }
+    /**
+     * Plural rule of Czech and Slovak: "one", "few" or "other", for the language codes cs and sk.
+     */
     class Czech implements \Qon\I18n\Plural\PluralInterface
     {
+        /**
+         * Returns the plural category of a count.
+         *
+         * @param int $count the count; null counts as 0
+         * @return string one of "one", "few" or "other"
+         */
         public function getCategory(int $count) : string
         {
         }
         /**
-         * @param mixed $value
-         * @return mixed
+         * Tells whether a value is numeric without a fractional part.
+         *
+         * @param mixed $value any value
+         * @return mixed bool
          */
         protected function isInt($value)
         {
         }
     }
+    /**
+     * Plural rule where 0 and 1 are singular: "one" or "other", for the language codes fr, ff and kab.
+     */
     class French implements \Qon\I18n\Plural\PluralInterface
     {
+        /**
+         * Returns the plural category of a count.
+         *
+         * @param int $count the count; null counts as 0
+         * @return string one of "one" or "other"
+         */
         public function getCategory(int $count) : string
         {
         }
     }
+    /**
+     * Plural rule without plural forms: "other", for the language codes such as zh, ja, ko, tr and vi.
+     */
     class None implements \Qon\I18n\Plural\PluralInterface
     {
+        /**
+         * Returns the plural category of a count.
+         *
+         * @param int $count the count; null counts as 0
+         * @return string one of "other"
+         */
         public function getCategory(int $count) : string
         {
         }
     }
+    /**
+     * Plural rule where only 1 is singular: "one" or "other", for the language codes such as en, de,
+     * es, it and pt.
+     */
     class One implements \Qon\I18n\Plural\PluralInterface
     {
+        /**
+         * Returns the plural category of a count.
+         *
+         * @param int $count the count; null counts as 0
+         * @return string one of "one" or "other"
+         */
         public function getCategory(int $count) : string
         {
         }
     }
+    /**
+     * Plural rule of Polish: "one", "few" or "other", for the language codes pl.
+     */
     class Polish implements \Qon\I18n\Plural\PluralInterface
     {
+        /**
+         * Returns the plural category of a count.
+         *
+         * @param int $count the count; null counts as 0
+         * @return string one of "one", "few" or "other"
+         */
         public function getCategory(int $count) : string
         {
         }
         /**
-         * @param mixed $value
-         * @return mixed
+         * Tells whether a value is numeric without a fractional part.
+         *
+         * @param mixed $value any value
+         * @return mixed bool
          */
         protected function isInt($value)
         {
         }
     }
+    /**
+     * Plural rule of Romanian and Moldavian: "one", "few" or "other", for the language codes ro and mo.
+     */
     class Romanian implements \Qon\I18n\Plural\PluralInterface
     {
+        /**
+         * Returns the plural category of a count.
+         *
+         * @param int $count the count; null counts as 0
+         * @return string one of "one", "few" or "other"
+         */
         public function getCategory(int $count) : string
         {
         }
         /**
-         * @param mixed $value
-         * @return mixed
+         * Tells whether a value is numeric without a fractional part.
+         *
+         * @param mixed $value any value
+         * @return mixed bool
          */
         protected function isInt($value)
         {
         }
     }
+    /**
+     * Plural rule with a dual: "one", "two" or "other", for the language codes such as se, kw, iu and
+     * the Sami languages.
+     */
     class Two implements \Qon\I18n\Plural\PluralInterface
     {
+        /**
+         * Returns the plural category of a count.
+         *
+         * @param int $count the count; null counts as 0
+         * @return string one of "one", "two" or "other"
+         */
         public function getCategory(int $count) : string
         {
         }
     }
+    /**
+     * Plural rule where 0 and 1 are singular: "one" or "other", for the language codes such as hi, am,
+     * ln, tl and fil.
+     */
     class Zero implements \Qon\I18n\Plural\PluralInterface
     {
+        /**
+         * Returns the plural category of a count.
+         *
+         * @param int $count the count; null counts as 0
+         * @return string one of "one" or "other"
+         */
         public function getCategory(int $count) : string
         {
         }
@@ -3401,6 +5845,9 @@ namespace Qon\I18n\Plural {
 }
 
 namespace Qon\Image {
+    /**
+     * The image driver over the gd extension.
+     */
     class Gd extends \Qon\Image
     {
         /** @var int|null */
@@ -3409,65 +5856,163 @@ namespace Qon\Image {
         protected $image = null;
         /** @var string|null */
         protected $createFunction = null;
+        /**
+         * Checks the platform once, records the image and picks the gd function that decodes its type.
+         *
+         * @param string $file the image file
+         * @throws \Qon\Exception when gd is missing or too old, the file is not an image, or gd cannot
+         *   decode its type
+         */
         public function __construct(string $file)
         {
         }
-        /** @return mixed */
+        /**
+         * Checks once per process that gd is loaded and at least version 2.0.1.
+         *
+         * @return mixed true
+         * @throws \Qon\Exception when gd is missing or too old
+         */
         public static function check()
         {
         }
+        /**
+         * Frees the decoded image.
+         */
         public function __destruct()
         {
         }
-        /** @return mixed */
+        /**
+         * Decodes the file, unless that was done already.
+         *
+         * @return mixed
+         */
         protected function loadImage()
         {
         }
-        /** @return mixed */
+        /**
+         * Scales the pixels to exactly the given size.
+         *
+         * @param int $width the width in pixels
+         * @param int $height the height in pixels
+         * @return mixed
+         */
         protected function doResize(int $width, int $height)
         {
         }
-        /** @return mixed */
+        /**
+         * Replaces the image by the region of the given size at the given top-left corner.
+         *
+         * @param int $width the region's width
+         * @param int $height the region's height
+         * @param int $offsetX its left edge
+         * @param int $offsetY its top edge
+         * @return mixed
+         */
         protected function doCrop(int $width, int $height, int $offsetX, int $offsetY)
         {
         }
-        /** @return mixed */
+        /**
+         * Turns the image on a canvas large enough to hold it.
+         *
+         * @param int $degrees the angle, clockwise
+         * @return mixed
+         */
         protected function doRotate(int $degrees)
         {
         }
-        /** @return mixed */
+        /**
+         * Mirrors the image.
+         *
+         * @param int $direction HORIZONTAL mirrors left to right; any other value top to bottom
+         * @return mixed
+         */
         protected function doFlip(int $direction)
         {
         }
-        /** @return mixed */
+        /**
+         * Sharpens the image by a 3 x 3 convolution.
+         *
+         * @param int $amount the strength, 1 to 100
+         * @return mixed
+         */
         protected function doSharpen(int $amount)
         {
         }
-        /** @return mixed */
+        /**
+         * Adds a mirrored, fading copy of the bottom rows below the image.
+         *
+         * @param int $height the rows of reflection
+         * @param int $opacity the opacity, 1 to 100
+         * @param bool $fadeIn whether it fades in
+         * @return mixed
+         */
         protected function doReflection(int $height, int $opacity, bool $fadeIn)
         {
         }
-        /** @return mixed */
+        /**
+         * Draws another image onto this one.
+         *
+         * @param \Qon\Image $watermark the watermark
+         * @param int $offsetX its left edge
+         * @param int $offsetY its top edge
+         * @param int $opacity its opacity, 1 to 100
+         * @return mixed
+         */
         protected function doWatermark(\Qon\Image $watermark, int $offsetX, int $offsetY, int $opacity)
         {
         }
-        /** @return mixed */
+        /**
+         * Composites the image over a solid colour.
+         *
+         * @param int $r red, 0 to 255
+         * @param int $g green, 0 to 255
+         * @param int $b blue, 0 to 255
+         * @param int $opacity the colour's opacity, 1 to 100
+         * @return mixed
+         */
         protected function doBackground(int $r, int $g, int $b, int $opacity)
         {
         }
-        /** @param mixed $quality */
+        /**
+         * Encodes the image into a file in the format of its extension.
+         *
+         * @param string $file the file
+         * @param mixed $quality the quality; null counts as 0
+         * @return bool true
+         * @throws \Qon\Exception when gd cannot encode that format
+         */
         protected function doSave(string $file, $quality = null) : bool
         {
         }
-        /** @param mixed $quality */
+        /**
+         * Encodes the image in a format.
+         *
+         * @param string $type the format; "" for the image's own
+         * @param mixed $quality the quality
+         * @return string the encoded bytes
+         * @throws \Qon\Exception when gd cannot encode that format
+         */
         protected function doRender(string $type, $quality) : string
         {
         }
-        /** @return mixed */
+        /**
+         * Picks the gd encoder of a format.
+         *
+         * @param string $extension jpg, jpeg, png or gif; "" for the image's own type
+         * @param int $quality the quality for JPEG
+         * @return mixed [encoder function, image type, quality argument (0 for none)]
+         * @throws \Qon\Exception when gd cannot encode that format
+         */
         protected function saveFunction(string $extension, int $quality)
         {
         }
-        /** @return mixed */
+        /**
+         * Makes a true-colour canvas that keeps its alpha channel.
+         *
+         * @param int $width the width in pixels
+         * @param int $height the height in pixels
+         * @return mixed the gd image
+         */
         protected function create(int $width, int $height)
         {
         }
@@ -3475,74 +6020,215 @@ namespace Qon\Image {
 }
 
 namespace Qon\Log {
+    /**
+     * A logger: one method per level, and log() for any level.
+     */
     interface LoggerInterface
     {
-        /** @return mixed */
+        /**
+         * Logs a message at the level "emergency".
+         *
+         * @param string $message the message, with {key} placeholders for the context
+         * @param array $context the placeholder values
+         * @return mixed nothing
+         */
         public function emergency(string $message, array $context = []);
-        /** @return mixed */
+        /**
+         * Logs a message at the level "alert".
+         *
+         * @param string $message the message, with {key} placeholders for the context
+         * @param array $context the placeholder values
+         * @return mixed nothing
+         */
         public function alert(string $message, array $context = []);
-        /** @return mixed */
+        /**
+         * Logs a message at the level "critical".
+         *
+         * @param string $message the message, with {key} placeholders for the context
+         * @param array $context the placeholder values
+         * @return mixed nothing
+         */
         public function critical(string $message, array $context = []);
-        /** @return mixed */
+        /**
+         * Logs a message at the level "error".
+         *
+         * @param string $message the message, with {key} placeholders for the context
+         * @param array $context the placeholder values
+         * @return mixed nothing
+         */
         public function error(string $message, array $context = []);
-        /** @return mixed */
+        /**
+         * Logs a message at the level "warning".
+         *
+         * @param string $message the message, with {key} placeholders for the context
+         * @param array $context the placeholder values
+         * @return mixed nothing
+         */
         public function warning(string $message, array $context = []);
-        /** @return mixed */
+        /**
+         * Logs a message at the level "notice".
+         *
+         * @param string $message the message, with {key} placeholders for the context
+         * @param array $context the placeholder values
+         * @return mixed nothing
+         */
         public function notice(string $message, array $context = []);
-        /** @return mixed */
+        /**
+         * Logs a message at the level "info".
+         *
+         * @param string $message the message, with {key} placeholders for the context
+         * @param array $context the placeholder values
+         * @return mixed nothing
+         */
         public function info(string $message, array $context = []);
-        /** @return mixed */
+        /**
+         * Logs a message at the level "debug".
+         *
+         * @param string $message the message, with {key} placeholders for the context
+         * @param array $context the placeholder values
+         * @return mixed nothing
+         */
         public function debug(string $message, array $context = []);
         /**
-         * @param mixed $level
-         * @return mixed
+         * Logs a message at a level.
+         *
+         * @param mixed $level the level, one of the Qon\Log constants
+         * @param string $message the message, with {key} placeholders for the context
+         * @param array $context the placeholder values
+         * @return mixed nothing
          */
         public function log($level, string $message, array $context = []);
     }
+    /**
+     * The base of the loggers: each level method hands its level to log().
+     */
     abstract class Driver implements \Qon\Log\LoggerInterface
     {
+        /**
+         * Logs a message at the level "emergency", through log().
+         *
+         * @param string $message the message, with {key} placeholders for the context; null counts as
+         *   ""
+         * @param array $context the placeholder values
+         */
         public function emergency(string $message, array $context = []) : void
         {
         }
+        /**
+         * Logs a message at the level "alert", through log().
+         *
+         * @param string $message the message, with {key} placeholders for the context; null counts as
+         *   ""
+         * @param array $context the placeholder values
+         */
         public function alert(string $message, array $context = []) : void
         {
         }
+        /**
+         * Logs a message at the level "critical", through log().
+         *
+         * @param string $message the message, with {key} placeholders for the context; null counts as
+         *   ""
+         * @param array $context the placeholder values
+         */
         public function critical(string $message, array $context = []) : void
         {
         }
+        /**
+         * Logs a message at the level "error", through log().
+         *
+         * @param string $message the message, with {key} placeholders for the context; null counts as
+         *   ""
+         * @param array $context the placeholder values
+         */
         public function error(string $message, array $context = []) : void
         {
         }
+        /**
+         * Logs a message at the level "warning", through log().
+         *
+         * @param string $message the message, with {key} placeholders for the context; null counts as
+         *   ""
+         * @param array $context the placeholder values
+         */
         public function warning(string $message, array $context = []) : void
         {
         }
+        /**
+         * Logs a message at the level "notice", through log().
+         *
+         * @param string $message the message, with {key} placeholders for the context; null counts as
+         *   ""
+         * @param array $context the placeholder values
+         */
         public function notice(string $message, array $context = []) : void
         {
         }
+        /**
+         * Logs a message at the level "info", through log().
+         *
+         * @param string $message the message, with {key} placeholders for the context; null counts as
+         *   ""
+         * @param array $context the placeholder values
+         */
         public function info(string $message, array $context = []) : void
         {
         }
+        /**
+         * Logs a message at the level "debug", through log().
+         *
+         * @param string $message the message, with {key} placeholders for the context; null counts as
+         *   ""
+         * @param array $context the placeholder values
+         */
         public function debug(string $message, array $context = []) : void
         {
         }
-        /** @param mixed $level */
+        /**
+         * Writes a message at a level; what a logger implements.
+         *
+         * @param mixed $level the level, any value
+         * @param string $message the message, with {key} placeholders for the context
+         * @param array $context the placeholder values
+         */
         public abstract function log($level, string $message, array $context = []) : void;
     }
 }
 
 namespace Qon\Log\Driver {
+    /**
+     * A logger that appends one line per message to a file: "[date time] LEVEL: message".
+     */
     class File extends \Qon\Log\Driver
     {
         /** @var mixed */
         protected $file = null;
+        /**
+         * Opens a log file, creating it when it does not exist; an existing file is kept as it is.
+         *
+         * @param string $file the path; null counts as ""
+         * @throws \Qon\Exception when the file cannot be created or is not writable
+         */
         public function __construct(string $file)
         {
         }
-        /** @param mixed $level */
+        /**
+         * Appends a line with the date, the level in upper case and the filled message.
+         *
+         * @param mixed $level the level, any value
+         * @param string $message the message; null counts as ""
+         * @param array $context the placeholder values
+         */
         public function log($level, string $message, array $context = []) : void
         {
         }
-        /** @return mixed */
+        /**
+         * Replaces each {key} of the message by the context's value under key.
+         *
+         * @param string $message the message; null counts as ""
+         * @param array $context key => value
+         * @return mixed the filled message
+         */
         protected function interpolate(string $message, array $context = [])
         {
         }
@@ -3550,53 +6236,92 @@ namespace Qon\Log\Driver {
 }
 
 namespace Qon\Mvc {
+    /**
+     * The front controller: routes a request, dispatches it, renders the view and
+     * sends the response, with the hooks of each step.
+     */
     class App extends \Qon\Di\Access
     {
         /** @var mixed */
         protected $autoRender = true;
         /** @var mixed */
         protected $modules = null;
-        /** @return mixed */
+        /**
+         * The automatic rendering flag.
+         *
+         * @return mixed the automatic rendering flag as stored
+         */
         public function getAutoRender()
         {
         }
         /**
-         * @param mixed $autoRender
-         * @return mixed
+         * Sets the automatic rendering flag.
+         *
+         * @param mixed $autoRender whether the view of the action is rendered
+         * @return mixed the object itself
          */
         public function setAutoRender($autoRender)
         {
         }
-        /** @return mixed */
+        /**
+         * The module definitions.
+         *
+         * @return mixed the module definitions as stored
+         */
         public function getModules()
         {
         }
         /**
-         * @param mixed $modules
-         * @return mixed
+         * Sets the module definitions.
+         *
+         * @param mixed $modules module name => definition
+         * @return mixed the object itself
          */
         public function setModules($modules)
         {
         }
+        /**
+         * Makes the application and registers it as the service "app".
+         *
+         * @param \Qon\Di|null $di the container, or null
+         */
         public function __construct(?\Qon\Di $di = null)
         {
         }
         /**
-         * @param mixed $method
-         * @param mixed $uri
-         * @return mixed
+         * Runs a request through router, dispatcher, view and response.
+         *
+         * @param mixed $method the request method, or null for the request's
+         *   own
+         * @param mixed $uri the request URI, or null for the request's own
+         * @return mixed what the response's send() returns
          */
         public function handle($method = null, $uri = null)
         {
         }
-        /** @return mixed */
+        /**
+         * Adds a module definition.
+         *
+         * @param string $name the module name
+         * @param array $options its definition
+         * @return mixed the application
+         */
         public function addModule(string $name, array $options)
         {
         }
     }
+    /**
+     * Base class of an application's controllers: services are read as its
+     * properties.
+     */
     abstract class Controller extends \Qon\Di\Access
     {
     }
+    /**
+     * The dispatcher of web requests: controllers in the namespace segment
+     * Controllers, action methods that may carry the HTTP method as a prefix
+     * (postSaveAction before saveAction), and a guard against redirect loops.
+     */
     class Dispatcher extends \Qon\Dispatcher
     {
         /** @var int */
@@ -3607,25 +6332,48 @@ namespace Qon\Mvc {
         protected $handlers = "Controllers";
         /** @var mixed */
         protected $handlerSuffix = "Controller";
-        /** @return mixed */
+        /**
+         * The HTTP method of the request.
+         *
+         * @return mixed the HTTP method of the request as stored
+         */
         public function getMethod()
         {
         }
         /**
-         * @param mixed $method
-         * @return mixed
+         * Sets the HTTP method of the request.
+         *
+         * @param mixed $method the method, such as "GET"
+         * @return mixed the object itself
          */
         public function setMethod($method)
         {
         }
+        /**
+         * The action method name: the lower-case HTTP method, the action with its
+         * first letter upper-cased and the suffix, when the controller has that
+         * method; otherwise the action and the suffix.
+         *
+         * @return string the method name
+         */
         public function getActiveMethod() : string
         {
         }
-        /** @return mixed */
+        /**
+         * Runs the dispatch loop, then reports a redirect loop the response has
+         * counted.
+         *
+         * @return mixed what the loop returned, or the response of a silent
+         *   answer
+         * @throws \Qon\Exception "This Webpage has a redirect loop" (code 5)
+         */
         public function dispatch()
         {
         }
     }
+    /**
+     * One variable route of the fast router's data generator.
+     */
     class FastRoute
     {
         /** @var mixed */
@@ -3636,14 +6384,31 @@ namespace Qon\Mvc {
         public $variables = null;
         /** @var mixed */
         public $handler = null;
-        /** @param mixed $handler */
+        /**
+         * Makes the route.
+         *
+         * @param string $httpMethod the method
+         * @param mixed $handler the handler value
+         * @param string $regex the route expression
+         * @param array $variables placeholder name => placeholder name
+         */
         public function __construct(string $httpMethod, $handler, string $regex, array $variables)
         {
         }
+        /**
+         * Whether the whole text matches the route's expression.
+         *
+         * @param string $str the text
+         * @return bool
+         */
         public function matches(string $str) : bool
         {
         }
     }
+    /**
+     * The fast router: routes compiled once into combined regular expressions
+     * (optionally cached in a file) and matched by a route data dispatcher.
+     */
     class FastRouter
     {
         /** @var int */
@@ -3680,119 +6445,205 @@ namespace Qon\Mvc {
         protected $collector = null;
         /** @var mixed */
         protected $dispatcher = null;
-        /** @return mixed */
+        /**
+         * The default module.
+         *
+         * @return mixed the default module as stored
+         */
         public function getDefaultModule()
         {
         }
         /**
-         * @param mixed $defaultModule
-         * @return mixed
+         * Sets the default module.
+         *
+         * @param mixed $defaultModule the default module
+         * @return mixed the object itself
          */
         public function setDefaultModule($defaultModule)
         {
         }
-        /** @return mixed */
+        /**
+         * The default handler.
+         *
+         * @return mixed the default handler as stored
+         */
         public function getDefaultHandler()
         {
         }
         /**
-         * @param mixed $defaultHandler
-         * @return mixed
+         * Sets the default handler.
+         *
+         * @param mixed $defaultHandler the default handler
+         * @return mixed the object itself
          */
         public function setDefaultHandler($defaultHandler)
         {
         }
-        /** @return mixed */
+        /**
+         * The default action.
+         *
+         * @return mixed the default action as stored
+         */
         public function getDefaultAction()
         {
         }
         /**
-         * @param mixed $defaultAction
-         * @return mixed
+         * Sets the default action.
+         *
+         * @param mixed $defaultAction the default action
+         * @return mixed the object itself
          */
         public function setDefaultAction($defaultAction)
         {
         }
-        /** @return mixed */
+        /**
+         * The method of the last request handled.
+         *
+         * @return mixed the method of the last request handled as stored
+         */
         public function getMethod()
         {
         }
-        /** @return mixed */
+        /**
+         * The module of the last route result.
+         *
+         * @return mixed the module of the last route result as stored
+         */
         public function getModule()
         {
         }
-        /** @return mixed */
+        /**
+         * The handler of the last route result.
+         *
+         * @return mixed the handler of the last route result as stored
+         */
         public function getHandler()
         {
         }
-        /** @return mixed */
+        /**
+         * The action of the last route result.
+         *
+         * @return mixed the action of the last route result as stored
+         */
         public function getAction()
         {
         }
-        /** @return mixed */
+        /**
+         * The parameters of the last route result.
+         *
+         * @return mixed the parameters of the last route result as stored
+         */
         public function getParams()
         {
         }
         /**
-         * @param mixed $silent
-         * @return mixed
+         * Sets silent mode: a request no route accepts is answered with a 404 or
+         * 405 response instead of an exception.
+         *
+         * @param mixed $silent the flag
+         * @return mixed the router
          */
         public function setSilent($silent)
         {
         }
-        /** @return mixed */
+        /**
+         * The options.
+         *
+         * @return mixed the options as stored
+         */
         public function getOptions()
         {
         }
-        /** @return mixed */
+        /**
+         * The route definitions.
+         *
+         * @return mixed the route definitions as stored
+         */
         public function getRoutes()
         {
         }
         /**
-         * @param mixed $routes
-         * @return mixed
+         * Sets the route definitions.
+         *
+         * @param mixed $routes a list of [method, pattern, handler]
+         * @return mixed the object itself
          */
         public function setRoutes($routes)
         {
         }
-        /** @return mixed */
+        /**
+         * The route collector.
+         *
+         * @return mixed the route collector as stored
+         */
         public function getCollector()
         {
         }
         /**
-         * @param mixed $collector
-         * @return mixed
+         * Sets the route collector.
+         *
+         * @param mixed $collector the route collector
+         * @return mixed the object itself
          */
         public function setCollector($collector)
         {
         }
-        /** @return mixed */
+        /**
+         * The route data dispatcher.
+         *
+         * @return mixed the route data dispatcher as stored
+         */
         public function getDispatcher()
         {
         }
         /**
-         * @param mixed $dispatcher
-         * @return mixed
+         * Sets the route data dispatcher.
+         *
+         * @param mixed $dispatcher the route data dispatcher
+         * @return mixed the object itself
          */
         public function setDispatcher($dispatcher)
         {
         }
-        /** @return mixed */
+        /**
+         * Sets the default module, handler and action from an array.
+         *
+         * @param array $defaults any of "module", "handler" and "action"
+         * @return mixed the router
+         */
         public function setDefaults(array $defaults)
         {
         }
-        /** @return mixed */
+        /**
+         * Replaces the options.
+         *
+         * @param array $options "routeParser", "dataGenerator", "dispatcher"
+         *   (class names), "cache" and "cacheFile"
+         * @return mixed the router
+         */
         public function setOptions(array $options)
         {
         }
-        /** @return mixed */
+        /**
+         * Builds the route table: collects the routes and hands the route data,
+         * generated or read from the cache file, to the dispatcher.
+         *
+         * @return mixed the router, or null when the cache file cannot be
+         *   opened
+         * @throws \Qon\Exception for a malformed or duplicate route
+         */
         public function fastRoute()
         {
         }
         /**
-         * @param mixed $method
-         * @param mixed $uri
-         * @return mixed
+         * Resolves a request to a route result.
+         *
+         * @param mixed $method the request method
+         * @param mixed $uri the request URI
+         * @return mixed the array "module", "handler", "action", "params", or
+         *   in silent mode the response
+         * @throws \Qon\Exception "The requested route could not be found"
+         *   (404) or the one for a method not allowed (405)
          */
         public function handle($method = null, $uri = null)
         {
@@ -4074,15 +6925,25 @@ namespace Qon\Mvc {
 }
 
 namespace Qon\Auth\Driver\Model {
+    /**
+     * The roles model of the database driver.
+     */
     class Roles extends \Qon\Mvc\Model
     {
         /** @var mixed */
         protected $userClass = "Qon\\Auth\\Driver\\Model\\Roles\\Users";
-        /** @return mixed */
+        /**
+         * Declares the relation RolesUsers, the links of the role to its users.
+         *
+         * @return mixed null
+         */
         public function initialize()
         {
         }
     }
+    /**
+     * The users model of the database driver, with its tokens, role links and social accounts.
+     */
     class Users extends \Qon\Mvc\Model
     {
         /** @var mixed */
@@ -4093,15 +6954,29 @@ namespace Qon\Auth\Driver\Model {
         protected $userClass = "Qon\\Auth\\Driver\\Model\\Roles\\Users";
         /** @var mixed */
         protected $socialClass = "Qon\\Auth\\Driver\\Model\\Users\\Social";
-        /** @return mixed */
+        /**
+         * Declares the relations Tokens, Roles (the role links) and Social.
+         *
+         * @return mixed null
+         */
         public function initialize()
         {
         }
-        /** @return mixed */
+        /**
+         * Counts a login: logins plus one and lastlogin now, written with update().
+         *
+         * @return mixed the model
+         */
         public function completeLogin()
         {
         }
-        /** @return mixed */
+        /**
+         * Returns the user's link to the role of a name.
+         *
+         * @param string $name the role's name; null counts as ""
+         * @return mixed the link model, false when the user lacks the role, null when no role has that
+         *   name
+         */
         public function getRole(string $name = "login")
         {
         }
@@ -4109,6 +6984,9 @@ namespace Qon\Auth\Driver\Model {
 }
 
 namespace Qon\Auth\Driver\Model\Roles {
+    /**
+     * The link of a user to a role (table roles_users).
+     */
     class Users extends \Qon\Mvc\Model
     {
         /** @var mixed */
@@ -4121,7 +6999,11 @@ namespace Qon\Auth\Driver\Model\Roles {
         protected $userClass = "Qon\\Auth\\Driver\\Model\\Users";
         /** @var mixed */
         protected $roleClass = "Qon\\Auth\\Driver\\Model\\Roles";
-        /** @return mixed */
+        /**
+         * Declares the relations User and Role.
+         *
+         * @return mixed null
+         */
         public function initialize()
         {
         }
@@ -4129,6 +7011,9 @@ namespace Qon\Auth\Driver\Model\Roles {
 }
 
 namespace Qon\Auth\Driver\Model\Users {
+    /**
+     * A user's account at a social provider (table user_social), keyed by social_id and type.
+     */
     class Social extends \Qon\Mvc\Model
     {
         /** @var mixed */
@@ -4137,43 +7022,74 @@ namespace Qon\Auth\Driver\Model\Users {
         protected $autoincrement = false;
         /** @var mixed */
         protected $userClass = "Qon\\Auth\\Driver\\Model\\Users";
-        /** @return mixed */
+        /**
+         * Declares the relation User.
+         *
+         * @return mixed null
+         */
         public function initialize()
         {
         }
-        /** @return mixed */
+        /**
+         * Sets the primary key to social_id and type.
+         *
+         * @return mixed null
+         */
         public function onConstruct()
         {
         }
     }
+    /**
+     * A remember-me token (table user_tokens); expired tokens are removed now and then.
+     */
     class Tokens extends \Qon\Mvc\Model
     {
         /** @var mixed */
         protected $from = "user_tokens";
         /** @var mixed */
         protected $userClass = "Qon\\Auth\\Driver\\Model\\Users";
-        /** @return mixed */
+        /**
+         * Declares the relation User, sometimes removes expired tokens, and deletes this token when it
+         * has expired.
+         *
+         * @return mixed null
+         */
         public function initialize()
         {
         }
         /**
-         * @param mixed $fields
-         * @return mixed
+         * Inserts the token with a freshly generated token text.
+         *
+         * @param mixed $fields the fields to write, as the model base takes them
+         * @param \Qon\Validation|null $extra not used
+         * @return mixed the insert's result
          */
         public function create($fields = [], ?\Qon\Validation $extra = null)
         {
         }
-        /** @return mixed */
+        /**
+         * Deletes every token whose expiry has passed.
+         *
+         * @return mixed the delete's result
+         */
         public function deleteExpired()
         {
         }
         /**
-         * @param mixed $fields
-         * @return mixed
+         * Writes the token back with a freshly generated token text.
+         *
+         * @param mixed $fields the fields to write, as the model base takes them
+         * @param \Qon\Validation|null $extra not used
+         * @return mixed the update's result
          */
         public function update($fields = [], ?\Qon\Validation $extra = null)
         {
         }
+        /**
+         * Returns a random token text that no stored token holds.
+         *
+         * @return string 32 lower-case hexadecimal characters
+         */
         protected function generate() : string
         {
         }
@@ -4181,13 +7097,31 @@ namespace Qon\Auth\Driver\Model\Users {
 }
 
 namespace Qon\Mvc {
+    /**
+     * What the dispatcher asks of a module object when it loads the module.
+     */
     interface ModuleInterface
     {
-        /** @return mixed */
+        /**
+         * Registers the module's namespaces with the loader.
+         *
+         * @param \Qon\Loader|null $loader the "loader" service
+         * @return mixed
+         */
         public function registerAutoloaders(?\Qon\Loader $loader = null);
-        /** @return mixed */
+        /**
+         * Registers the module's services.
+         *
+         * @param \Qon\Di $di the container
+         * @return mixed
+         */
         public function registerServices(\Qon\Di $di);
     }
+    /**
+     * One route of the pattern router: a pattern with placeholders such as
+     * "/user/{id}" or optional parts in brackets, its regular expressions and the
+     * methods it accepts.
+     */
     class Route
     {
         /** @var string */
@@ -4210,42 +7144,87 @@ namespace Qon\Mvc {
         protected $method = null;
         /** @var mixed */
         protected $error = null;
-        /** @return mixed */
+        /**
+         * The route defaults.
+         *
+         * @return mixed the route defaults as stored
+         */
         public function getDefaults()
         {
         }
         /**
-         * @param mixed $defaults
-         * @return mixed
+         * Sets the route defaults.
+         *
+         * @param mixed $defaults the defaults ("module", "controller",
+         *   "action", ...)
+         * @return mixed the object itself
          */
         public function setDefaults($defaults)
         {
         }
-        /** @return mixed */
+        /**
+         * The accepted methods: "*", a method name or a list of them.
+         *
+         * @return mixed the accepted methods: "*", a method name or a list of
+         *   them as stored
+         */
         public function getMethod()
         {
         }
-        /** @return mixed */
+        /**
+         * The error of the last match.
+         *
+         * @return mixed the error of the last match as stored
+         */
         public function getError()
         {
         }
-        /** @param mixed $method */
+        /**
+         * Builds the route's regular expression from its pattern.
+         *
+         * @param string|null $uri the pattern (null as "")
+         * @param array|null $regexMap placeholder name => regular expression
+         * @param mixed $method the accepted method or methods; a falsy value
+         *   accepts any
+         */
         public function __construct(?string $uri = null, ?array $regexMap = null, $method = null)
         {
         }
-        /** @return mixed */
+        /**
+         * Matches a URI and a method.
+         *
+         * @param string $uri the URI
+         * @param string $method the request method
+         * @return mixed the parameters when it matches, false when the URI
+         *   matches but the method is refused, null otherwise
+         */
         public function matches(string $uri, string $method = "*")
         {
         }
-        /** @return mixed */
+        /**
+         * Whether the route accepts a method.
+         *
+         * @param string $method the method name
+         * @return mixed
+         */
         public function checkMethod(string $method)
         {
         }
-        /** @return mixed */
+        /**
+         * Builds a URI from the pattern.
+         *
+         * @param array|null $params placeholder name => value
+         * @return mixed the URI, or false when a required placeholder has no
+         *   value
+         */
         public function uri(?array $params = [])
         {
         }
     }
+    /**
+     * The pattern router: a table of named routes tried in order; the first that
+     * accepts the request gives the module, handler, action and parameters.
+     */
     class Router
     {
         /** @var mixed */
@@ -4270,185 +7249,334 @@ namespace Qon\Mvc {
         protected $defaultHandler = "index";
         /** @var mixed */
         protected $defaultAction = "index";
-        /** @return mixed */
+        /**
+         * The route table.
+         *
+         * @return mixed the route table as stored
+         */
         public function getRoutes()
         {
         }
-        /** @return mixed */
+        /**
+         * The method of the last request handled.
+         *
+         * @return mixed the method of the last request handled as stored
+         */
         public function getMethod()
         {
         }
-        /** @return mixed */
+        /**
+         * The module of the last route result.
+         *
+         * @return mixed the module of the last route result as stored
+         */
         public function getModule()
         {
         }
-        /** @return mixed */
+        /**
+         * The handler of the last route result.
+         *
+         * @return mixed the handler of the last route result as stored
+         */
         public function getHandler()
         {
         }
-        /** @return mixed */
+        /**
+         * The action of the last route result.
+         *
+         * @return mixed the action of the last route result as stored
+         */
         public function getAction()
         {
         }
-        /** @return mixed */
+        /**
+         * The parameters of the last route result.
+         *
+         * @return mixed the parameters of the last route result as stored
+         */
         public function getParams()
         {
         }
-        /** @return mixed */
+        /**
+         * The silent flag.
+         *
+         * @return mixed the silent flag as stored
+         */
         public function getSilent()
         {
         }
         /**
-         * @param mixed $silent
-         * @return mixed
+         * Sets silent mode: a request no route accepts is answered with a 404
+         * response instead of an exception.
+         *
+         * @param mixed $silent the flag
+         * @return mixed the router
          */
         public function setSilent($silent)
         {
         }
-        /** @return mixed */
+        /**
+         * The default module.
+         *
+         * @return mixed the default module as stored
+         */
         public function getDefaultModule()
         {
         }
         /**
-         * @param mixed $defaultModule
-         * @return mixed
+         * Sets the default module.
+         *
+         * @param mixed $defaultModule the default module
+         * @return mixed the object itself
          */
         public function setDefaultModule($defaultModule)
         {
         }
-        /** @return mixed */
+        /**
+         * The default handler.
+         *
+         * @return mixed the default handler as stored
+         */
         public function getDefaultHandler()
         {
         }
         /**
-         * @param mixed $defaultHandler
-         * @return mixed
+         * Sets the default handler.
+         *
+         * @param mixed $defaultHandler the default handler
+         * @return mixed the object itself
          */
         public function setDefaultHandler($defaultHandler)
         {
         }
-        /** @return mixed */
+        /**
+         * The default action.
+         *
+         * @return mixed the default action as stored
+         */
         public function getDefaultAction()
         {
         }
         /**
-         * @param mixed $defaultAction
-         * @return mixed
+         * Sets the default action.
+         *
+         * @param mixed $defaultAction the default action
+         * @return mixed the object itself
          */
         public function setDefaultAction($defaultAction)
         {
         }
         /**
-         * @param mixed $method
-         * @return mixed
+         * Adds a route under a name.
+         *
+         * @param string $name the route name
+         * @param string $uri the pattern
+         * @param array|null $regex placeholder name => regular expression
+         * @param mixed $method the accepted method or methods
+         * @return mixed the new route
          */
         public function addRoute(string $name, string $uri, ?array $regex = null, $method = "*")
         {
         }
-        /** @return mixed */
+        /**
+         * A route by name.
+         *
+         * @param string|null $name the name; null gives the route of the last
+         *   request handled
+         * @return mixed the route, or null
+         */
         public function getRoute(?string $name = null)
         {
         }
-        /** @return mixed */
+        /**
+         * The name of a route equal to the given one.
+         *
+         * @param Route $route the route
+         * @return mixed the name, or false
+         */
         public function getRouteName(Route $route)
         {
         }
-        /** @return mixed */
+        /**
+         * Writes the route table to a file as PHP source.
+         *
+         * @param string|null $file the path
+         * @return mixed true when written, false without a file name or when
+         *   it cannot be written
+         */
         public function cache(?string $file = null)
         {
         }
-        /** @return mixed */
+        /**
+         * Sets the default module, controller and action from an array.
+         *
+         * @param array $defaults any of "module", "controller" and "action"
+         * @return mixed the router
+         */
         public function defaults(array $defaults)
         {
         }
-        /** @return mixed */
+        /**
+         * Adds routes from a table; no rows add the default route set.
+         *
+         * @param array|null $routes name => [method, pattern, regex map,
+         *   defaults]
+         * @return mixed the router
+         */
         public function setRoutes(?array $routes = null)
         {
         }
-        /** @return mixed */
+        /**
+         * Resolves a request to a route result.
+         *
+         * @param string|null $method the request method (null as "")
+         * @param string|null $uri the request URI (null as "")
+         * @return mixed the array "module", "handler", "action", "params", or
+         *   in silent mode the response
+         * @throws \Qon\Exception when no route accepts the request
+         */
         public function handle(?string $method = null, ?string $uri = null)
         {
         }
-        /** @return mixed */
+        /**
+         * The first route that accepts a URI and a method.
+         *
+         * @param string|null $uri the URI
+         * @param string|null $method the method
+         * @return mixed the route; false when a pattern matched but its method
+         *   was refused; null otherwise
+         */
         public function match(?string $uri = null, ?string $method = null)
         {
         }
-        /** @return mixed */
+        /**
+         * Builds a URI with the first route that can.
+         *
+         * @param array $params placeholder name => value
+         * @param string $method the method the route must accept
+         * @return mixed the URI, or null
+         */
         public function uri(array $params, string $method = "*")
         {
         }
     }
+    /**
+     * Base class of an application's services: every method it does not define
+     * goes to its model.
+     */
     abstract class Service extends \Qon\Di\Access
     {
         /** @var mixed */
         protected $model = null;
         /**
-         * @param mixed $model
-         * @return mixed
+         * Sets the model.
+         *
+         * @param mixed $model the model
+         * @return mixed the service
          */
         public function setModel($model)
         {
         }
-        /** @return mixed */
+        /**
+         * The model.
+         *
+         * @return mixed the model as stored
+         */
         public function getModel()
         {
         }
         /**
-         * @param mixed $arguments
-         * @return mixed
+         * Calls the method of the same name on the model.
+         *
+         * @param string $method the method name
+         * @param mixed $arguments its arguments
+         * @return mixed the model method's result
+         * @throws \Qon\Exception when the model property holds no
+         *   Qon\Mvc\Model
          */
         public function __call(string $method, $arguments = null)
         {
         }
     }
+    /**
+     * Builds the URLs of the application's pages and static files.
+     */
     class Url
     {
         /** @var mixed */
         protected $baseUri = "/";
         /** @var mixed */
         protected $staticUri = "/";
-        /** @return mixed */
+        /**
+         * The base URI of pages.
+         *
+         * @return mixed the base URI of pages as stored
+         */
         public function getBaseUri()
         {
         }
         /**
-         * @param mixed $baseUri
-         * @return mixed
+         * Sets the base URI of pages.
+         *
+         * @param mixed $baseUri the base URI
+         * @return mixed the object itself
          */
         public function setBaseUri($baseUri)
         {
         }
-        /** @return mixed */
+        /**
+         * The base URI of static files.
+         *
+         * @return mixed the base URI of static files as stored
+         */
         public function getStaticUri()
         {
         }
         /**
-         * @param mixed $staticUri
-         * @return mixed
+         * Sets the base URI of static files.
+         *
+         * @param mixed $staticUri the base URI
+         * @return mixed the object itself
          */
         public function setStaticUri($staticUri)
         {
         }
-        /** @return mixed */
+        /**
+         * The URL of a static file.
+         *
+         * @param string|null $uri the path (null as "")
+         * @return mixed the URL
+         */
         public function href(?string $uri = null)
         {
         }
-        /** @return mixed */
+        /**
+         * The same as href().
+         *
+         * @param string|null $uri the path (null as "")
+         * @return mixed the URL
+         */
         public function getStatic(?string $uri = null)
         {
         }
         /**
-         * @param mixed $uri
-         * @param mixed $args
-         * @return mixed
+         * The same as get().
+         *
+         * @param mixed $uri the path
+         * @param mixed $args query arguments
+         * @param bool $local whether the base URI is put first
+         * @return mixed the URL
          */
         public function rel($uri = null, $args = null, bool $local = true)
         {
         }
         /**
-         * @param mixed $uri
-         * @param mixed $args
-         * @return mixed
+         * The URL of a page, with query arguments.
+         *
+         * @param mixed $uri the path, or route parameters
+         * @param mixed $args query arguments (an array or a query text)
+         * @param bool $local whether the base URI is put first
+         * @return mixed the URL
          */
         public function get($uri = null, $args = null, bool $local = true)
         {
@@ -4457,6 +7585,10 @@ namespace Qon\Mvc {
 }
 
 namespace Qon\Mvc\Route {
+    /**
+     * Collects the fast router's routes: parses each pattern and hands every
+     * variant to the data generator.
+     */
     class Collector
     {
         /** @var mixed */
@@ -4464,31 +7596,50 @@ namespace Qon\Mvc\Route {
         /** @var mixed */
         private $dataGenerator = null;
         /**
-         * @param mixed $routeParser
-         * @return mixed
+         * Sets the route pattern parser.
+         *
+         * @param mixed $routeParser the parser
+         * @return mixed the collector
          */
         public function setRouteParser($routeParser)
         {
         }
         /**
-         * @param mixed $dataGenerator
-         * @return mixed
+         * Sets the data generator.
+         *
+         * @param mixed $dataGenerator the generator
+         * @return mixed the collector
          */
         public function setDataGenerator($dataGenerator)
         {
         }
+        /**
+         * Makes a collector.
+         *
+         * @param \Qon\Mvc\Route\Parser\ParserInterface|null $routeParser the
+         *   parser (a new Qon\Mvc\Route\Parser\Std when null)
+         * @param \Qon\Mvc\Route\DataGenerator\DataGeneratorInterface|null $dataGenerator
+         *   the generator (a new GroupCount generator when null)
+         */
         public function __construct(?\Qon\Mvc\Route\Parser\ParserInterface $routeParser = null, ?\Qon\Mvc\Route\DataGenerator\DataGeneratorInterface $dataGenerator = null)
         {
         }
         /**
-         * @param mixed $httpMethod
-         * @param mixed $handler
-         * @return mixed
+         * Adds a route for one or more methods.
+         *
+         * @param mixed $httpMethod a method, or a list of methods
+         * @param string $route the pattern
+         * @param mixed $handler the handler value
+         * @return mixed the collector
          */
         public function addRoute($httpMethod, string $route, $handler = null)
         {
         }
-        /** @return mixed */
+        /**
+         * The route data of the generator.
+         *
+         * @return mixed what the generator's getData() returns
+         */
         public function getData()
         {
         }
@@ -4496,97 +7647,154 @@ namespace Qon\Mvc\Route {
 }
 
 namespace Qon\Mvc\Route\DataGenerator {
+    /**
+     * Collects route variants into the data a route data dispatcher matches.
+     */
     interface DataGeneratorInterface
     {
         /**
-         * @param mixed $httpMethod
-         * @param mixed $routeData
-         * @param mixed $handler
+         * Adds one route variant.
+         *
+         * @param mixed $httpMethod the method
+         * @param mixed $routeData the variant
+         * @param mixed $handler the route's handler value
          * @return mixed
          */
         public function addRoute($httpMethod, $routeData, $handler);
-        /** @return mixed */
+        /**
+         * The collected route data.
+         *
+         * @return mixed [static route map, variable route data]
+         */
         public function getData();
     }
+    /**
+     * Base of the fast router's data generators: static routes in a map, variable
+     * routes combined into regular expressions of a few routes each.
+     */
     abstract class Regex implements \Qon\Mvc\Route\DataGenerator\DataGeneratorInterface
     {
         /** @var mixed */
         protected $staticRoutes = null;
         /** @var mixed */
         protected $methodToRegexToRoutesMap = null;
-        /** @return mixed */
+        /**
+         * How many routes one combined expression holds.
+         *
+         * @return mixed the number
+         */
         protected abstract function getApproxChunkSize();
         /**
-         * @param mixed $regexToRoutesMap
-         * @return mixed
+         * Combines some variable routes into one expression.
+         *
+         * @param mixed $regexToRoutesMap route expression => route
+         * @return mixed the chunk: ["regex" => ..., "routeMap" => ...]
          */
         protected abstract function processChunk($regexToRoutesMap);
         /**
-         * @param mixed $httpMethod
-         * @param mixed $routeData
-         * @param mixed $handler
-         * @return mixed
+         * Adds one route variant.
+         *
+         * @param mixed $httpMethod the method
+         * @param mixed $routeData a route variant: a list of literal texts and
+         *   [name, regex] pairs
+         * @param mixed $handler the route's handler value
+         * @return mixed null
+         * @throws \Qon\Exception for a route that is added twice or is
+         *   shadowed by a variable route
          */
         public function addRoute($httpMethod, $routeData, $handler)
         {
         }
-        /** @return mixed */
+        /**
+         * The route data.
+         *
+         * @return mixed [static route map, variable route data]
+         */
         public function getData()
         {
         }
-        /** @return mixed */
+        /**
+         * Combines the variable routes of each method into chunks.
+         *
+         * @return mixed method => list of chunks
+         */
         protected function generateVariableRouteData()
         {
         }
         /**
-         * @param mixed $count
-         * @return mixed
+         * The size of the chunks for some number of routes.
+         *
+         * @param mixed $count the number of routes
+         * @return mixed the chunk size
          */
         protected function computeChunkSize($count)
         {
         }
         /**
-         * @param mixed $routeData
+         * Whether a variant has no placeholder.
+         *
+         * @param mixed $routeData a route variant: a list of literal texts and
+         *   [name, regex] pairs
          * @return mixed
          */
         protected function isStaticRoute($routeData)
         {
         }
         /**
-         * @param mixed $httpMethod
-         * @param mixed $routeData
-         * @param mixed $handler
-         * @return mixed
+         * Adds a route without placeholders.
+         *
+         * @param mixed $httpMethod the method
+         * @param mixed $routeData a route variant: a list of literal texts and
+         *   [name, regex] pairs
+         * @param mixed $handler the handler value
+         * @return mixed null
          */
         protected function addStaticRoute($httpMethod, $routeData, $handler)
         {
         }
         /**
-         * @param mixed $httpMethod
-         * @param mixed $routeData
-         * @param mixed $handler
-         * @return mixed
+         * Adds a route with placeholders.
+         *
+         * @param mixed $httpMethod the method
+         * @param mixed $routeData a route variant: a list of literal texts and
+         *   [name, regex] pairs
+         * @param mixed $handler the handler value
+         * @return mixed null
          */
         protected function addVariableRoute($httpMethod, $routeData, $handler)
         {
         }
         /**
-         * @param mixed $routeData
-         * @return mixed
+         * The expression and the variable names of a variant.
+         *
+         * @param mixed $routeData a route variant: a list of literal texts and
+         *   [name, regex] pairs
+         * @return mixed [expression, variables]
          */
         protected function buildRegexForRoute($routeData)
         {
         }
     }
+    /**
+     * The data generator whose combined expressions tell the matched route by the
+     * number of groups.
+     */
     class GroupCount extends \Qon\Mvc\Route\DataGenerator\Regex
     {
-        /** @return mixed */
+        /**
+         * How many routes one combined expression holds.
+         *
+         * @return mixed 10
+         */
         protected function getApproxChunkSize()
         {
         }
         /**
-         * @param mixed $regexToRoutesMap
-         * @return mixed
+         * Combines some variable routes into one expression, padding each with
+         * empty groups.
+         *
+         * @param mixed $regexToRoutesMap route expression => route
+         * @return mixed the chunk
          */
         public function processChunk($regexToRoutesMap)
         {
@@ -4595,11 +7803,24 @@ namespace Qon\Mvc\Route\DataGenerator {
 }
 
 namespace Qon\Mvc\Route\Dispatcher {
+    /**
+     * Matches a method and a URI against route data.
+     */
     interface DispatcherInterface
     {
-        /** @return mixed */
+        /**
+         * Matches a method and a URI.
+         *
+         * @param string $httpMethod the method
+         * @param string $uri the URI
+         * @return mixed [0] not found, [1, handler, variables] found, [2,
+         *   allowed methods] method not allowed
+         */
         public function dispatch(string $httpMethod, string $uri);
     }
+    /**
+     * Base of the fast router's route data dispatchers.
+     */
     abstract class Regex implements \Qon\Mvc\Route\Dispatcher\DispatcherInterface
     {
         /** @var mixed */
@@ -4607,34 +7828,56 @@ namespace Qon\Mvc\Route\Dispatcher {
         /** @var mixed */
         protected $variableRouteData = null;
         /**
-         * @param mixed $staticRouteMap
-         * @return mixed
+         * Sets the map of static routes.
+         *
+         * @param mixed $staticRouteMap method => (URI => handler)
+         * @return mixed the object itself
          */
         public function setStaticRouteMap($staticRouteMap)
         {
         }
         /**
-         * @param mixed $variableRouteData
-         * @return mixed
+         * Sets the chunks of variable routes.
+         *
+         * @param mixed $variableRouteData method => list of chunks
+         * @return mixed the object itself
          */
         public function setVariableRouteData($variableRouteData)
         {
         }
-        /** @return mixed */
+        /**
+         * Sets both from a data generator's getData().
+         *
+         * @param array $data [static route map, variable route data]
+         * @return mixed null
+         */
         public function setData(array $data = [])
         {
         }
         /**
-         * @param mixed $routeData
-         * @param mixed $uri
-         * @return mixed
+         * Matches a URI against the chunks of one method.
+         *
+         * @param mixed $routeData the chunks
+         * @param mixed $uri the URI
+         * @return mixed [1, handler, variables], or [0]
          */
         protected abstract function dispatchVariableRoute($routeData, $uri);
-        /** @return mixed */
+        /**
+         * Matches a method and a URI: static routes first, then variable ones,
+         * HEAD as GET, then routes for any method.
+         *
+         * @param string $httpMethod the method
+         * @param string $uri the URI
+         * @return mixed [0] not found, [1, handler, variables] found, [2,
+         *   allowed methods] method not allowed
+         */
         public function dispatch(string $httpMethod, string $uri)
         {
         }
     }
+    /**
+     * The route data dispatcher for the data of the group-count generator.
+     */
     class GroupCount extends \Qon\Mvc\Route\Dispatcher\Regex
     {
         /** @var mixed */
@@ -4642,26 +7885,38 @@ namespace Qon\Mvc\Route\Dispatcher {
         /** @var mixed */
         protected $variableRouteData = null;
         /**
-         * @param mixed $staticRouteMap
-         * @return mixed
+         * Sets the map of static routes.
+         *
+         * @param mixed $staticRouteMap method => (URI => handler)
+         * @return mixed the object itself
          */
         public function setStaticRouteMap($staticRouteMap)
         {
         }
         /**
-         * @param mixed $variableRouteData
-         * @return mixed
+         * Sets the chunks of variable routes.
+         *
+         * @param mixed $variableRouteData method => list of chunks
+         * @return mixed the object itself
          */
         public function setVariableRouteData($variableRouteData)
         {
         }
+        /**
+         * Makes a dispatcher, with route data when given.
+         *
+         * @param array $data [static route map, variable route data], or
+         *   nothing
+         */
         public function __construct(array $data = [])
         {
         }
         /**
-         * @param mixed $routeData
-         * @param mixed $uri
-         * @return mixed
+         * Matches a URI against the chunks of one method.
+         *
+         * @param mixed $routeData the chunks
+         * @param mixed $uri the URI
+         * @return mixed [1, handler, variables], or [0]
          */
         protected function dispatchVariableRoute($routeData, $uri)
         {
@@ -4670,14 +7925,23 @@ namespace Qon\Mvc\Route\Dispatcher {
 }
 
 namespace Qon\Mvc\Route\Parser {
+    /**
+     * Parses a route pattern of the fast router.
+     */
     interface ParserInterface
     {
         /**
-         * @param mixed $route
-         * @return mixed
+         * Parses a pattern into its variants.
+         *
+         * @param mixed $route the pattern
+         * @return mixed the list of route variants
          */
         public function parse($route);
     }
+    /**
+     * The route pattern parser of the fast router: placeholders {name} or
+     * {name:regex}, optional trailing parts in brackets.
+     */
     class Std implements \Qon\Mvc\Route\Parser\ParserInterface
     {
         /** @var string */
@@ -4685,15 +7949,21 @@ namespace Qon\Mvc\Route\Parser {
         /** @var string */
         public const DEFAULT_DISPATCH_REGEX = '[^/]+';
         /**
-         * @param mixed $route
-         * @return mixed
+         * Parses a pattern into its variants, one per optional part.
+         *
+         * @param mixed $route the pattern
+         * @return mixed the list of variants: lists of literal texts and
+         *   [name, regex] pairs
+         * @throws \Qon\Exception for a malformed pattern
          */
         public function parse($route)
         {
         }
         /**
-         * @param mixed $route
-         * @return mixed
+         * Parses a pattern without brackets.
+         *
+         * @param mixed $route the pattern
+         * @return mixed one variant
          */
         private function parsePlaceholders($route)
         {
@@ -5028,6 +8298,9 @@ namespace Qon\Mvc\View\Engine\Glenk {
 }
 
 namespace Qon\Validation {
+    /**
+     * The base of the validators: the options of one check and the way they are read.
+     */
     abstract class Validator
     {
         /** @var int */
@@ -5038,34 +8311,59 @@ namespace Qon\Validation {
         public const STRINGS = 2;
         /** @var mixed */
         protected $options = null;
+        /**
+         * Stores the options unchanged.
+         *
+         * @param array $options the options by name, or by position from a rule string
+         */
         public function __construct(array $options = [])
         {
         }
-        /** @return mixed */
+        /**
+         * Checks the field's value; concrete validators add one message to the run when it fails.
+         *
+         * @param \Qon\Validation $validation the run
+         * @param string $field the field under test
+         * @return mixed true when the value passes
+         */
         public abstract function validate(\Qon\Validation $validation, string $field);
-        /** @param mixed $key */
+        /**
+         * Tells whether an option is present, also when it holds null.
+         *
+         * @param mixed $key the option's name or position
+         * @return bool bool
+         */
         public function has($key) : bool
         {
         }
         /**
-         * @param mixed $key
-         * @param mixed $defaultValue
-         * @return mixed
+         * Returns an option, also when it holds null, or the default when it is absent.
+         *
+         * @param mixed $key the option's name or position
+         * @param mixed $defaultValue the value for an absent option
+         * @return mixed the option's value
          */
         public function get($key, $defaultValue = null)
         {
         }
         /**
-         * @param mixed $key
-         * @param mixed $value
-         * @return mixed
+         * Writes an option.
+         *
+         * @param mixed $key the option's name or position
+         * @param mixed $value the new value
+         * @return mixed the validator
          */
         public function set($key, $value)
         {
         }
         /**
-         * @param mixed $keys
-         * @return mixed
+         * Returns the given array with the options copied over it: all, only those by position
+         * (NUMERIC) or only those by name (STRINGS).
+         *
+         * @param mixed $keys ALL, NUMERIC or STRINGS
+         * @param array $options the array to copy onto
+         * @return mixed the merged array
+         * @throws \Exception when the options cannot be iterated
          */
         public function getOptions($keys = \Qon\Validation\Validator::ALL, array $options = [])
         {
@@ -5074,104 +8372,336 @@ namespace Qon\Validation {
 }
 
 namespace Qon\Validation\Validator {
+    /**
+     * Rule "alnum": only letters and digits.
+     */
     class Alnum extends \Qon\Validation\Validator
     {
+        /**
+         * Passes when the value holds only letters and digits.
+         * An empty value (null or "") passes without a test.
+         * A failure adds one message for the field to the run (options label and message name the field
+         * and give the text).
+         *
+         * @param \Qon\Validation $validation the run that holds the value, labels and messages
+         * @param string $field the field under test; null counts as ""
+         * @return bool true when the value passes, false after the message was added
+         */
         public function validate(\Qon\Validation $validation, string $field) : bool
         {
         }
     }
+    /**
+     * Rule "alpha": only letters.
+     */
     class Alpha extends \Qon\Validation\Validator
     {
+        /**
+         * Passes when the value holds only letters.
+         * An empty value (null or "") passes without a test.
+         * A failure adds one message for the field to the run (options label and message name the field
+         * and give the text).
+         *
+         * @param \Qon\Validation $validation the run that holds the value, labels and messages
+         * @param string $field the field under test; null counts as ""
+         * @return bool true when the value passes, false after the message was added
+         */
         public function validate(\Qon\Validation $validation, string $field) : bool
         {
         }
     }
+    /**
+     * Rule "between": a number within a range.
+     */
     class Between extends \Qon\Validation\Validator
     {
+        /**
+         * Passes when the value lies between the options min and max (either may be left out).
+         * An empty value (null or "") passes without a test.
+         * A failure adds one message for the field to the run (options label and message name the field
+         * and give the text).
+         *
+         * @param \Qon\Validation $validation the run that holds the value, labels and messages
+         * @param string $field the field under test; null counts as ""
+         * @return bool true when the value passes, false after the message was added
+         */
         public function validate(\Qon\Validation $validation, string $field) : bool
         {
         }
     }
+    /**
+     * Rule "digit": only decimal digits.
+     */
     class Digit extends \Qon\Validation\Validator
     {
+        /**
+         * Passes when the value is an integer or holds only digits.
+         * An empty value (null or "") passes without a test.
+         * A failure adds one message for the field to the run (options label and message name the field
+         * and give the text).
+         *
+         * @param \Qon\Validation $validation the run that holds the value, labels and messages
+         * @param string $field the field under test; null counts as ""
+         * @return bool true when the value passes, false after the message was added
+         */
         public function validate(\Qon\Validation $validation, string $field) : bool
         {
         }
     }
+    /**
+     * Rule "email": an e-mail address.
+     */
     class Email extends \Qon\Validation\Validator
     {
+        /**
+         * Passes when the value is an e-mail address.
+         * An empty value (null or "") passes without a test.
+         * A failure adds one message for the field to the run (options label and message name the field
+         * and give the text).
+         *
+         * @param \Qon\Validation $validation the run that holds the value, labels and messages
+         * @param string $field the field under test; null counts as ""
+         * @return bool true when the value passes, false after the message was added
+         */
         public function validate(\Qon\Validation $validation, string $field) : bool
         {
         }
     }
+    /**
+     * Rule "exists": the value is stored in a database table.
+     */
     class Exists extends \Qon\Validation\Validator
     {
+        /**
+         * Passes when the table (position 0 or option from) holds a record whose column (position 1 or
+         * option custom, else the field's name) equals the value; looked up through the "db" service.
+         * An empty value (null or "") passes without a test.
+         * A failure adds one message for the field to the run (options label and message name the field
+         * and give the text).
+         *
+         * @param \Qon\Validation $validation the run that holds the value, labels and messages
+         * @param string $field the field under test; null counts as ""
+         * @return bool true when the value passes, false after the message was added
+         */
         public function validate(\Qon\Validation $validation, string $field) : bool
         {
         }
     }
+    /**
+     * Rule "file": an uploaded file of a given size, type and resolution.
+     */
     class File extends \Qon\Validation\Validator
     {
+        /**
+         * Passes when the field's upload entry names a file received by HTTP upload that meets the
+         * options maxSize, allowedTypes, minResolution and maxResolution; allowEmpty lets a missing
+         * file pass.
+         * An empty value (null or "") passes without a test.
+         * A failure adds one message for the field to the run (options label and message name the field
+         * and give the text).
+         *
+         * @param \Qon\Validation $validation the run that holds the value, labels and messages
+         * @param string $field the field under test; null counts as ""
+         * @return bool true when the value passes, false after the message was added
+         * @throws \Qon\Exception when the option allowedTypes is not an array
+         */
         public function validate(\Qon\Validation $validation, string $field) : bool
         {
         }
     }
+    /**
+     * Rule "in": one of a list of values.
+     */
     class In extends \Qon\Validation\Validator
     {
+        /**
+         * Passes when the value is in the list of the option values.
+         * An empty value (null or "") passes without a test.
+         * A failure adds one message for the field to the run (options label and message name the field
+         * and give the text).
+         *
+         * @param \Qon\Validation $validation the run that holds the value, labels and messages
+         * @param string $field the field under test; null counts as ""
+         * @return bool true when the value passes, false after the message was added
+         * @throws \Qon\Exception when the list is not an array
+         */
         public function validate(\Qon\Validation $validation, string $field) : bool
         {
         }
     }
+    /**
+     * Rule "length": a text length within a range.
+     */
     class Length extends \Qon\Validation\Validator
     {
+        /**
+         * Passes when the value's length lies between the options min and max (either may be left out).
+         * An empty value (null or "") passes without a test.
+         * A failure adds one message for the field to the run (options label and message name the field
+         * and give the text).
+         *
+         * @param \Qon\Validation $validation the run that holds the value, labels and messages
+         * @param string $field the field under test; null counts as ""
+         * @return bool true when the value passes, false after the message was added
+         */
         public function validate(\Qon\Validation $validation, string $field) : bool
         {
         }
     }
+    /**
+     * Rule "not_in": none of a list of values.
+     */
     class NotIn extends \Qon\Validation\Validator
     {
+        /**
+         * Passes when the value is not in the list of the option values.
+         * An empty value (null or "") passes without a test.
+         * A failure adds one message for the field to the run (options label and message name the field
+         * and give the text).
+         *
+         * @param \Qon\Validation $validation the run that holds the value, labels and messages
+         * @param string $field the field under test; null counts as ""
+         * @return bool true when the value passes, false after the message was added
+         * @throws \Qon\Exception when the list is not an array
+         */
         public function validate(\Qon\Validation $validation, string $field) : bool
         {
         }
     }
+    /**
+     * Rule "regex": a value matching a pattern.
+     */
     class Regex extends \Qon\Validation\Validator
     {
+        /**
+         * Passes when the value matches the pattern (position 0 or option pattern).
+         * An empty value (null or "") passes without a test.
+         * A failure adds one message for the field to the run (options label and message name the field
+         * and give the text).
+         *
+         * @param \Qon\Validation $validation the run that holds the value, labels and messages
+         * @param string $field the field under test; null counts as ""
+         * @return bool true when the value passes, false after the message was added
+         */
         public function validate(\Qon\Validation $validation, string $field) : bool
         {
         }
     }
+    /**
+     * Rule "required": a value that is neither null nor "".
+     */
     class Required extends \Qon\Validation\Validator
     {
+        /**
+         * Passes when the value is neither null nor the empty string.
+         * A failure adds one message for the field to the run (options label and message name the field
+         * and give the text).
+         *
+         * @param \Qon\Validation $validation the run that holds the value, labels and messages
+         * @param string $field the field under test; null counts as ""
+         * @return bool true when the value passes, false after the message was added
+         */
         public function validate(\Qon\Validation $validation, string $field) : bool
         {
         }
     }
+    /**
+     * Rule "same": equal to another field.
+     */
     class Same extends \Qon\Validation\Validator
     {
+        /**
+         * Passes when the value equals (loosely) that of the field named by position 0 or option other,
+         * or that name itself when the values lack such a field.
+         * An empty value is compared too, unless position 1 or option allowEmpty is truthy.
+         * A failure adds one message for the field to the run (options label and message name the field
+         * and give the text).
+         *
+         * @param \Qon\Validation $validation the run that holds the value, labels and messages
+         * @param string $field the field under test; null counts as ""
+         * @return bool true when the value passes, false after the message was added
+         */
         public function validate(\Qon\Validation $validation, string $field) : bool
         {
         }
     }
+    /**
+     * Rule "unique": a value not yet stored in a database table.
+     */
     class Unique extends \Qon\Validation\Validator
     {
+        /**
+         * Passes when the table (position 0 or option from) holds no record whose column (position 1 or
+         * option custom, else the field's name) equals the value, leaving out the record whose
+         * identifier is position 2 or option except; looked up through the "db" service.
+         * An empty value (null or "") passes without a test.
+         * A failure adds one message for the field to the run (options label and message name the field
+         * and give the text).
+         *
+         * @param \Qon\Validation $validation the run that holds the value, labels and messages
+         * @param string $field the field under test; null counts as ""
+         * @return bool true when the value passes, false after the message was added
+         */
         public function validate(\Qon\Validation $validation, string $field) : bool
         {
         }
     }
+    /**
+     * Rule "url": a URL.
+     */
     class Url extends \Qon\Validation\Validator
     {
+        /**
+         * Passes when the value is a URL.
+         * An empty value (null or "") passes without a test.
+         * A failure adds one message for the field to the run (options label and message name the field
+         * and give the text).
+         *
+         * @param \Qon\Validation $validation the run that holds the value, labels and messages
+         * @param string $field the field under test; null counts as ""
+         * @return bool true when the value passes, false after the message was added
+         */
         public function validate(\Qon\Validation $validation, string $field) : bool
         {
         }
     }
+    /**
+     * Rule "with": given together with other fields.
+     */
     class With extends \Qon\Validation\Validator
     {
+        /**
+         * Passes when every listed field (the positional options, else option fields) has a value too.
+         * An empty value (null or "") passes without a test.
+         * A failure adds one message for the field to the run (options label and message name the field
+         * and give the text).
+         *
+         * @param \Qon\Validation $validation the run that holds the value, labels and messages
+         * @param string $field the field under test; null counts as ""
+         * @return bool true when the value passes, false after the message was added
+         * @throws \Qon\Exception when the list of fields is not an array
+         */
         public function validate(\Qon\Validation $validation, string $field) : bool
         {
         }
     }
+    /**
+     * Rule "without": given only without other fields.
+     */
     class Without extends \Qon\Validation\Validator
     {
+        /**
+         * Passes when none of the listed fields (the positional options, else option fields) has a
+         * value.
+         * An empty value (null or "") passes without a test.
+         * A failure adds one message for the field to the run (options label and message name the field
+         * and give the text).
+         *
+         * @param \Qon\Validation $validation the run that holds the value, labels and messages
+         * @param string $field the field under test; null counts as ""
+         * @return bool true when the value passes, false after the message was added
+         * @throws \Qon\Exception when the list of fields is not an array
+         */
         public function validate(\Qon\Validation $validation, string $field) : bool
         {
         }
