@@ -88,12 +88,60 @@ inline bool keeps_all(const zval* object, std::initializer_list<const OwnMethod*
     return true;
 }
 
+// The engine's frame of a method whose body runs without a call: while the
+// frame lives, the engine sees that method running on the object, so every
+// call by name made in the body (methods, static methods, callables) sees
+// the visibility the method's own PHP code would see (the protected steps of
+// its class's family, not those of whichever class's method took the
+// shortcut), and traces show the method with its arguments as a call by
+// name would.  The arguments are borrowed: they outlive the frame.  A frame
+// lives on the C stack of the code that made it and ends with it; it is the
+// innermost frame until then (calls made inside it return to it).
+template <size_t N>
+class MethodFrame {
+  public:
+    MethodFrame(zend_function* fn, const zval* object, const zval* const* args) {
+        zend_execute_data* ex = frame();
+        ex->opline = nullptr;
+        ex->call = nullptr;
+        ex->return_value = nullptr;
+        ex->func = fn;
+        if (fn->common.fn_flags & ZEND_ACC_STATIC) {
+            Z_CE(ex->This) = Z_OBJCE_P(object);
+            Z_TYPE_INFO(ex->This) = ZEND_CALL_NESTED_FUNCTION;
+        } else {
+            Z_OBJ(ex->This) = Z_OBJ_P(object);
+            Z_TYPE_INFO(ex->This) = ZEND_CALL_NESTED_FUNCTION | ZEND_CALL_HAS_THIS;
+        }
+        ZEND_CALL_NUM_ARGS(ex) = static_cast<uint32_t>(N);
+        for (size_t i = 0; i < N; i++) ZVAL_COPY_VALUE(ZEND_CALL_ARG(ex, i + 1), args[i]);
+        ex->symbol_table = nullptr;
+        ex->run_time_cache = nullptr;
+        ex->extra_named_params = nullptr;
+        ex->prev_execute_data = EG(current_execute_data);
+        EG(current_execute_data) = ex;
+    }
+    ~MethodFrame() { EG(current_execute_data) = frame()->prev_execute_data; }
+    MethodFrame(const MethodFrame&) = delete;
+    MethodFrame& operator=(const MethodFrame&) = delete;
+
+  private:
+    zend_execute_data* frame() { return reinterpret_cast<zend_execute_data*>(slots_); }
+    // The frame's header, then its arguments, laid out as the engine's
+    // ZEND_CALL_ARG reads them.
+    zval slots_[ZEND_CALL_FRAME_SLOT + (N ? N : 1)];
+};
+
 // $object->method(args...): `body` when the object's class keeps the
 // framework's own method, a call by name otherwise.  `body` returns a Value
 // (or nothing, read as null) and may stop with qon::Thrown like the method.
+// The body runs inside the method's frame (MethodFrame), as the method
+// would: calls by name it makes see the method's class as their scope.
 template <class Body, class... A>
 Value call_own(const zval* object, const OwnMethod& method, Body&& body, const A&... args) {
     if (method.kept_by(object)) {
+        const zval* argv[sizeof...(A) + 1] = {as_zval(args)...};
+        MethodFrame<sizeof...(A)> frame(method.fn, object, argv);
         if constexpr (std::is_void_v<decltype(body())>) {
             body();
             return Value();
