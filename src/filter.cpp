@@ -278,7 +278,7 @@ qon::Value do_sanitize(zval* self, zend_string* text, std::string_view name) {
         case Builtin::none:
             break;
     }
-    qon::fail("Filter '%s' is not supported", qon::Value(name));
+    qon::fail_formatted("Filter '%s' is not supported", qon::Value(name));
 }
 
 bool scalar_or_null(const zval* z) {
