@@ -186,6 +186,9 @@ QON_METHOD(Qon_Mvc_Router, setRoutes) {
     qon::each(table.z(), [&](const qon::Value& name, const qon::Value& row) {
         qon::Value method = qon::routing::row_must(row, 0);
         qon::Value pattern = qon::routing::row_must(row, 1);
+        // addRoute declares the pattern a string: a missing one is handed on
+        // as "", which an override declared the same way accepts.
+        if (pattern.is_null()) pattern = qon::Value("");
         qon::Value regex;
         if (!qon::routing::row_get(row, 2, regex)) regex = qon::Value::array();
         qon::Value route = qon::call(self, "addRoute", name, pattern, regex, method);

@@ -123,8 +123,6 @@ handle                         {"module":"default","handler":"blog","action":"li
 Notice: Undefined index: 0 in %s on line %d
 
 Notice: Undefined index: 1 in %s on line %d
-
-Deprecated: Qon\Mvc\Router::addRoute(): Passing null to parameter #2 ($uri) of type string is deprecated in %s on line %d
 row without offsets            ["x"]
 regex not an array             TypeError: Qon\Mvc\Router::addRoute(): Argument #3 ($regex) must be of type ?array, string given
 setRoutes(string)              TypeError: Qon\Mvc\Router::setRoutes(): Argument #1 ($routes) must be of type ?array, string given
