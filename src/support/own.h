@@ -94,9 +94,10 @@ inline bool keeps_all(const zval* object, std::initializer_list<const OwnMethod*
 // the visibility the method's own PHP code would see (the protected steps of
 // its class's family, not those of whichever class's method took the
 // shortcut), and traces show the method with its arguments as a call by
-// name would.  The arguments are borrowed: they outlive the frame.  A frame
-// lives on the C stack of the code that made it and ends with it; it is the
-// innermost frame until then (calls made inside it return to it).
+// name would.  The frame holds a reference to each argument (the body may
+// drop the caller's, and a trace taken later reads them).  A frame lives on
+// the C stack of the code that made it and ends with it; it is the innermost
+// frame until then (calls made inside it return to it).
 template <size_t N>
 class MethodFrame {
   public:
@@ -114,14 +115,18 @@ class MethodFrame {
             Z_TYPE_INFO(ex->This) = ZEND_CALL_NESTED_FUNCTION | ZEND_CALL_HAS_THIS;
         }
         ZEND_CALL_NUM_ARGS(ex) = static_cast<uint32_t>(N);
-        for (size_t i = 0; i < N; i++) ZVAL_COPY_VALUE(ZEND_CALL_ARG(ex, i + 1), args[i]);
+        for (size_t i = 0; i < N; i++) ZVAL_COPY(ZEND_CALL_ARG(ex, i + 1), args[i]);
         ex->symbol_table = nullptr;
         ex->run_time_cache = nullptr;
         ex->extra_named_params = nullptr;
         ex->prev_execute_data = EG(current_execute_data);
         EG(current_execute_data) = ex;
     }
-    ~MethodFrame() { EG(current_execute_data) = frame()->prev_execute_data; }
+    ~MethodFrame() {
+        zend_execute_data* ex = frame();
+        EG(current_execute_data) = ex->prev_execute_data;
+        for (size_t i = 0; i < N; i++) zval_ptr_dtor(ZEND_CALL_ARG(ex, i + 1));
+    }
     MethodFrame(const MethodFrame&) = delete;
     MethodFrame& operator=(const MethodFrame&) = delete;
 
