@@ -93,48 +93,39 @@ inline bool keeps_all(const zval* object, std::initializer_list<const OwnMethod*
 // call by name made in the body (methods, static methods, callables) sees
 // the visibility the method's own PHP code would see (the protected steps of
 // its class's family, not those of whichever class's method took the
-// shortcut), and traces show the method with its arguments as a call by
-// name would.  The frame holds a reference to each argument (the body may
-// drop the caller's, and a trace taken later reads them).  A frame lives on
-// the C stack of the code that made it and ends with it; it is the innermost
-// frame until then (calls made inside it return to it).
-template <size_t N>
+// shortcut), and warnings and traces name the method as a call by name
+// would.  The frame holds no arguments (a trace shows the method without
+// them): that keeps it to a few stores, and no value the body may release
+// is left in it.  A frame lives on the C stack of the code that made it and
+// ends with it; it is the innermost frame until then (calls made inside it
+// return to it).
 class MethodFrame {
   public:
-    MethodFrame(zend_function* fn, const zval* object, const zval* const* args) {
-        zend_execute_data* ex = frame();
-        ex->opline = nullptr;
-        ex->call = nullptr;
-        ex->return_value = nullptr;
-        ex->func = fn;
+    MethodFrame(zend_function* fn, const zval* object) {
+        frame_.opline = nullptr;
+        frame_.call = nullptr;
+        frame_.return_value = nullptr;
+        frame_.func = fn;
         if (fn->common.fn_flags & ZEND_ACC_STATIC) {
-            Z_CE(ex->This) = Z_OBJCE_P(object);
-            Z_TYPE_INFO(ex->This) = ZEND_CALL_NESTED_FUNCTION;
+            Z_CE(frame_.This) = Z_OBJCE_P(object);
+            Z_TYPE_INFO(frame_.This) = ZEND_CALL_NESTED_FUNCTION;
         } else {
-            Z_OBJ(ex->This) = Z_OBJ_P(object);
-            Z_TYPE_INFO(ex->This) = ZEND_CALL_NESTED_FUNCTION | ZEND_CALL_HAS_THIS;
+            Z_OBJ(frame_.This) = Z_OBJ_P(object);
+            Z_TYPE_INFO(frame_.This) = ZEND_CALL_NESTED_FUNCTION | ZEND_CALL_HAS_THIS;
         }
-        ZEND_CALL_NUM_ARGS(ex) = static_cast<uint32_t>(N);
-        for (size_t i = 0; i < N; i++) ZVAL_COPY(ZEND_CALL_ARG(ex, i + 1), args[i]);
-        ex->symbol_table = nullptr;
-        ex->run_time_cache = nullptr;
-        ex->extra_named_params = nullptr;
-        ex->prev_execute_data = EG(current_execute_data);
-        EG(current_execute_data) = ex;
+        ZEND_CALL_NUM_ARGS(&frame_) = 0;
+        frame_.symbol_table = nullptr;
+        frame_.run_time_cache = nullptr;
+        frame_.extra_named_params = nullptr;
+        frame_.prev_execute_data = EG(current_execute_data);
+        EG(current_execute_data) = &frame_;
     }
-    ~MethodFrame() {
-        zend_execute_data* ex = frame();
-        EG(current_execute_data) = ex->prev_execute_data;
-        for (size_t i = 0; i < N; i++) zval_ptr_dtor(ZEND_CALL_ARG(ex, i + 1));
-    }
+    ~MethodFrame() { EG(current_execute_data) = frame_.prev_execute_data; }
     MethodFrame(const MethodFrame&) = delete;
     MethodFrame& operator=(const MethodFrame&) = delete;
 
   private:
-    zend_execute_data* frame() { return reinterpret_cast<zend_execute_data*>(slots_); }
-    // The frame's header, then its arguments, laid out as the engine's
-    // ZEND_CALL_ARG reads them.
-    zval slots_[ZEND_CALL_FRAME_SLOT + (N ? N : 1)];
+    zend_execute_data frame_;
 };
 
 // $object->method(args...): `body` when the object's class keeps the
@@ -145,8 +136,7 @@ class MethodFrame {
 template <class Body, class... A>
 Value call_own(const zval* object, const OwnMethod& method, Body&& body, const A&... args) {
     if (method.kept_by(object)) {
-        const zval* argv[sizeof...(A) + 1] = {as_zval(args)...};
-        MethodFrame<sizeof...(A)> frame(method.fn, object, argv);
+        MethodFrame frame(method.fn, object);
         if constexpr (std::is_void_v<decltype(body())>) {
             body();
             return Value();
