@@ -288,7 +288,15 @@ bool scalar_or_null(const zval* z) {
 // One step of a chain: doSanitize(value, name) on the object.  The
 // method's own body is run directly only for arguments its ?string
 // parameters take without errors of their own.
-qon::Value step(zval* self, const qon::Value& value, const zval* name) {
+qon::Value step(zval* self, const qon::Value& value_in, const zval* name) {
+    // doSanitize declares two strings: null goes to it as "", so an override
+    // declared the same way takes it (the engine converts the rest).
+    qon::Value value = value_in.is_null() ? qon::Value("") : value_in;
+    zval empty;
+    if (Z_TYPE_P(name) == IS_NULL) {
+        ZVAL_EMPTY_STRING(&empty);
+        name = &empty;
+    }
     if (!scalar_or_null(value.z()) || !scalar_or_null(name)) return qon::call(self, "doSanitize", value, name);
     return qon::call_own(self, own_do_sanitize, [&] {
         qon::Value text = value.is_string() ? value : value.to_string();

@@ -31,7 +31,7 @@ array(2) {
     [0]=>
     string(4) "name"
     [1]=>
-    NULL
+    string(0) ""
     [2]=>
     int(-86400)
   }
@@ -40,7 +40,7 @@ array(2) {
     [0]=>
     string(4) "list"
     [1]=>
-    NULL
+    string(0) ""
     [2]=>
     int(-86400)
   }
@@ -55,7 +55,7 @@ array(1) {
     [0]=>
     string(4) "name"
     [1]=>
-    NULL
+    string(0) ""
     [2]=>
     int(-86400)
   }

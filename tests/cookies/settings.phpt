@@ -85,12 +85,12 @@ string(1) "d"
 string(1) "d"
 string(6) "result"
 string(6) "result"
-["a","v",0,"\/",null,false,false]
-["b","v",1700000000,"\/",null,false,false]
-["c","v",1800000000,"\/",null,false,false]
-["d","v",-5,"\/",null,false,false]
+["a","v",0,"\/","",false,false]
+["b","v",1700000000,"\/","",false,false]
+["c","v",1800000000,"\/","",false,false]
+["d","v",-5,"\/","",false,false]
 ["e","v",1700000000,"\/app","example.test",true,true]
-["never-sent",null,-86400,"\/app","example.test",true,true]
+["never-sent","",-86400,"\/app","example.test",true,true]
 string(9) "SIG:x~val"
 string(3) "val"
 string(5) "moved"

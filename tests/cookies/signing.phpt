@@ -87,13 +87,13 @@ string(12) "secret value"
 string(0) ""
 string(1) "0"
 string(12) "tilde~inside"
-signature         'DEFAULT' has=false sent=[["e0",null,-86400,"\/",null,false,false]]
-value             'DEFAULT' has=false sent=[["e3",null,-86400,"\/",null,false,false]]
-name              'DEFAULT' has=false sent=[["moved",null,-86400,"\/",null,false,false]]
-salt              'DEFAULT' has=false sent=[["k",null,-86400,"\/",null,false,false]]
-user agent        'DEFAULT' has=false sent=[["k",null,-86400,"\/",null,false,false]]
+signature         'DEFAULT' has=false sent=[["e0","",-86400,"\/","",false,false]]
+value             'DEFAULT' has=false sent=[["e3","",-86400,"\/","",false,false]]
+name              'DEFAULT' has=false sent=[["moved","",-86400,"\/","",false,false]]
+salt              'DEFAULT' has=false sent=[["k","",-86400,"\/","",false,false]]
+user agent        'DEFAULT' has=false sent=[["k","",-86400,"\/","",false,false]]
 no tilde          'DEFAULT' has=true sent=[]
 absent            'DEFAULT' has=false sent=[]
-array cookie      'DEFAULT' has=false sent=[["arr",null,-86400,"\/",null,false,false]]
+array cookie      'DEFAULT' has=false sent=[["arr","",-86400,"\/","",false,false]]
 Qon\Exception: Invalid data passed to encrypter.
 bool(true)
