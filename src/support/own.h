@@ -120,7 +120,17 @@ class MethodFrame {
         frame_.prev_execute_data = EG(current_execute_data);
         EG(current_execute_data) = &frame_;
     }
-    ~MethodFrame() { EG(current_execute_data) = frame_.prev_execute_data; }
+    // An exception the body leaves pending is handed to the PHP code that
+    // was running, as the engine's own calls do: an object handler called
+    // straight from an opcode (a dimension write, a property read) returns
+    // to code that looks for it in its frame, not in EG(exception).
+    ~MethodFrame() {
+        zend_execute_data* prev = frame_.prev_execute_data;
+        EG(current_execute_data) = prev;
+        if (UNEXPECTED(EG(exception)) && prev && prev->func && ZEND_USER_CODE(prev->func->common.type)) {
+            zend_rethrow_exception(prev);
+        }
+    }
     MethodFrame(const MethodFrame&) = delete;
     MethodFrame& operator=(const MethodFrame&) = delete;
 
