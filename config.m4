@@ -25,7 +25,19 @@ if test "$PHP_QON" != "no"; then
   PHP_NEW_EXTENSION(qon, $qon_sources, $ext_shared, , [-DZEND_ENABLE_STATIC_TSRMLS_CACHE=1 $qon_cxxflags], cxx)
   PHP_ADD_INCLUDE([$ext_srcdir/src])
   PHP_ADD_LIBRARY(stdc++, 1, QON_SHARED_LIBADD)
+  dnl The module exports get_module only (src/qon.map), where the linker
+  dnl takes a version script.
+  qon_ldflags_save=$LDFLAGS
+  LDFLAGS="$LDFLAGS -Wl,--version-script=$ext_srcdir/src/qon.map"
+  AC_MSG_CHECKING([whether the linker takes a version script])
+  AC_LINK_IFELSE([AC_LANG_PROGRAM([[int get_module(void) { return 0; }]], [[return get_module();]])],
+    [AC_MSG_RESULT([yes])
+     QON_SHARED_LIBADD="$QON_SHARED_LIBADD -Wl,--version-script=$ext_srcdir/src/qon.map"
+     QON_SHARED_DEPENDENCIES="$ext_srcdir/src/qon.map"],
+    [AC_MSG_RESULT([no])])
+  LDFLAGS=$qon_ldflags_save
   PHP_SUBST(QON_SHARED_LIBADD)
+  PHP_SUBST(QON_SHARED_DEPENDENCIES)
 
   for dir in `cd "$ext_srcdir" && find src -type d`; do
     PHP_ADD_BUILD_DIR([$ext_builddir/$dir], 1)

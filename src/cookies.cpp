@@ -28,6 +28,9 @@ std::string text_of(const qon::Value& v) {
 
 // Writes a cookie through the object's own setcookie, with the attributes
 // that the properties hold at the time of the call.
+// setcookie declares its value, path and domain strings: null (the removed
+// cookie's value, an attribute never set) goes to it as "", so an override
+// declared the same way takes it.
 qon::Value write_cookie(zval* self, zend_string* key, const qon::Value& value, zend_long expire) {
     qon::Value path = qon::prop(self, qon::names::path);
     qon::Value domain = qon::prop(self, qon::names::domain);

@@ -400,7 +400,7 @@ qon::Value resolve_definition(zval* self, const qon::Value& service, zend_string
         result = qon::call(self, "build", cls, args);
     }
     if (result.is_object()) return result;
-    qon::fail("Service '%s' cannot be resolved", result);
+    qon::fail_formatted("Service '%s' cannot be resolved", result);
 }
 
 // The class a reflection class made for build(service) reflects.

@@ -278,7 +278,7 @@ qon::Value do_sanitize(zval* self, zend_string* text, std::string_view name) {
         case Builtin::none:
             break;
     }
-    qon::fail("Filter '%s' is not supported", qon::Value(name));
+    qon::fail_formatted("Filter '%s' is not supported", qon::Value(name));
 }
 
 bool scalar_or_null(const zval* z) {
@@ -288,10 +288,16 @@ bool scalar_or_null(const zval* z) {
 // One step of a chain: doSanitize(value, name) on the object.  The
 // method's own body is run directly only for arguments its ?string
 // parameters take without errors of their own.
-qon::Value step(zval* self, const qon::Value& value, const zval* name) {
+qon::Value step(zval* self, const qon::Value& value_in, const zval* name) {
+    // doSanitize declares two strings: null goes to it as "", so an override
+    // declared the same way takes it (the engine converts the rest).
+    qon::Value value = qon::string_arg(value_in);
+    zval empty;
+    if (Z_TYPE_P(name) == IS_NULL) {
+        ZVAL_EMPTY_STRING(&empty);
+        name = &empty;
+    }
     if (!scalar_or_null(value.z()) || !scalar_or_null(name)) return qon::call(self, "doSanitize", value, name);
-    // Both arrive as strings, null as "": an override declared with string
-    // parameters takes them as its parent does.
     qon::Value text = value.is_string() ? value : value.to_string();
     qon::Value filter = Z_TYPE_P(name) == IS_STRING ? qon::Value(name) : qon::Value(name).to_string();
     return qon::call_own(self, own_do_sanitize, [&] { return do_sanitize(self, text.str(), filter.sv()); }, text,

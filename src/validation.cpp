@@ -244,7 +244,7 @@ void resolve_body(zval* self, zend_string* alias, zend_string* field, const Valu
     } else {
         ce = builtin_class(alias);
     }
-    if (!ce) qon::fail("Validator %s not found", Value(alias));
+    if (!ce) qon::fail_formatted("Validator %s not found", Value(alias));
     Value validator;
     if (object_init_ex(validator.z(), ce) != SUCCESS) qon::check();
     qon::check();

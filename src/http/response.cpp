@@ -1080,9 +1080,10 @@ QON_METHOD(Qon_Http_Response, xmlEncode) {
         Z_PARAM_STR_OR_NULL(root)
         Z_PARAM_ZVAL(node)
     ZEND_PARSE_PARAMETERS_END();
-    // Nested calls pass null as the root: the element given makes it moot.
+    // The nested calls name no root (the element given makes it irrelevant):
+    // "" for the declared string, which an override declared so takes.
     zval no_root{};
-    ZVAL_NULL(&no_root);
+    ZVAL_EMPTY_STRING(&no_root);
     if (!node || Z_TYPE_P(node) == IS_NULL) {
         zend_class_entry* dom = qon::find_class_lc("domdocument");
         if (!dom) {

@@ -83,7 +83,7 @@ std::string_view extension(std::string_view file) {
 Value resolve_engine(zval* self, const Value& key, const Value& entry) {
     if (entry.is_object() && entry.obj()->ce == zend_ce_closure) return qon::call_callable(entry.z(), self);
     if (entry.is_object()) return entry;
-    if (!entry.is_string()) qon::fail("Invalid template engine registration for '%s' extension", key);
+    if (!entry.is_string()) qon::fail_formatted("Invalid template engine registration for '%s' extension", key);
     zend_class_entry* ce = zend_lookup_class(entry.str());
     qon::check();
     if (!ce) qon::raise(zend_ce_error, "Class \"%s\" not found", ZSTR_VAL(entry.str()));
@@ -293,7 +293,7 @@ Value render(zval* self, const zval* file_arg, const Value& data) {
         if (qon::prop(obj, names::silent).truthy()) return Value();
         // No path was tried (an extension without an engine, no views
         // directory): the message names the view file itself.
-        qon::fail("The requested view %s could not be found", candidate.is_null() ? file : candidate);
+        qon::fail_formatted("The requested view %s could not be found", candidate.is_null() ? file : candidate);
     }
 
     merge(self, data);

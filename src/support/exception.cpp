@@ -58,6 +58,14 @@ void throw_message(std::initializer_list<Value> parts, zend_long code) {
     throw_exception(message, code);
 }
 
+Value format_text(std::initializer_list<Value> parts) {
+    Value message = Value::array(static_cast<uint32_t>(parts.size()));
+    for (const Value& part : parts) append(message.arr_for_write(), part);
+    Value text = format_message(message.z());
+    check();
+    return text;
+}
+
 Value make_error_exception(const Value& message, zend_long code, const Value& file, zend_long line) {
     Value object;
     if (object_init_ex(object.z(), zend_ce_error_exception) == FAILURE) throw Thrown{};

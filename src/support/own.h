@@ -88,12 +88,65 @@ inline bool keeps_all(const zval* object, std::initializer_list<const OwnMethod*
     return true;
 }
 
+// The engine's frame of a method whose body runs without a call: while the
+// frame lives, the engine sees that method running on the object, so every
+// call by name made in the body (methods, static methods, callables) sees
+// the visibility the method's own PHP code would see (the protected steps of
+// its class's family, not those of whichever class's method took the
+// shortcut), and warnings and traces name the method as a call by name
+// would.  The frame holds no arguments (a trace shows the method without
+// them): that keeps it to a few stores, and no value the body may release
+// is left in it.  A frame lives on the C stack of the code that made it and
+// ends with it; it is the innermost frame until then (calls made inside it
+// return to it).
+class MethodFrame {
+  public:
+    MethodFrame(zend_function* fn, const zval* object) {
+        frame_.opline = nullptr;
+        frame_.call = nullptr;
+        frame_.return_value = nullptr;
+        frame_.func = fn;
+        if (fn->common.fn_flags & ZEND_ACC_STATIC) {
+            Z_CE(frame_.This) = Z_OBJCE_P(object);
+            Z_TYPE_INFO(frame_.This) = ZEND_CALL_NESTED_FUNCTION;
+        } else {
+            Z_OBJ(frame_.This) = Z_OBJ_P(object);
+            Z_TYPE_INFO(frame_.This) = ZEND_CALL_NESTED_FUNCTION | ZEND_CALL_HAS_THIS;
+        }
+        ZEND_CALL_NUM_ARGS(&frame_) = 0;
+        frame_.symbol_table = nullptr;
+        frame_.run_time_cache = nullptr;
+        frame_.extra_named_params = nullptr;
+        frame_.prev_execute_data = EG(current_execute_data);
+        EG(current_execute_data) = &frame_;
+    }
+    // An exception the body leaves pending is handed to the PHP code that
+    // was running, as the engine's own calls do: an object handler called
+    // straight from an opcode (a dimension write, a property read) returns
+    // to code that looks for it in its frame, not in EG(exception).
+    ~MethodFrame() {
+        zend_execute_data* prev = frame_.prev_execute_data;
+        EG(current_execute_data) = prev;
+        if (UNEXPECTED(EG(exception)) && prev && prev->func && ZEND_USER_CODE(prev->func->common.type)) {
+            zend_rethrow_exception(prev);
+        }
+    }
+    MethodFrame(const MethodFrame&) = delete;
+    MethodFrame& operator=(const MethodFrame&) = delete;
+
+  private:
+    zend_execute_data frame_;
+};
+
 // $object->method(args...): `body` when the object's class keeps the
 // framework's own method, a call by name otherwise.  `body` returns a Value
 // (or nothing, read as null) and may stop with qon::Thrown like the method.
+// The body runs inside the method's frame (MethodFrame), as the method
+// would: calls by name it makes see the method's class as their scope.
 template <class Body, class... A>
 Value call_own(const zval* object, const OwnMethod& method, Body&& body, const A&... args) {
     if (method.kept_by(object)) {
+        MethodFrame frame(method.fn, object);
         if constexpr (std::is_void_v<decltype(body())>) {
             body();
             return Value();

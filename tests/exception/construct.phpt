@@ -138,5 +138,5 @@ array(3) {
   }
 }
 -- container errors are translated too
-Qon\Exception: T[Service '%s' cannot be resolved](0)
+Qon\Exception: T[Service 'NoSuchClass' cannot be resolved]
 Qon\Exception: T[Call to undefined method or service 'Foo']

@@ -29,7 +29,7 @@ Qon\Exception: Filter 'nosuchfilter' is not supported
 RuntimeException: Trying to call method has on a non-object
 translate('Config file \'%s\' doesn\'t exist', ["\/nonexistent\/app.php"])
 Qon\Exception: [Config file '/nonexistent/app.php' doesn't exist]
-translate('Filter \'%s\' is not supported', ["nosuchfilter"])
+translate('Filter \'nosuchfilter\' is not supported', null)
 Qon\Exception: [Filter 'nosuchfilter' is not supported]
 translate('The configuration is not valid JSON: %s', ["Syntax error"])
 Qon\Exception: [The configuration is not valid JSON: Syntax error]

@@ -208,7 +208,7 @@ QON_METHOD(Qon_Cli_Websocket_Client, connect) {
     std::string expected =
         qon::ws::accept_value(key.to_string().sv(), qon::ws::magic(qon::ce::Cli_Websocket_Client));
     if (accept != expected) {
-        qon::fail("Bad key `%s` `%s`", qon::Value(std::string_view(accept)), qon::Value(std::string_view(expected)));
+        qon::fail_formatted("Bad key `%s` `%s`", qon::Value(std::string_view(accept)), qon::Value(std::string_view(expected)));
     }
     qon::return_this(self, return_value);
 }

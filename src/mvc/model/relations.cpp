@@ -65,9 +65,9 @@ QON_METHOD(Qon_Mvc_Model, getRelated) {
     zval* self = ZEND_THIS;
     Value relations = qon::prop(self, qon::names::relations);
     zval* found = relations.is_array() ? zend_symtable_find(relations.arr(), alias) : nullptr;
-    if (!found) qon::fail("Alias '%s' not found", Value(alias));
+    if (!found) qon::fail_formatted("Alias '%s' not found", Value(alias));
     Value record(found);
-    if (!record.is_array()) qon::fail("Alias '%s' not found", Value(alias));
+    if (!record.is_array()) qon::fail_formatted("Alias '%s' not found", Value(alias));
     Value field = qon::must_get(record.arr(), "field");
     Value reference_model = qon::must_get(record.arr(), "referenceModel");
     Value referenced_field(qon::find(record.arr(), "referencedField"));
@@ -110,7 +110,7 @@ QON_METHOD(Qon_Mvc_Model, __call) {
         Z_PARAM_ZVAL(arguments)
     ZEND_PARSE_PARAMETERS_END();
     std::string_view name = qon::sv(method);
-    if (name.size() < 3 || name.substr(0, 3) != "get") qon::fail("The method '%s' doesn't exist", Value(method));
+    if (name.size() < 3 || name.substr(0, 3) != "get") qon::fail_formatted("The method '%s' doesn't exist", Value(method));
     std::string alias(name.substr(3));
     if (!alias.empty() && alias[0] >= 'a' && alias[0] <= 'z') alias[0] = static_cast<char>(alias[0] - 'a' + 'A');
     Value args(arguments);

@@ -44,7 +44,7 @@ route 5 []
 response 404
 -- a broken route warns and is passed over
 
-Warning: Qon\Mvc\Router::handle(): Compilation failed: missing closing parenthesis at offset %d in %s on line %d
+Warning: Qon\Mvc\Route::matches(): Compilation failed: missing closing parenthesis at offset %d in %s on line %d
 route 5 {"id":"1"}
 -- a PCRE failure is an error, also in silent mode
 Unable to match the URI against the route /{slug}: Backtrack limit exhausted

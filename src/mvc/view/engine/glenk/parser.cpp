@@ -407,7 +407,7 @@ void parse_into(zval* self, std::string_view tag, std::string& out) {
         line++;
         i = f + eol.size();
     }
-    fail(format, Value(line));
+    fail_formatted(format, Value(line));
 }
 
 }  // namespace

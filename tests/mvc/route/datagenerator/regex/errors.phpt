@@ -52,7 +52,7 @@ placeholder twice: Qon\Exception Cannot use the same placeholder 'a' twice (0)
 invalid expression: added
 variable after static: added
 
-Warning: Qon\Mvc\Route\DataGenerator\Regex::addRoute(): Compilation failed: missing closing parenthesis at offset 11 in %s on line %d
+Warning: Qon\Mvc\FastRoute::matches(): Compilation failed: missing closing parenthesis at offset 11 in %s on line %d
 shadow check meets it: Qon\Exception Static route '/bad/x' is shadowed by previously defined variable route '/(.+)' for method 'GET' (0)
 {"GET":{"\/a":null,"\/u\/x":"s"},"POST":{"\/a":"x"},"PUT":{"\/u\/12":"s"}}
 -- capturing groups

@@ -84,7 +84,7 @@ try { $f->dispatch("GET", "/" . str_repeat("a", 30)); } catch (Qon\Exception $e)
 [[1,"mine",{"u":"\/x"}],[2,["PUT"]],[0]]
 -- malformed chunks
   warning: preg_match(): Argument #1 ($pattern) must be of type string, int given
-  warning: Qon\Mvc\Route\Dispatcher\Regex::dispatch(): Compilation failed: missing closing parenthesis at offset 1
+  warning: Qon\Mvc\Route\Dispatcher\GroupCount::dispatchVariableRoute(): Compilation failed: missing closing parenthesis at offset 1
   warning: Undefined index: regex
   warning: preg_match(): Argument #1 ($pattern) must be of type string, null given
 [1,"h",[]]
