@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 5953397368ead3b27c7aba2d00af2f830b513266 */
+ * Stub hash: b293abde9161d111450625799574588078f252f7 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Assets_setCollections, 0, 0, 1)
 	ZEND_ARG_INFO(0, collections)

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 8a69e04d1c1191caa1728cd458c5e8724e1e4a00 */
+ * Stub hash: f25ab8eb31d48278cbc11547a2dd85dfdb868730 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Db_getDriver, 0, 0, 0)
 ZEND_END_ARG_INFO()

@@ -7,6 +7,11 @@
 
 namespace Qon;
 
+/**
+ * Flash messages: kept in the session by type until they are shown once,
+ * rendered as alert boxes or plain lines. They are HTML: escape user input
+ * put into them.
+ */
 class Flash
 {
     /** @var mixed */
@@ -17,39 +22,118 @@ class Flash
     protected $options = null;
 
     /**
-     * @param mixed $options
-     * @return mixed
+     * Sets the options.
+     *
+     * @param mixed $options the options ("html", "session_key", class
+     *   names and the close button)
+     * @return mixed the object itself
      */
     public function setOptions($options) {}
-    public function __construct(array $options = []) {}
+
     /**
-     * @param mixed $defaultValue
-     * @return mixed
+     * Makes the flash messages of the default container.
+     *
+     * @param array $options options replacing the defaults
+     */
+    public function __construct(array $options = []) {}
+
+    /**
+     * One option.
+     *
+     * @param string $key the option name
+     * @param mixed $defaultValue what an absent option gives
+     * @return mixed the option, or defaultValue
      */
     public function getOption(string $key, $defaultValue = null) {}
-    /** @return mixed */
-    public function getMessages(bool $remove = true) {}
+
     /**
-     * @param mixed $messages
-     * @return mixed
+     * Every message kept, rendered by type.
+     *
+     * @param bool $remove whether the messages are removed from the
+     *   session afterwards
+     * @return mixed the HTML
+     */
+    public function getMessages(bool $remove = true) {}
+
+    /**
+     * Renders messages of one type.
+     *
+     * @param string $type the type, such as "success"
+     * @param mixed $messages one message or a list
+     * @return mixed the HTML
      */
     public function getMessage(string $type, $messages) {}
-    /** @return mixed */
+
+    /**
+     * Keeps a message of a type for the next page.
+     *
+     * @param string $type the type
+     * @param string $message the message (HTML)
+     * @return mixed the object itself
+     */
     public function message(string $type, string $message) {}
-    /** @return mixed */
+
+    /**
+     * Keeps a message of the type "success".
+     *
+     * @param string $message the message
+     * @return mixed the object itself
+     */
     public function success(string $message) {}
-    /** @return mixed */
+
+    /**
+     * Keeps a message of the type "success".
+     *
+     * @param string $message the message
+     * @return mixed the object itself
+     */
     public function ok(string $message) {}
-    /** @return mixed */
+
+    /**
+     * Keeps a message of the type "info".
+     *
+     * @param string $message the message
+     * @return mixed the object itself
+     */
     public function info(string $message) {}
-    /** @return mixed */
+
+    /**
+     * Keeps a message of the type "info".
+     *
+     * @param string $message the message
+     * @return mixed the object itself
+     */
     public function notice(string $message) {}
-    /** @return mixed */
+
+    /**
+     * Keeps a message of the type "warning".
+     *
+     * @param string $message the message
+     * @return mixed the object itself
+     */
     public function warning(string $message) {}
-    /** @return mixed */
+
+    /**
+     * Keeps a message of the type "warning".
+     *
+     * @param string $message the message
+     * @return mixed the object itself
+     */
     public function alert(string $message) {}
-    /** @return mixed */
+
+    /**
+     * Keeps a message of the type "danger".
+     *
+     * @param string $message the message
+     * @return mixed the object itself
+     */
     public function danger(string $message) {}
-    /** @return mixed */
+
+    /**
+     * Keeps a message of the type "danger".
+     *
+     * @param string $message the message
+     * @return mixed the object itself
+     */
     public function error(string $message) {}
 }

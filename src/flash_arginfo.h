@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 933c1606d079ca635f219a44cbddcb0a249a51d1 */
+ * Stub hash: 0c629a2515767592be625914698fc3e916f3613b */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Flash_setOptions, 0, 0, 1)
 	ZEND_ARG_INFO(0, options)

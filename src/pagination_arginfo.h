@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 42fc4c1d3b9f32798ffb3ddba4daae6925a09ab9 */
+ * Stub hash: 74324ce9d7bbed57d47f1ba61b0f9c90db7df660 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Pagination_getDi, 0, 0, 0)
 ZEND_END_ARG_INFO()

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: ee957995f7f9611e5fbcaa0d9818810e17429528 */
+ * Stub hash: 3e994acde035cef1ee114d492786c9e558acafb2 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Tag_getDi, 0, 0, 0)
 ZEND_END_ARG_INFO()

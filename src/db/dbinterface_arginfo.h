@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 3e0dfeeab79b4d86871ab5e99051f99fa53fc199 */
+ * Stub hash: fc6882427b4bdb4ae60caf3a7afe795a4ae4da1d */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Db_DbInterface_findOne, 0, 0, 1)
 	ZEND_ARG_TYPE_INFO(0, from, IS_STRING, 0)

@@ -7,6 +7,9 @@
 
 namespace Qon\Filter;
 
+/**
+ * The CSS minifier: removes comments and the white space that has no meaning.
+ */
 class Css
 {
     /** @var int */
@@ -22,6 +25,11 @@ class Css
     /** @var int */
     const COMMENT = 6;
 
-    /** @return mixed */
+    /**
+     * Minifies a style sheet.
+     *
+     * @param string $css the style sheet
+     * @return mixed the minified text
+     */
     public function sanitize(string $css) {}
 }

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 37c248665ab99349b819e4b629511b2767514126 */
+ * Stub hash: 448b2ef3486cde564164ba7510491c5147df4315 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Filter_Css_sanitize, 0, 0, 1)
 	ZEND_ARG_TYPE_INFO(0, css, IS_STRING, 0)

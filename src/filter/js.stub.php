@@ -7,6 +7,10 @@
 
 namespace Qon\Filter;
 
+/**
+ * The JavaScript minifier: removes comments and the white space that has no
+ * meaning; each protected step may be replaced by a subclass.
+ */
 class Js
 {
     /** @var int */
@@ -35,30 +39,64 @@ class Js
     /** @var mixed */
     protected $output = "";
 
-    /** @return mixed */
+    /**
+     * The output of the last pass.
+     *
+     * @return mixed the output of the last pass as stored
+     */
     public function getOutput() {}
 
-    /** @return mixed */
+    /**
+     * Minifies a script.
+     *
+     * @param string $js the script
+     * @return mixed the minified text
+     * @throws \Qon\Exception for an unterminated string, regular
+     *   expression or comment
+     */
     public function sanitize(string $js) {}
 
-    /** @return void */
+    /**
+     * One step of the pass: output a character, copy a literal or skip.
+     *
+     * @param int $command the step (1, 2 or 3)
+     * @return mixed nothing
+     */
     protected function action(int $command) {}
 
-    /** @return mixed */
+    /**
+     * The next character of the input.
+     *
+     * @return mixed the character, or null at the end
+     */
     protected function get() {}
 
     /**
-     * @param mixed $c
-     * @return bool
+     * Whether a character can be part of a name.
+     *
+     * @param mixed $c the character, or null
+     * @return mixed
      */
     protected function isAlphaNum($c) {}
 
-    /** @return mixed */
+    /**
+     * Runs the pass over the whole input.
+     *
+     * @return mixed the output
+     */
     protected function min() {}
 
-    /** @return mixed */
+    /**
+     * The next character, comments removed.
+     *
+     * @return mixed the character, or null
+     */
     protected function next() {}
 
-    /** @return mixed */
+    /**
+     * The character after the last one read, without reading it.
+     *
+     * @return mixed the character, or null
+     */
     protected function peek() {}
 }

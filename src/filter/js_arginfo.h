@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: a5448c2c666ca24359de1e0f42b8cfa032cc619a */
+ * Stub hash: e1c9d0ae6a6c8bb1056546f4aa0d760f7b7b1987 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Filter_Js_getOutput, 0, 0, 0)
 ZEND_END_ARG_INFO()

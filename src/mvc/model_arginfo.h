@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 8418a5caed95b370cf31bf699b325eaeec8103b8 */
+ * Stub hash: 6ac7ba8bac3faa0fb42047df15b16aa80838aed5 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_Model_getDi, 0, 0, 0)
 ZEND_END_ARG_INFO()

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: d2ababb54b7ebccf7c531e40aae396391e6e8a20 */
+ * Stub hash: 1499fe9e4cb6fca122566b8a8284edb9cae6e4a9 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_View_setEngines, 0, 0, 1)
 	ZEND_ARG_INFO(0, engines)

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 67d2123e131a4e6e8e2dd19b8a1ea48c9e53fa57 */
+ * Stub hash: 37e67e3254f780edc873f4579aac7dcbeae6c1ee */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Db_Driver_Mongodb_getId, 0, 0, 0)
 ZEND_END_ARG_INFO()

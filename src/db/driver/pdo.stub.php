@@ -7,6 +7,10 @@
 
 namespace Qon\Db\Driver;
 
+/**
+ * The SQL driver, through PDO: statements built from the filter language with
+ * bound values.
+ */
 class Pdo implements \Qon\Db\DbInterface
 {
     /** @var mixed */
@@ -22,67 +26,173 @@ class Pdo implements \Qon\Db\DbInterface
     /** @var mixed */
     protected $identifier = "\"%s\"";
 
-    /** @return mixed */
-    public function getId() {}
-    /** @return mixed */
-    public function getType() {}
-    /** @return mixed */
-    public function getClient() {}
-    /** @return mixed */
-    public function getDriverName() {}
-    public function __construct(string $dsn, ?string $user = null, ?string $password = null, array $options = []) {}
     /**
-     * @param mixed $id
-     * @return mixed
+     * The identifier field name.
+     *
+     * @return mixed the identifier field name as stored
+     */
+    public function getId() {}
+
+    /**
+     * The driver type.
+     *
+     * @return mixed the driver type as stored
+     */
+    public function getType() {}
+
+    /**
+     * The client object.
+     *
+     * @return mixed the client object as stored
+     */
+    public function getClient() {}
+
+    /**
+     * The PDO driver name, such as "sqlite" or "mysql".
+     *
+     * @return mixed the PDO driver name, such as "sqlite" or "mysql" as
+     *   stored
+     */
+    public function getDriverName() {}
+
+    /**
+     * Connects through PDO.
+     *
+     * @param string $dsn the PDO DSN
+     * @param string|null $user the user
+     * @param string|null $password the password
+     * @param array $options PDO options
+     * @throws \PDOException when it cannot connect
+     */
+    public function __construct(string $dsn, ?string $user = null, ?string $password = null, array $options = []) {}
+
+    /**
+     * An identifier value as the database stores it.
+     *
+     * @param mixed $id the value
+     * @return mixed the value
      */
     public function getIdValue($id) {}
+
     /**
-     * @param mixed $value
-     * @param mixed $model
-     * @return mixed
+     * A date as the database stores it, or as a model holds it.
+     *
+     * @param mixed $value the date (null for now)
+     * @param mixed $model whether the model's form is wanted
+     * @return mixed the date
      */
     public function getDateTime($value = null, $model = false) {}
+
     /**
-     * @param mixed $filters
-     * @return mixed
+     * The first matching row.
+     *
+     * @param string $from the table or collection (null as "")
+     * @param mixed $filters the filter: field => value (or operator =>
+     *   value), an identifier, or a filter text
+     * @param array $options the query options ("order", "limit", "skip",
+     *   "group", ...)
+     * @param array $fields the fields to read
+     * @return mixed a Qon\Arr holding the row, or false
      */
     public function findOne(string $from, $filters = [], array $options = [], array $fields = []) {}
+
     /**
-     * @param mixed $filters
-     * @return mixed
+     * All matching rows.
+     *
+     * @param string $from the table or collection (null as "")
+     * @param mixed $filters the filter: field => value (or operator =>
+     *   value), an identifier, or a filter text
+     * @param array $options the query options
+     * @param array $fields the fields to read
+     * @return mixed a Qon\Arr holding the list of rows
      */
     public function find(string $from, $filters = [], array $options = [], array $fields = []) {}
-    /** @param mixed $filters */
-    public function count(string $from, $filters = []): int {}
+
     /**
-     * @param mixed $filters
-     * @return mixed
+     * The number of matching rows.
+     *
+     * @param string $from the table or collection (null as "")
+     * @param mixed $filters the filter: field => value (or operator =>
+     *   value), an identifier, or a filter text
+     * @return int the count
+     */
+    public function count(string $from, $filters = []): int {}
+
+    /**
+     * The condition and the values of a filter.
+     *
+     * @param mixed $filters the filter: field => value (or operator =>
+     *   value), an identifier, or a filter text
+     * @param array $values the values bound so far
+     * @param array $options the query options
+     * @return mixed [condition, values]
+     * @throws \Qon\Exception for a filter it cannot read
      */
     protected function where($filters = [], array $values = [], array $options = []) {}
+
     /**
-     * @param mixed $filters
-     * @return mixed
+     * Runs a query.
+     *
+     * @param string $from the table or collection (null as "")
+     * @param mixed $filters the filter: field => value (or operator =>
+     *   value), an identifier, or a filter text
+     * @param array $options the query options
+     * @param array $fields the fields to read
+     * @return mixed the executed statement
      */
     public function select(string $from, $filters = [], array $options = [], array $fields = []) {}
-    /** @return mixed */
-    public function insert(string $from, array $fields = []) {}
+
     /**
-     * @param mixed $filters
-     * @return mixed
+     * Writes one row.
+     *
+     * @param string $from the table or collection (null as "")
+     * @param array $fields field => value
+     * @return mixed true on success, false on failure (see getError())
+     */
+    public function insert(string $from, array $fields = []) {}
+
+    /**
+     * Sets fields on every matching row.
+     *
+     * @param string $from the table or collection (null as "")
+     * @param mixed $filters the filter: field => value (or operator =>
+     *   value), an identifier, or a filter text
+     * @param array $fields field => value
+     * @return mixed true on success, false on failure
      */
     public function update(string $from, $filters = [], array $fields = []) {}
+
     /**
-     * @param mixed $filters
-     * @return mixed
+     * Removes every matching row.
+     *
+     * @param string $from the table or collection (null as "")
+     * @param mixed $filters the filter: field => value (or operator =>
+     *   value), an identifier, or a filter text
+     * @return mixed true on success, false on failure
      */
     public function delete(string $from, $filters = []) {}
+
     /**
-     * @param mixed $obj
-     * @return mixed
+     * Runs a statement with bound values.
+     *
+     * @param string $sql the statement (null as "")
+     * @param array $values the values of its placeholders
+     * @param mixed $obj unused
+     * @return mixed the statement, or false on failure
      */
     public function query(string $sql, array $values = [], $obj = null) {}
-    /** @return mixed */
+
+    /**
+     * The identifier the last insert generated.
+     *
+     * @return mixed the identifier
+     */
     public function getLastInsertId() {}
-    /** @return mixed */
+
+    /**
+     * The error of the last failed statement.
+     *
+     * @return mixed the error information, or null
+     */
     public function getError() {}
 }

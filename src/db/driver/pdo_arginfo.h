@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 6a2ca2a7cf3cebf544e69b3c6a3c20c97c78b071 */
+ * Stub hash: dc0f485c6c127c8469fa235e36ffe1a88b411d0a */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Db_Driver_Pdo_getId, 0, 0, 0)
 ZEND_END_ARG_INFO()

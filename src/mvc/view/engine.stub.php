@@ -7,6 +7,10 @@
 
 namespace Qon\Mvc\View;
 
+/**
+ * Base class of the view engines; a template reads services as properties of
+ * the engine ($this->tag).
+ */
 abstract class Engine extends \Qon\Di\Access implements \Qon\Mvc\View\Engine\EngineInterface
 {
     /** @var mixed */
@@ -15,17 +19,53 @@ abstract class Engine extends \Qon\Di\Access implements \Qon\Mvc\View\Engine\Eng
     protected $options = null;
 
     /**
-     * @param mixed $options
-     * @return mixed
+     * Sets the options.
+     *
+     * @param mixed $options the options
+     * @return mixed the engine
      */
     public function setOptions($options) {}
+
+    /**
+     * Makes the engine of a view.
+     *
+     * @param \Qon\Mvc\View\ViewInterface $view the view
+     * @param \Qon\Di|null $di the container, or null for the default one
+     * @param array $options the engine's options
+     */
     public function __construct(\Qon\Mvc\View\ViewInterface $view, ?\Qon\Di $di = null, array $options = []) {}
-    /** @return mixed */
+
+    /**
+     * The content the view rendered before the layout.
+     *
+     * @return mixed the content
+     */
     public function getContent() {}
-    /** @return mixed */
+
+    /**
+     * Renders another view file through the view.
+     *
+     * @param string $path the file name
+     * @param array $data the variables
+     * @return mixed the rendered text
+     */
     public function load(string $path, array $data = []) {}
-    /** @return mixed */
+
+    /**
+     * Renders a partial through the view.
+     *
+     * @param string $path the file name
+     * @param array $data the variables
+     * @return mixed the rendered text
+     */
     public function partial(string $path, array $data = []) {}
-    /** @return mixed */
+
+    /**
+     * Renders a file.
+     *
+     * @param string $path the file's path
+     * @param array $data the variables the file sees
+     * @return mixed the rendered text
+     */
     abstract public function render(string $path, array $data = []);
 }

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 0556c3d13ba7ffa1d661625fbc97491280a15a72 */
+ * Stub hash: 5e9ddae92698252c5654fa75aa22a684c457e7fd */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_View_Engine_setOptions, 0, 0, 1)
 	ZEND_ARG_INFO(0, options)

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 579d7c8abac37b962e317f969ce2b1b952f11670 */
+ * Stub hash: ff98d9da0c2b481c6519fa1ab75f84c2a4195d66 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_View_ViewInterface_getEngines, 0, 0, 0)
 ZEND_END_ARG_INFO()

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 4ea7fa0605c2810613d800bc939547aea585d1d6 */
+ * Stub hash: 8a60954a5907182fe0bee7bdea15f3d9bc63e315 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_View_Engine_EngineInterface___construct, 0, 0, 1)
 	ZEND_ARG_OBJ_INFO(0, view, Qon\\Mvc\\View\\ViewInterface, 0)

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 44a1646589989d27ed5a35fb334506ac69c28064 */
+ * Stub hash: 3748f8ca5a9abd403e8bb1d0418cac11b8ee9691 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_View_Engine_Glenk_getCompiler, 0, 0, 0)
 ZEND_END_ARG_INFO()

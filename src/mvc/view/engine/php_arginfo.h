@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: e3ef158a0fb2ccc12e2f8e6a25a33231ad0ceab9 */
+ * Stub hash: a3cf3dd378ad5816bc5e26c4a6e01fd01ee36038 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_View_Engine_Php_render, 0, 0, 1)
 	ZEND_ARG_TYPE_INFO(0, path, IS_STRING, 0)

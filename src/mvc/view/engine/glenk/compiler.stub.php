@@ -7,6 +7,9 @@
 
 namespace Qon\Mvc\View\Engine\Glenk;
 
+/**
+ * Compiles a template file to PHP.
+ */
 class Compiler
 {
     /** @var int */
@@ -27,11 +30,33 @@ class Compiler
     /** @var mixed */
     protected $parser = null;
 
-    /** @return mixed */
+    /**
+     * The parser.
+     *
+     * @return mixed the parser as stored
+     */
     public function getParser() {}
-    /** @param mixed $view */
+
+    /**
+     * Makes a compiler with a new parser.
+     *
+     * @param mixed $view the view, or null
+     */
     public function __construct($view = null) {}
-    /** @return mixed */
+
+    /**
+     * Compiles a template file.
+     *
+     * @param string $path the file's path
+     * @return mixed the PHP text
+     * @throws \Qon\Exception when the file cannot be read or parsed
+     */
     public function compile(string $path) {}
+
+    /**
+     * The PHP text of the last compile.
+     *
+     * @return string the text
+     */
     public function __toString(): string {}
 }

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 7da3b3b1aa31919c6e652566011fd1c51e603758 */
+ * Stub hash: 98ae2eb7c3de2012485f57e60361bf5020ce195d */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_View_Engine_Glenk_Compiler_getParser, 0, 0, 0)
 ZEND_END_ARG_INFO()

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 71701294ca7bd9f4496c8806a4f034b7b7c193fa */
+ * Stub hash: 691d5dd0770f36eaac77c7a0518d0ccab6f9c3aa */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_View_Engine_Glenk_Parser___construct, 0, 0, 0)
 ZEND_END_ARG_INFO()
