@@ -297,6 +297,10 @@ namespace Qon {
         {
         }
     }
+    /**
+     * Collections of style sheets and scripts, rendered as elements by the "tag"
+     * service, optionally minified into cached copies.
+     */
     class Assets
     {
         /** @var int */
@@ -314,86 +318,143 @@ namespace Qon {
         /** @var mixed */
         protected $options = null;
         /**
-         * @param mixed $collections
-         * @return mixed
+         * Sets the collections.
+         *
+         * @param mixed $collections name => list of HTML elements
+         * @return mixed the object itself
          */
         public function setCollections($collections)
         {
         }
-        /** @return mixed */
+        /**
+         * The collections.
+         *
+         * @return mixed the collections as stored
+         */
         public function getCollections()
         {
         }
         /**
-         * @param mixed $options
-         * @return mixed
+         * Sets the options.
+         *
+         * @param mixed $options the options ("minify": NOT_EXIST, IF_CHANGE or
+         *   ALWAYS; "source", "target", "forceMinified")
+         * @return mixed the object itself
          */
         public function setOptions($options)
         {
         }
+        /**
+         * Makes the assets of the default container.
+         */
         public function __construct()
         {
         }
         /**
-         * @param mixed $key
-         * @param mixed $defaultValue
-         * @return mixed
+         * One option.
+         *
+         * @param mixed $key the option name
+         * @param mixed $defaultValue what an absent option gives
+         * @return mixed the option, or defaultValue
          */
         public function getOption($key, $defaultValue = null)
         {
         }
         /**
-         * @param mixed $parameters
-         * @param mixed $minify
-         * @return mixed
+         * Adds a style sheet or a script, chosen by the file suffix or the "type"
+         * parameter.
+         *
+         * @param mixed $parameters the element parameters, or a path
+         * @param string|null $version a version put into the query of the URL
+         * @param string|null $collection the collection ("css" or "js" when
+         *   empty)
+         * @param mixed $minify whether to minify; null takes the option
+         * @return mixed the object itself
          */
         public function add($parameters, ?string $version = null, ?string $collection = null, $minify = null)
         {
         }
         /**
-         * @param mixed $minify
-         * @return mixed
+         * Adds a style-sheet file, or an inline style ("content").
+         *
+         * @param array $parameters the element parameters
+         * @param string|null $version a version put into the query of the URL
+         * @param string $collection the collection
+         * @param mixed $minify whether to minify; null takes the option
+         * @return mixed the object itself
          */
         public function addCss(array $parameters, ?string $version = null, string $collection = "css", $minify = null)
         {
         }
         /**
-         * @param mixed $minify
-         * @return mixed
+         * Adds a script file, or an inline script ("content").
+         *
+         * @param array $parameters the element parameters
+         * @param string|null $version a version put into the query of the URL
+         * @param string $collection the collection
+         * @param mixed $minify whether to minify; null takes the option
+         * @return mixed the object itself
          */
         public function addJs(array $parameters, ?string $version = null, string $collection = "js", $minify = null)
         {
         }
         /**
-         * @param mixed $key
-         * @param mixed $value
-         * @return mixed
+         * Appends an element to a collection.
+         *
+         * @param mixed $key the collection name
+         * @param mixed $value the element
+         * @return mixed null
          */
         public function addToCollection($key, $value)
         {
         }
-        /** @return mixed */
+        /**
+         * The "css" collection.
+         *
+         * @return mixed the list of elements
+         */
         public function getCss()
         {
         }
-        /** @return mixed */
+        /**
+         * The "js" collection.
+         *
+         * @return mixed the list of elements
+         */
         public function getJs()
         {
         }
-        /** @return mixed */
+        /**
+         * A collection.
+         *
+         * @param string $key the collection name
+         * @return mixed the list of elements, or an empty array
+         */
         public function get(string $key)
         {
         }
         /**
-         * @param mixed $type
-         * @return mixed
+         * Minifies a text with the "cssmin" or "jsmin" sanitiser.
+         *
+         * @param string $content the text (null as "")
+         * @param mixed $type "css" or "js"
+         * @return mixed the minified text
+         * @throws \InvalidArgumentException "Parameter 'content' must be of
+         *   the type string"
          */
         protected function minify(string $content, $type)
         {
         }
         /**
-         * @param mixed $minify
-         * @return mixed
+         * The URI of a file to put into its element, writing a minified copy
+         * first when asked.
+         *
+         * @param string $uri the file's URI (null as "")
+         * @param string $type "css" or "js"
+         * @param mixed $minify whether to minify
+         * @return mixed the URI
+         * @throws \InvalidArgumentException "Parameter 'uri' must be of the
+         *   type string"
          */
         protected function prepare(string $uri, string $type, $minify)
         {
@@ -825,28 +886,54 @@ namespace Qon {
         {
         }
     }
+    /**
+     * The database facade: makes the SQL or the document driver from a DSN (or
+     * takes a driver object) and hands it every method it does not declare
+     * itself.
+     */
     class Db
     {
         /** @var mixed */
         protected $driver = null;
-        /** @return mixed */
+        /**
+         * The driver.
+         *
+         * @return mixed the driver as stored
+         */
         public function getDriver()
         {
         }
         /**
-         * @param mixed $driver
-         * @return mixed
+         * Sets the driver.
+         *
+         * @param mixed $driver the driver
+         * @return mixed the facade
          */
         public function setDriver($driver)
         {
         }
-        /** @param mixed $dsn */
+        /**
+         * Makes the driver.
+         *
+         * @param mixed $dsn a driver object, a PDO DSN such as "sqlite:/path"
+         *   or "mysql", or "mongodb"
+         * @param string|null $host the host
+         * @param int|null $port the port
+         * @param string|null $name the database name
+         * @param string|null $user the user
+         * @param string|null $password the password
+         * @param array $options the driver's options
+         * @throws \Qon\Exception when the driver cannot connect
+         */
         public function __construct($dsn, ?string $host = null, ?int $port = null, ?string $name = null, ?string $user = null, ?string $password = null, array $options = [])
         {
         }
         /**
-         * @param mixed $arguments
-         * @return mixed
+         * Calls the method of the same name on the driver.
+         *
+         * @param string $method the method name
+         * @param mixed $arguments its arguments
+         * @return mixed the driver's result
          */
         public function __call(string $method, $arguments = null)
         {
@@ -1735,6 +1822,11 @@ namespace Qon {
         {
         }
     }
+    /**
+     * Flash messages: kept in the session by type until they are shown once,
+     * rendered as alert boxes or plain lines. They are HTML: escape user input
+     * put into them.
+     */
     class Flash
     {
         /** @var mixed */
@@ -1744,66 +1836,132 @@ namespace Qon {
         /** @var mixed */
         protected $options = null;
         /**
-         * @param mixed $options
-         * @return mixed
+         * Sets the options.
+         *
+         * @param mixed $options the options ("html", "session_key", class
+         *   names and the close button)
+         * @return mixed the object itself
          */
         public function setOptions($options)
         {
         }
+        /**
+         * Makes the flash messages of the default container.
+         *
+         * @param array $options options replacing the defaults
+         */
         public function __construct(array $options = [])
         {
         }
         /**
-         * @param mixed $defaultValue
-         * @return mixed
+         * One option.
+         *
+         * @param string $key the option name
+         * @param mixed $defaultValue what an absent option gives
+         * @return mixed the option, or defaultValue
          */
         public function getOption(string $key, $defaultValue = null)
         {
         }
-        /** @return mixed */
+        /**
+         * Every message kept, rendered by type.
+         *
+         * @param bool $remove whether the messages are removed from the
+         *   session afterwards
+         * @return mixed the HTML
+         */
         public function getMessages(bool $remove = true)
         {
         }
         /**
-         * @param mixed $messages
-         * @return mixed
+         * Renders messages of one type.
+         *
+         * @param string $type the type, such as "success"
+         * @param mixed $messages one message or a list
+         * @return mixed the HTML
          */
         public function getMessage(string $type, $messages)
         {
         }
-        /** @return mixed */
+        /**
+         * Keeps a message of a type for the next page.
+         *
+         * @param string $type the type
+         * @param string $message the message (HTML)
+         * @return mixed the object itself
+         */
         public function message(string $type, string $message)
         {
         }
-        /** @return mixed */
+        /**
+         * Keeps a message of the type "success".
+         *
+         * @param string $message the message
+         * @return mixed the object itself
+         */
         public function success(string $message)
         {
         }
-        /** @return mixed */
+        /**
+         * Keeps a message of the type "success".
+         *
+         * @param string $message the message
+         * @return mixed the object itself
+         */
         public function ok(string $message)
         {
         }
-        /** @return mixed */
+        /**
+         * Keeps a message of the type "info".
+         *
+         * @param string $message the message
+         * @return mixed the object itself
+         */
         public function info(string $message)
         {
         }
-        /** @return mixed */
+        /**
+         * Keeps a message of the type "info".
+         *
+         * @param string $message the message
+         * @return mixed the object itself
+         */
         public function notice(string $message)
         {
         }
-        /** @return mixed */
+        /**
+         * Keeps a message of the type "warning".
+         *
+         * @param string $message the message
+         * @return mixed the object itself
+         */
         public function warning(string $message)
         {
         }
-        /** @return mixed */
+        /**
+         * Keeps a message of the type "warning".
+         *
+         * @param string $message the message
+         * @return mixed the object itself
+         */
         public function alert(string $message)
         {
         }
-        /** @return mixed */
+        /**
+         * Keeps a message of the type "danger".
+         *
+         * @param string $message the message
+         * @return mixed the object itself
+         */
         public function danger(string $message)
         {
         }
-        /** @return mixed */
+        /**
+         * Keeps a message of the type "danger".
+         *
+         * @param string $message the message
+         * @return mixed the object itself
+         */
         public function error(string $message)
         {
         }
@@ -2319,52 +2477,91 @@ namespace Qon {
         /** @var string */
         public const DEBUG = "debug";
     }
+    /**
+     * Pagination: page numbers computed from "total" (or "data"), "limit" and
+     * "page", and pagers that render them as lists of links.
+     */
     class Pagination extends \Qon\Arr
     {
         /** @var mixed */
         protected $di = null;
         /** @var mixed */
         protected $tag = null;
-        /** @return mixed */
+        /**
+         * The container.
+         *
+         * @return mixed the container as stored
+         */
         public function getDi()
         {
         }
-        /** @return mixed */
+        /**
+         * The "tag" service.
+         *
+         * @return mixed the "tag" service as stored
+         */
         public function getTag()
         {
         }
+        /**
+         * Makes a pagination over its options.
+         *
+         * @param array $options "data" or "total", "limit", "page", "query"
+         */
         public function __construct(array $options = [])
         {
         }
+        /**
+         * Computes the page numbers ("first", "previous", "current", "next",
+         * "last", "pages") and the items of the page.
+         *
+         * @return Pagination the pagination
+         */
         public function calculate() : Pagination
         {
         }
         /**
-         * @param mixed $page
-         * @param mixed $url
-         * @param mixed $symbol
-         * @return mixed
+         * One entry of a pager: a link, or a span for the current page and moves
+         * that are not available.
+         *
+         * @param mixed $page a page name or number
+         * @param mixed $url the link target
+         * @param bool $active whether the entry is a link
+         * @param mixed $symbol the text of a numbered entry
+         * @return mixed the HTML
          */
         protected function prepareButton($page, $url = null, bool $active = false, $symbol = null)
         {
         }
         /**
-         * @param mixed $url
-         * @return mixed
+         * A pager of previous and next.
+         *
+         * @param mixed $url the link target
+         * @param array $parameters attributes of the list
+         * @return mixed the HTML
          */
         public function minimal($url = null, array $parameters = [])
         {
         }
         /**
-         * @param mixed $url
-         * @return mixed
+         * A pager of first, previous, next and last.
+         *
+         * @param mixed $url the link target
+         * @param array $parameters attributes of the list
+         * @return mixed the HTML
          */
         public function basic($url = null, array $parameters = [])
         {
         }
         /**
-         * @param mixed $url
-         * @return mixed
+         * A pager with page numbers around the current page and at both ends.
+         *
+         * @param mixed $url the link target
+         * @param array $parameters attributes of the list
+         * @param int $countOut the numbers shown at each end
+         * @param int $countIn the numbers shown on each side of the current
+         *   page
+         * @return mixed the HTML, or null for fewer than two pages
          */
         public function floating($url = null, array $parameters = [], int $countOut = 0, int $countIn = 2)
         {
@@ -2479,6 +2676,12 @@ namespace Qon {
         {
         }
     }
+    /**
+     * HTML helpers: the page head (document type, title, meta elements), form
+     * controls pre-filled from the posted data, links, images, scripts, style
+     * sheets, select lists and friendly URL titles. Attribute values are escaped
+     * through the "filter" service unless escaping is switched off.
+     */
     class Tag
     {
         /** @var int */
@@ -2517,176 +2720,442 @@ namespace Qon {
         protected $meta = null;
         /** @var mixed */
         protected $escape = true;
-        /** @return mixed */
+        /**
+         * The container.
+         *
+         * @return mixed the container as stored
+         */
         public function getDi()
         {
         }
-        /** @return mixed */
+        /**
+         * The pre-fill values of form controls.
+         *
+         * @return mixed the pre-fill values of form controls as stored
+         */
         public function getValues()
         {
         }
         /**
-         * @param mixed $docType
-         * @return mixed
+         * Sets the document type.
+         *
+         * @param mixed $docType one of the class constants, such as HTML5
+         * @return mixed the object itself
          */
         public function setDocType($docType)
         {
         }
         /**
-         * @param mixed $title
-         * @return mixed
+         * Sets the page title.
+         *
+         * @param mixed $title the title text
+         * @return mixed the object itself
          */
         public function setTitle($title)
         {
         }
-        /** @return mixed */
+        /**
+         * The page title.
+         *
+         * @return mixed the page title as stored
+         */
         public function getTitle()
         {
         }
         /**
-         * @param mixed $titleSeparator
-         * @return mixed
+         * Sets the text put between title parts.
+         *
+         * @param mixed $titleSeparator the separator
+         * @return mixed the object itself
          */
         public function setTitleSeparator($titleSeparator)
         {
         }
-        /** @return mixed */
+        /**
+         * The text put between title parts.
+         *
+         * @return mixed the text put between title parts as stored
+         */
         public function getTitleSeparator()
         {
         }
         /**
-         * @param mixed $meta
-         * @return mixed
+         * Sets the list of rendered meta elements.
+         *
+         * @param mixed $meta the list
+         * @return mixed the object itself
          */
         public function setMeta($meta)
         {
         }
-        /** @return mixed */
+        /**
+         * The list of rendered meta elements.
+         *
+         * @return mixed the list of rendered meta elements as stored
+         */
         public function getMeta()
         {
         }
         /**
-         * @param mixed $escape
-         * @return mixed
+         * Sets the escaping of attribute values.
+         *
+         * @param mixed $escape whether values are escaped
+         * @return mixed the object itself
          */
         public function setEscape($escape)
         {
         }
+        /**
+         * Makes the helpers of the default container.
+         */
         public function __construct()
         {
         }
-        /** @return mixed */
+        /**
+         * Puts a text after the title, with a separator between.
+         *
+         * @param string $title the text
+         * @param string|null $separator the separator; null or "" uses the
+         *   title separator
+         * @return mixed the object itself
+         */
         public function appendTitle(string $title, ?string $separator = null)
         {
         }
-        /** @return mixed */
+        /**
+         * Puts a text before the title, with a separator between.
+         *
+         * @param string $title the text
+         * @param string|null $separator the separator; null or "" uses the
+         *   title separator
+         * @return mixed the object itself
+         */
         public function prependTitle(string $title, ?string $separator = null)
         {
         }
-        /** @return mixed */
+        /**
+         * Adds a meta element, made by meta(), to the list.
+         *
+         * @param array $parameters the meta element's parameters: content
+         *   first, then name
+         * @return mixed the object itself
+         */
         public function addMeta(array $parameters)
         {
         }
+        /**
+         * A text input; position 0 gives id and name, position 1 the value.
+         *
+         * @param array $parameters the element parameters: positions (0, 1,
+         *   ...) and attributes by name; named attributes win
+         * @return string the HTML
+         */
         public function textField(array $parameters) : string
         {
         }
+        /**
+         * A password input.
+         *
+         * @param array $parameters the element parameters: positions (0, 1,
+         *   ...) and attributes by name; named attributes win
+         * @return string the HTML
+         */
         public function passwordField(array $parameters) : string
         {
         }
+        /**
+         * A hidden input.
+         *
+         * @param array $parameters the element parameters: positions (0, 1,
+         *   ...) and attributes by name; named attributes win
+         * @return string the HTML
+         */
         public function hiddenField(array $parameters) : string
         {
         }
+        /**
+         * A file input.
+         *
+         * @param array $parameters the element parameters: positions (0, 1,
+         *   ...) and attributes by name; named attributes win
+         * @return string the HTML
+         */
         public function fileField(array $parameters) : string
         {
         }
+        /**
+         * A submit input.
+         *
+         * @param array $parameters the element parameters: positions (0, 1,
+         *   ...) and attributes by name; named attributes win
+         * @return string the HTML
+         */
         public function submitButton(array $parameters) : string
         {
         }
+        /**
+         * A button element; position 1 (or "content") gives its content.
+         *
+         * @param array $parameters the element parameters: positions (0, 1,
+         *   ...) and attributes by name; named attributes win
+         * @return string the HTML
+         */
         public function button(array $parameters) : string
         {
         }
+        /**
+         * A check box, checked when its value equals the pre-fill value.
+         *
+         * @param array $parameters the element parameters: positions (0, 1,
+         *   ...) and attributes by name; named attributes win
+         * @return string the HTML
+         */
         public function checkField(array $parameters) : string
         {
         }
+        /**
+         * A radio button, checked when its value equals the pre-fill value.
+         *
+         * @param array $parameters the element parameters: positions (0, 1,
+         *   ...) and attributes by name; named attributes win
+         * @return string the HTML
+         */
         public function radioField(array $parameters) : string
         {
         }
+        /**
+         * An input element of any type.
+         *
+         * @param string $type the input type
+         * @param array $parameters the element parameters: positions (0, 1,
+         *   ...) and attributes by name; named attributes win
+         * @return string the HTML
+         */
         public function input(string $type, array $parameters) : string
         {
         }
+        /**
+         * The opening form tag; position 0 gives the action, resolved by the
+         * "url" service unless "local" is false.
+         *
+         * @param array $parameters the element parameters: positions (0, 1,
+         *   ...) and attributes by name; named attributes win
+         * @return string the HTML
+         */
         public function form(array $parameters) : string
         {
         }
+        /**
+         * The closing form tag.
+         *
+         * @return string the HTML
+         */
         public function endForm() : string
         {
         }
+        /**
+         * A text area; position 1 (or "content") gives its text.
+         *
+         * @param array $parameters the element parameters: positions (0, 1,
+         *   ...) and attributes by name; named attributes win
+         * @return string the HTML
+         */
         public function textArea(array $parameters) : string
         {
         }
+        /**
+         * The same as img().
+         *
+         * @param array $parameters the element parameters: positions (0, 1,
+         *   ...) and attributes by name; named attributes win
+         * @return string the HTML
+         */
         public function image(array $parameters) : string
         {
         }
+        /**
+         * An img element; position 0 gives the source, resolved by the "url"
+         * service when "local" is true.
+         *
+         * @param array $parameters the element parameters: positions (0, 1,
+         *   ...) and attributes by name; named attributes win
+         * @return string the HTML
+         */
         public function img(array $parameters) : string
         {
         }
+        /**
+         * The same as a().
+         *
+         * @param array $parameters the element parameters: positions (0, 1,
+         *   ...) and attributes by name; named attributes win
+         * @return string the HTML
+         */
         public function linkTo(array $parameters) : string
         {
         }
+        /**
+         * A link; position 0 gives the target (through the "url" service), 1 the
+         * text, 2 the title; "query" the query arguments.
+         *
+         * @param array $parameters the element parameters: positions (0, 1,
+         *   ...) and attributes by name; named attributes win
+         * @return string the HTML
+         */
         public function a(array $parameters) : string
         {
         }
+        /**
+         * A link element for a style sheet.
+         *
+         * @param array $parameters the element parameters: positions (0, 1,
+         *   ...) and attributes by name; named attributes win
+         * @return string the HTML
+         */
         public function link(array $parameters) : string
         {
         }
+        /**
+         * A script element: a file (position 0) or inline code ("content").
+         *
+         * @param array $parameters the element parameters: positions (0, 1,
+         *   ...) and attributes by name; named attributes win
+         * @return string the HTML
+         */
         public function script(array $parameters) : string
         {
         }
+        /**
+         * An inline style element.
+         *
+         * @param array $parameters the element parameters: positions (0, 1,
+         *   ...) and attributes by name; named attributes win
+         * @return string the HTML
+         */
         public function style(array $parameters) : string
         {
         }
+        /**
+         * A meta element; position 0 gives the content, 1 the name.
+         *
+         * @param array $parameters the element parameters: positions (0, 1,
+         *   ...) and attributes by name; named attributes win
+         * @return string the HTML
+         */
         public function meta(array $parameters) : string
         {
         }
-        /** @return mixed */
+        /**
+         * A select list with its options, the pre-filled one selected.
+         *
+         * @param array $parameters the list's parameters: position 0 the id
+         *   and name, 1 the options (an array, or a result set with "using"
+         *   naming the value and text columns)
+         * @return mixed the HTML
+         */
         public function select(array $parameters)
         {
         }
-        /** @return mixed */
+        /**
+         * The HTML of any element.
+         *
+         * @param string $name the element name
+         * @param array $parameters the element parameters: positions (0, 1,
+         *   ...) and attributes by name; named attributes win
+         * @param array $defaultParams attribute => position in parameters, or
+         *   a literal default
+         * @param array $skip parameter names never written as attributes
+         * @param string|null $content the name of the parameter whose value
+         *   becomes the content
+         * @param bool $close whether the closing tag is written
+         * @param bool $eol whether line ends are written
+         * @param bool $single whether the element is void
+         * @return mixed the HTML
+         */
         public function tagHtml(string $name, array $parameters = [], array $defaultParams = [], array $skip = [], ?string $content = null, bool $close = false, bool $eol = false, bool $single = false)
         {
         }
-        /** @return mixed */
+        /**
+         * A closing tag.
+         *
+         * @param string $name the element name
+         * @param bool $eol whether a line end follows
+         * @return mixed the HTML
+         */
         public function endTag(string $name, bool $eol = true)
         {
         }
-        /** @return mixed */
+        /**
+         * An opening tag with its attributes.
+         *
+         * @param string $name the element name
+         * @param array $attributes attribute => value
+         * @param array $skip names not written
+         * @param bool $single whether the element is void
+         * @return mixed the HTML
+         */
         public function prepareTag(string $name, array $attributes, array $skip = [], bool $single = false)
         {
         }
-        /** @return mixed */
+        /**
+         * Whether a form control has a pre-fill value: posted data first, then
+         * set values.
+         *
+         * @param string $name the control name
+         * @return mixed
+         */
         public function hasValue(string $name)
         {
         }
         /**
-         * @param mixed $value
-         * @return mixed
+         * Sets the pre-fill value of a form control.
+         *
+         * @param string $id the control name
+         * @param mixed $value the value
+         * @return mixed the object itself
          */
         public function setValue(string $id, $value)
         {
         }
-        /** @return mixed */
+        /**
+         * Sets several pre-fill values.
+         *
+         * @param array $values name => value
+         * @param bool $merge whether to keep the values set before
+         * @return mixed the object itself
+         */
         public function setValues(array $values, bool $merge = false)
         {
         }
-        /** @return mixed */
+        /**
+         * The pre-fill value of a form control: posted data first, then set
+         * values.
+         *
+         * @param string $name the control name
+         * @return mixed the value, or null
+         */
         public function getValue(string $name)
         {
         }
-        /** @param mixed $replace */
+        /**
+         * A text as a URL-friendly title: ASCII letters and digits joined by the
+         * separator.
+         *
+         * @param string $text the text
+         * @param string $separator the text between words
+         * @param bool $lowercase whether to lower-case the result
+         * @param mixed $replace more texts to treat as word breaks: one string
+         *   or a list
+         * @return string the title
+         */
         public function friendlyTitle(string $text, string $separator = "-", bool $lowercase = true, $replace = null) : string
         {
         }
-        /** @return mixed */
+        /**
+         * The declaration of the document type.
+         *
+         * @return mixed such as "<!DOCTYPE html>" and a line end
+         */
         public function getDocType()
         {
         }
@@ -4342,41 +4811,93 @@ namespace Qon\Config {
 }
 
 namespace Qon\Db {
+    /**
+     * A database driver.
+     */
     interface DbInterface
     {
         /**
-         * @param mixed $filters
-         * @return mixed
+         * The first matching row.
+         *
+         * @param string $from the table or collection (null as "")
+         * @param mixed $filters the filter: field => value (or operator =>
+         *   value), an identifier, or a filter text
+         * @param array $fields the fields to read (the drivers take the
+         *   options in this place)
+         * @param array $options the query options (the drivers take the fields
+         *   in this place)
+         * @return mixed a Qon\Arr, or false
          */
         public function findOne(string $from, $filters = null, array $fields = [], array $options = []);
         /**
-         * @param mixed $filters
-         * @return mixed
+         * All matching rows.
+         *
+         * @param string $from the table or collection (null as "")
+         * @param mixed $filters the filter: field => value (or operator =>
+         *   value), an identifier, or a filter text
+         * @param array $fields the fields to read (the drivers take the
+         *   options in this place)
+         * @param array $options the query options (the drivers take the fields
+         *   in this place)
+         * @return mixed a Qon\Arr of rows
          */
         public function find(string $from, $filters = null, array $fields = [], array $options = []);
         /**
-         * @param mixed $filters
-         * @return mixed
+         * The raw result of a query.
+         *
+         * @param string $from the table or collection (null as "")
+         * @param mixed $filters the filter: field => value (or operator =>
+         *   value), an identifier, or a filter text
+         * @param array $fields the fields to read (the drivers take the
+         *   options in this place)
+         * @param array $options the query options (the drivers take the fields
+         *   in this place)
+         * @return mixed the driver's result
          */
         public function select(string $from, $filters = null, array $fields = [], array $options = []);
-        /** @return mixed */
+        /**
+         * Writes one row.
+         *
+         * @param string $from the table or collection (null as "")
+         * @param array $fields field => value
+         * @return mixed the driver's result
+         */
         public function insert(string $from, array $fields = []);
         /**
-         * @param mixed $filters
-         * @return mixed
+         * Sets fields on every matching row.
+         *
+         * @param string $from the table or collection (null as "")
+         * @param mixed $filters the filter: field => value (or operator =>
+         *   value), an identifier, or a filter text
+         * @param array $fields field => value
+         * @return mixed the driver's result
          */
         public function update(string $from, $filters = null, array $fields = []);
         /**
-         * @param mixed $filters
-         * @return mixed
+         * Removes every matching row.
+         *
+         * @param string $from the table or collection (null as "")
+         * @param mixed $filters the filter: field => value (or operator =>
+         *   value), an identifier, or a filter text
+         * @return mixed the driver's result
          */
         public function delete(string $from, $filters = null);
-        /** @param mixed $filters */
+        /**
+         * The number of matching rows.
+         *
+         * @param string $from the table or collection (null as "")
+         * @param mixed $filters the filter: field => value (or operator =>
+         *   value), an identifier, or a filter text
+         * @return int the count
+         */
         public function count(string $from, $filters = null) : int;
     }
 }
 
 namespace Qon\Db\Driver {
+    /**
+     * The document driver, through the MongoDB library.
+     */
     class Mongodb implements \Qon\Db\DbInterface
     {
         /** @var mixed */
@@ -4389,85 +4910,162 @@ namespace Qon\Db\Driver {
         protected $client = null;
         /** @var mixed */
         protected $lastInsertId = null;
-        /** @return mixed */
+        /**
+         * The identifier field name.
+         *
+         * @return mixed the identifier field name as stored
+         */
         public function getId()
         {
         }
-        /** @return mixed */
+        /**
+         * The driver type.
+         *
+         * @return mixed the driver type as stored
+         */
         public function getType()
         {
         }
-        /** @return mixed */
+        /**
+         * The client object.
+         *
+         * @return mixed the client object as stored
+         */
         public function getClient()
         {
         }
-        /** @return mixed */
+        /**
+         * The identifier of the last document written.
+         *
+         * @return mixed the identifier of the last document written as stored
+         */
         public function getLastInsertId()
         {
         }
+        /**
+         * Connects through the MongoDB library.
+         *
+         * @param string $dsn the connection string
+         * @param string|null $dbname the database name
+         * @param array $options the client's options
+         */
         public function __construct(string $dsn, ?string $dbname = null, array $options = [])
         {
         }
-        /** @return mixed */
+        /**
+         * An ObjectID made from its text.
+         *
+         * @param string $id the identifier text
+         * @return mixed the ObjectID
+         */
         public function getIdValue(string $id)
         {
         }
         /**
-         * @param mixed $value
-         * @param mixed $model
-         * @return mixed
+         * A date as the database stores it, or as a model holds it.
+         *
+         * @param mixed $value the date (null for now)
+         * @param mixed $model whether the model's form is wanted
+         * @return mixed the date
          */
         public function getDateTime($value = null, $model = false)
         {
         }
         /**
-         * @param mixed $filters
-         * @return mixed
+         * The first matching row.
+         *
+         * @param string $from the table or collection (null as "")
+         * @param mixed $filters the filter: field => value (or operator =>
+         *   value), an identifier, or a filter text
+         * @param array $options the query options ("order", "limit", "skip",
+         *   "group", ...)
+         * @param array $fields the fields to read
+         * @return mixed a Qon\Arr holding the row, or false
          */
         public function findOne(string $from, $filters = [], array $options = [], array $fields = [])
         {
         }
         /**
-         * @param mixed $filters
-         * @return mixed
+         * All matching rows.
+         *
+         * @param string $from the table or collection (null as "")
+         * @param mixed $filters the filter: field => value (or operator =>
+         *   value), an identifier, or a filter text
+         * @param array $options the query options
+         * @param array $fields the fields to read
+         * @return mixed a Qon\Arr holding the list of rows
          */
         public function find(string $from, $filters = [], array $options = [], array $fields = [])
         {
         }
-        /** @param mixed $filters */
+        /**
+         * The number of matching rows.
+         *
+         * @param string $from the table or collection (null as "")
+         * @param mixed $filters the filter: field => value (or operator =>
+         *   value), an identifier, or a filter text
+         * @return int the count
+         */
         public function count(string $from, $filters = []) : int
         {
         }
         /**
-         * @param mixed $filters
-         * @return mixed
+         * Runs a query.
+         *
+         * @param string $from the table or collection (null as "")
+         * @param mixed $filters the filter: field => value (or operator =>
+         *   value), an identifier, or a filter text
+         * @param array $options the query options
+         * @param array $fields the fields to read
+         * @return mixed the list of documents as arrays
          */
         public function select(string $from, $filters = [], array $options = [], array $fields = [])
         {
         }
-        /** @return mixed */
+        /**
+         * Writes one document.
+         *
+         * @param string $from the table or collection (null as "")
+         * @param array $fields field => value
+         * @return mixed whether it was written
+         */
         public function insert(string $from, array $fields = [])
         {
         }
         /**
-         * @param mixed $filters
-         * @return mixed
+         * Sets fields on every matching document.
+         *
+         * @param string $from the table or collection (null as "")
+         * @param mixed $filters the filter (booleans and objects are refused)
+         * @param array $fields field => value
+         * @return mixed whether it succeeded
          */
         public function update(string $from, $filters = [], array $fields = [])
         {
         }
         /**
-         * @param mixed $filters
-         * @return mixed
+         * Removes every matching document.
+         *
+         * @param string $from the table or collection (null as "")
+         * @param mixed $filters the filter (booleans and objects are refused)
+         * @return mixed whether it succeeded
          */
         public function delete(string $from, $filters = [])
         {
         }
-        /** @return mixed */
+        /**
+         * The error of the last failed operation.
+         *
+         * @return mixed its message, or null
+         */
         public function getError()
         {
         }
     }
+    /**
+     * The SQL driver, through PDO: statements built from the filter language with
+     * bound values.
+     */
     class Pdo implements \Qon\Db\DbInterface
     {
         /** @var mixed */
@@ -4482,102 +5080,191 @@ namespace Qon\Db\Driver {
         protected $driverName = null;
         /** @var mixed */
         protected $identifier = "\"%s\"";
-        /** @return mixed */
+        /**
+         * The identifier field name.
+         *
+         * @return mixed the identifier field name as stored
+         */
         public function getId()
         {
         }
-        /** @return mixed */
+        /**
+         * The driver type.
+         *
+         * @return mixed the driver type as stored
+         */
         public function getType()
         {
         }
-        /** @return mixed */
+        /**
+         * The client object.
+         *
+         * @return mixed the client object as stored
+         */
         public function getClient()
         {
         }
-        /** @return mixed */
+        /**
+         * The PDO driver name, such as "sqlite" or "mysql".
+         *
+         * @return mixed the PDO driver name, such as "sqlite" or "mysql" as
+         *   stored
+         */
         public function getDriverName()
         {
         }
+        /**
+         * Connects through PDO.
+         *
+         * @param string $dsn the PDO DSN
+         * @param string|null $user the user
+         * @param string|null $password the password
+         * @param array $options PDO options
+         * @throws \PDOException when it cannot connect
+         */
         public function __construct(string $dsn, ?string $user = null, ?string $password = null, array $options = [])
         {
         }
         /**
-         * @param mixed $id
-         * @return mixed
+         * An identifier value as the database stores it.
+         *
+         * @param mixed $id the value
+         * @return mixed the value
          */
         public function getIdValue($id)
         {
         }
         /**
-         * @param mixed $value
-         * @param mixed $model
-         * @return mixed
+         * A date as the database stores it, or as a model holds it.
+         *
+         * @param mixed $value the date (null for now)
+         * @param mixed $model whether the model's form is wanted
+         * @return mixed the date
          */
         public function getDateTime($value = null, $model = false)
         {
         }
         /**
-         * @param mixed $filters
-         * @return mixed
+         * The first matching row.
+         *
+         * @param string $from the table or collection (null as "")
+         * @param mixed $filters the filter: field => value (or operator =>
+         *   value), an identifier, or a filter text
+         * @param array $options the query options ("order", "limit", "skip",
+         *   "group", ...)
+         * @param array $fields the fields to read
+         * @return mixed a Qon\Arr holding the row, or false
          */
         public function findOne(string $from, $filters = [], array $options = [], array $fields = [])
         {
         }
         /**
-         * @param mixed $filters
-         * @return mixed
+         * All matching rows.
+         *
+         * @param string $from the table or collection (null as "")
+         * @param mixed $filters the filter: field => value (or operator =>
+         *   value), an identifier, or a filter text
+         * @param array $options the query options
+         * @param array $fields the fields to read
+         * @return mixed a Qon\Arr holding the list of rows
          */
         public function find(string $from, $filters = [], array $options = [], array $fields = [])
         {
         }
-        /** @param mixed $filters */
+        /**
+         * The number of matching rows.
+         *
+         * @param string $from the table or collection (null as "")
+         * @param mixed $filters the filter: field => value (or operator =>
+         *   value), an identifier, or a filter text
+         * @return int the count
+         */
         public function count(string $from, $filters = []) : int
         {
         }
         /**
-         * @param mixed $filters
-         * @return mixed
+         * The condition and the values of a filter.
+         *
+         * @param mixed $filters the filter: field => value (or operator =>
+         *   value), an identifier, or a filter text
+         * @param array $values the values bound so far
+         * @param array $options the query options
+         * @return mixed [condition, values]
+         * @throws \Qon\Exception for a filter it cannot read
          */
         protected function where($filters = [], array $values = [], array $options = [])
         {
         }
         /**
-         * @param mixed $filters
-         * @return mixed
+         * Runs a query.
+         *
+         * @param string $from the table or collection (null as "")
+         * @param mixed $filters the filter: field => value (or operator =>
+         *   value), an identifier, or a filter text
+         * @param array $options the query options
+         * @param array $fields the fields to read
+         * @return mixed the executed statement
          */
         public function select(string $from, $filters = [], array $options = [], array $fields = [])
         {
         }
-        /** @return mixed */
+        /**
+         * Writes one row.
+         *
+         * @param string $from the table or collection (null as "")
+         * @param array $fields field => value
+         * @return mixed true on success, false on failure (see getError())
+         */
         public function insert(string $from, array $fields = [])
         {
         }
         /**
-         * @param mixed $filters
-         * @return mixed
+         * Sets fields on every matching row.
+         *
+         * @param string $from the table or collection (null as "")
+         * @param mixed $filters the filter: field => value (or operator =>
+         *   value), an identifier, or a filter text
+         * @param array $fields field => value
+         * @return mixed true on success, false on failure
          */
         public function update(string $from, $filters = [], array $fields = [])
         {
         }
         /**
-         * @param mixed $filters
-         * @return mixed
+         * Removes every matching row.
+         *
+         * @param string $from the table or collection (null as "")
+         * @param mixed $filters the filter: field => value (or operator =>
+         *   value), an identifier, or a filter text
+         * @return mixed true on success, false on failure
          */
         public function delete(string $from, $filters = [])
         {
         }
         /**
-         * @param mixed $obj
-         * @return mixed
+         * Runs a statement with bound values.
+         *
+         * @param string $sql the statement (null as "")
+         * @param array $values the values of its placeholders
+         * @param mixed $obj unused
+         * @return mixed the statement, or false on failure
          */
         public function query(string $sql, array $values = [], $obj = null)
         {
         }
-        /** @return mixed */
+        /**
+         * The identifier the last insert generated.
+         *
+         * @return mixed the identifier
+         */
         public function getLastInsertId()
         {
         }
-        /** @return mixed */
+        /**
+         * The error of the last failed statement.
+         *
+         * @return mixed the error information, or null
+         */
         public function getError()
         {
         }
@@ -4775,6 +5462,9 @@ namespace Qon\Cli {
 }
 
 namespace Qon\Filter {
+    /**
+     * The CSS minifier: removes comments and the white space that has no meaning.
+     */
     class Css
     {
         /** @var int */
@@ -4789,11 +5479,20 @@ namespace Qon\Filter {
         const DECLARATION = 5;
         /** @var int */
         const COMMENT = 6;
-        /** @return mixed */
+        /**
+         * Minifies a style sheet.
+         *
+         * @param string $css the style sheet
+         * @return mixed the minified text
+         */
         public function sanitize(string $css)
         {
         }
     }
+    /**
+     * The JavaScript minifier: removes comments and the white space that has no
+     * meaning; each protected step may be replaced by a subclass.
+     */
     class Js
     {
         /** @var int */
@@ -4820,38 +5519,72 @@ namespace Qon\Filter {
         protected $lookAhead = null;
         /** @var mixed */
         protected $output = "";
-        /** @return mixed */
+        /**
+         * The output of the last pass.
+         *
+         * @return mixed the output of the last pass as stored
+         */
         public function getOutput()
         {
         }
-        /** @return mixed */
+        /**
+         * Minifies a script.
+         *
+         * @param string $js the script
+         * @return mixed the minified text
+         * @throws \Qon\Exception for an unterminated string, regular
+         *   expression or comment
+         */
         public function sanitize(string $js)
         {
         }
-        /** @return void */
+        /**
+         * One step of the pass: output a character, copy a literal or skip.
+         *
+         * @param int $command the step (1, 2 or 3)
+         * @return mixed nothing
+         */
         protected function action(int $command)
         {
         }
-        /** @return mixed */
+        /**
+         * The next character of the input.
+         *
+         * @return mixed the character, or null at the end
+         */
         protected function get()
         {
         }
         /**
-         * @param mixed $c
-         * @return bool
+         * Whether a character can be part of a name.
+         *
+         * @param mixed $c the character, or null
+         * @return mixed
          */
         protected function isAlphaNum($c)
         {
         }
-        /** @return mixed */
+        /**
+         * Runs the pass over the whole input.
+         *
+         * @return mixed the output
+         */
         protected function min()
         {
         }
-        /** @return mixed */
+        /**
+         * The next character, comments removed.
+         *
+         * @return mixed the character, or null
+         */
         protected function next()
         {
         }
-        /** @return mixed */
+        /**
+         * The character after the last one read, without reading it.
+         *
+         * @return mixed the character, or null
+         */
         protected function peek()
         {
         }
@@ -6649,6 +7382,12 @@ namespace Qon\Mvc {
         {
         }
     }
+    /**
+     * Base class of an application's models: one row of a table as a container,
+     * with loading, validation, create, update, save and delete, relations and
+     * hooks. The table name defaults to the class name uncamelized (BlogPost:
+     * blog_post).
+     */
     abstract class Model extends \Qon\Arr implements \Serializable
     {
         /** @var int */
@@ -6685,238 +7424,410 @@ namespace Qon\Mvc {
         protected $messages = null;
         /** @var mixed */
         protected $isLoaded = null;
-        /** @return mixed */
+        /**
+         * The container.
+         *
+         * @return mixed the container as stored
+         */
         public function getDi()
         {
         }
-        /** @return mixed */
+        /**
+         * The database service.
+         *
+         * @return mixed the database service as stored
+         */
         public function getDb()
         {
         }
         /**
-         * @param mixed $from
-         * @return mixed
+         * Sets the table name.
+         *
+         * @param mixed $from the table name
+         * @return mixed the model
          */
         public function setFrom($from)
         {
         }
         /**
-         * @param mixed $primary
-         * @return mixed
+         * Sets the primary key.
+         *
+         * @param mixed $primary a field name, or a list for a composite key
+         * @return mixed the model
          */
         public function setPrimary($primary)
         {
         }
-        /** @return mixed */
+        /**
+         * The primary key.
+         *
+         * @return mixed the primary key as stored
+         */
         public function getPrimary()
         {
         }
         /**
-         * @param mixed $autoincrement
-         * @return mixed
+         * Sets the auto-increment flag.
+         *
+         * @param mixed $autoincrement whether the database generates the key
+         * @return mixed the model
          */
         public function setAutoincrement($autoincrement)
         {
         }
         /**
-         * @param mixed $filters
-         * @return mixed
+         * Sets the sanitisers of the fields.
+         *
+         * @param mixed $filters field => sanitiser names
+         * @return mixed the model
          */
         public function setFilters($filters)
         {
         }
-        /** @return mixed */
+        /**
+         * The sanitisers of the fields.
+         *
+         * @return mixed the sanitisers of the fields as stored
+         */
         public function getFilters()
         {
         }
         /**
-         * @param mixed $fields
-         * @return mixed
+         * Sets the declared fields.
+         *
+         * @param mixed $fields the list of field names
+         * @return mixed the model
          */
         public function setFields($fields)
         {
         }
-        /** @return mixed */
+        /**
+         * The declared fields.
+         *
+         * @return mixed the declared fields as stored
+         */
         public function getFields()
         {
         }
         /**
-         * @param mixed $validation
-         * @return mixed
+         * Sets the validation rules.
+         *
+         * @param mixed $validation field => rules
+         * @return mixed the model
          */
         public function setValidation($validation)
         {
         }
-        /** @return mixed */
+        /**
+         * The validation rules.
+         *
+         * @return mixed the validation rules as stored
+         */
         public function getValidation()
         {
         }
-        /** @return mixed */
+        /**
+         * The relations.
+         *
+         * @return mixed the relations as stored
+         */
         public function getRelations()
         {
         }
         /**
-         * @param mixed $labels
-         * @return mixed
+         * Sets the field labels of validation messages.
+         *
+         * @param mixed $labels field => label
+         * @return mixed the model
          */
         public function setLabels($labels)
         {
         }
-        /** @return mixed */
+        /**
+         * The validation messages.
+         *
+         * @return mixed the validation messages as stored
+         */
         public function getMessages()
         {
         }
         /**
-         * @param mixed $messages
-         * @return mixed
+         * Sets the validation messages.
+         *
+         * @param mixed $messages the messages
+         * @return mixed the model
          */
         public function setMessages($messages)
         {
         }
-        /** @param mixed $filters */
+        /**
+         * Makes a model: every declared field is present, the given values over
+         * them; a filter loads the row at once.
+         *
+         * @param mixed $filters a filter to load the model with, or null
+         * @param array $data field => value
+         * @param array $options the query options of the load
+         */
         public function __construct($filters = null, array $data = [], array $options = [])
         {
         }
-        /** @return mixed */
+        /**
+         * The key value.
+         *
+         * @return mixed the value, or field => value for a composite key
+         */
         public function getId()
         {
         }
+        /**
+         * The database's identifier field name.
+         *
+         * @return string the name
+         */
         public function getIdKey() : string
         {
         }
         /**
-         * @param mixed $key
-         * @param mixed $model
-         * @return mixed
+         * A date field as the database service gives it.
+         *
+         * @param mixed $key the field
+         * @param mixed $model whether the model's form is wanted
+         * @return mixed the date
          */
         public function getDateTime($key, $model = false)
         {
         }
         /**
-         * @param mixed $filters
-         * @return mixed
+         * Fills the model from the first matching row.
+         *
+         * @param mixed $filters the filter: field => value (or operator =>
+         *   value), an identifier, or a filter text
+         * @param array $options the query options
+         * @return mixed the model, or false
          */
         public function loadOne($filters, array $options = [])
         {
         }
         /**
-         * @param mixed $filters
-         * @return mixed
+         * Every matching row as a new model.
+         *
+         * @param mixed $filters the filter: field => value (or operator =>
+         *   value), an identifier, or a filter text
+         * @param array $options the query options
+         * @return mixed a Qon\Arr of models
          */
         public function load($filters, array $options = [])
         {
         }
         /**
-         * @param mixed $filters
-         * @return mixed
+         * The first matching row as a new model.
+         *
+         * @param mixed $filters the filter, or null for any row
+         * @param array $options the query options
+         * @return mixed the model, or false
          */
         public static function findOne($filters = null, array $options = [])
         {
         }
         /**
-         * @param mixed $filters
-         * @return mixed
+         * Every matching row as a new model.
+         *
+         * @param mixed $filters the filter, or null for every row
+         * @param array $options the query options
+         * @return mixed a Qon\Arr of models
          */
         public static function find($filters = null, array $options = [])
         {
         }
         /**
-         * @param mixed $fields
-         * @return mixed
+         * The values that create() and update() write.
+         *
+         * @param mixed $fields values (field => value), or a list of field
+         *   names
+         * @param bool $primary whether the key is written too
+         * @return mixed field => value
          */
         protected function fields($fields = [], bool $primary = true)
         {
         }
         /**
-         * @param mixed $fields
-         * @return mixed
+         * Validates and inserts the model; an auto-increment key is left out and
+         * the generated one stored.
+         *
+         * @param mixed $fields values (field => value), or a list of field
+         *   names
+         * @param \Qon\Validation|null $extra more validation to run, or null
+         * @return mixed the driver's result, or null when validation failed
+         *   (see getMessages())
          */
         public function create($fields = [], ?\Qon\Validation $extra = null)
         {
         }
         /**
-         * @param mixed $fields
-         * @return mixed
+         * Validates and updates the model's row.
+         *
+         * @param mixed $fields values (field => value), or a list of field
+         *   names
+         * @param \Qon\Validation|null $extra more validation to run, or null
+         * @return mixed the driver's result, or null when validation failed
          */
         public function update($fields = [], ?\Qon\Validation $extra = null)
         {
         }
         /**
-         * @param mixed $fields
-         * @return mixed
+         * update() when the row exists, create() otherwise.
+         *
+         * @param mixed $fields values (field => value), or a list of field
+         *   names
+         * @param \Qon\Validation|null $extra more validation to run, or null
+         * @return mixed what update() or create() returns
          */
         public function save($fields = [], ?\Qon\Validation $extra = null)
         {
         }
         /**
-         * @param mixed $filters
-         * @return mixed
+         * Deletes matching rows, by default the model's own.
+         *
+         * @param mixed $filters the filter; empty uses the key
+         * @return mixed the driver's result
          */
         public function delete($filters = [])
         {
         }
         /**
-         * @param mixed $filters
-         * @return mixed
+         * Whether matching rows exist, by default the model's own.
+         *
+         * @param mixed $filters the filter; empty uses the key
+         * @return mixed the model, the result of loadOne(), or false
          */
         public function exists($filters = [])
         {
         }
-        /** @return mixed */
+        /**
+         * Whether the model was loaded from the database.
+         *
+         * @return mixed
+         */
         public function loaded()
         {
         }
-        /** @return mixed */
+        /**
+         * The database error of the last statement.
+         *
+         * @return mixed what the driver's getError() returns
+         */
         public function getError()
         {
         }
-        /** @return mixed */
+        /**
+         * Declares a relation to one model this row refers to.
+         *
+         * @param string $field the field of this model
+         * @param string $referenceModel the class of the other model
+         * @param string $referencedField its field
+         * @param array $options options ("alias", ...)
+         * @return mixed the model
+         */
         public function belongsTo(string $field, string $referenceModel, string $referencedField, array $options = [])
         {
         }
-        /** @return mixed */
+        /**
+         * Declares a relation to one model that refers to this row.
+         *
+         * @param string $field the field of this model
+         * @param string $referenceModel the class of the other model
+         * @param string $referencedField its field
+         * @param array $options options ("alias", ...)
+         * @return mixed the model
+         */
         public function hasOne(string $field, string $referenceModel, string $referencedField, array $options = [])
         {
         }
-        /** @return mixed */
+        /**
+         * Declares a relation to the models that refer to this row.
+         *
+         * @param string $field the field of this model
+         * @param string $referenceModel the class of the other model
+         * @param string $referencedField its field
+         * @param array $options options ("alias", ...)
+         * @return mixed the model
+         */
         public function hasMany(string $field, string $referenceModel, string $referencedField, array $options = [])
         {
         }
-        /** @return mixed */
+        /**
+         * The models of a relation.
+         *
+         * @param string $alias the relation's alias
+         * @param array $filters more filters
+         * @param array $options the query options
+         * @return mixed a model or false, a Qon\Arr of models, or null for an
+         *   unknown alias
+         */
         public function getRelated(string $alias, array $filters = [], array $options = [])
         {
         }
         /**
-         * @param mixed $fields
-         * @return mixed
+         * Validation rules.
+         *
+         * @param mixed $fields a field, a list of fields, or null for all
+         * @return mixed the rules, or null
          */
         public function getRules($fields = null)
         {
         }
-        /** @return mixed */
+        /**
+         * Sets validation rules.
+         *
+         * @param array $rules field => rules
+         * @param bool $merge whether to keep the rules set before
+         * @return mixed the model
+         */
         public function setRules(array $rules = [], bool $merge = true)
         {
         }
-        /** @return mixed */
+        /**
+         * The model as text.
+         *
+         * @return mixed the serialised text
+         */
         public function serialize()
         {
         }
         /**
-         * @param mixed $serialized
-         * @return mixed
+         * Restores the model from serialize()'s text.
+         *
+         * @param mixed $serialized the text
+         * @return mixed the model
          */
         public function unserialize($serialized)
         {
         }
+        /**
+         * The model's data for serialize().
+         *
+         * @return array the data
+         */
         public function __serialize() : array
         {
         }
+        /**
+         * Restores the model's data in unserialize().
+         *
+         * @param array $data the data
+         * @return void nothing
+         */
         public function __unserialize(array $data) : void
         {
         }
         /**
-         * @param mixed $arguments
-         * @return mixed
+         * A relation by its alias: getAlias() calls getRelated("Alias", ...).
+         *
+         * @param string $method the method name
+         * @param mixed $arguments filters and options
+         * @return mixed what getRelated() returns
+         * @throws \Qon\Exception "The method '%s' doesn't exist" for any other
+         *   name
          */
         public function __call(string $method, $arguments = null)
         {
@@ -7972,19 +8883,36 @@ namespace Qon\Mvc\Route\Parser {
 }
 
 namespace Qon\Mvc\View {
+    /**
+     * What a view engine needs of its view.
+     */
     interface ViewInterface
     {
-        /** @return mixed */
+        /**
+         * The engines by file extension.
+         *
+         * @return mixed extension => engine
+         */
         public function getEngines();
         /**
-         * @param mixed $file
-         * @return mixed
+         * Renders a view file.
+         *
+         * @param mixed $file the file name
+         * @param array $data the variables the file sees, merged over the
+         *   view's own
+         * @return mixed the rendered text
          */
         public function render($file = null, array $data = []);
     }
 }
 
 namespace Qon\Mvc {
+    /**
+     * The view: finds a view file in the views directories, renders it with the
+     * engine its extension names (".phtml" by default; ".glenk" for templates
+     * when registered) and puts it into a layout. Its entries are the variables
+     * of the view files.
+     */
     class View extends \Qon\Arr implements \Qon\Mvc\View\ViewInterface
     {
         /** @var mixed */
@@ -8004,130 +8932,223 @@ namespace Qon\Mvc {
         /** @var mixed */
         protected $silent = false;
         /**
-         * @param mixed $engines
-         * @return mixed
+         * Sets the engines.
+         *
+         * @param mixed $engines extension => engine object or class name
+         * @return mixed the view
          */
         public function setEngines($engines)
         {
         }
         /**
-         * @param mixed $content
-         * @return mixed
+         * Sets the content rendered so far.
+         *
+         * @param mixed $content the content
+         * @return mixed the view
          */
         public function setContent($content)
         {
         }
-        /** @return mixed */
+        /**
+         * The content rendered before the layout.
+         *
+         * @return mixed the content rendered before the layout as stored
+         */
         public function getContent()
         {
         }
         /**
-         * @param mixed $mainView
-         * @return mixed
+         * Sets the default layout name.
+         *
+         * @param mixed $mainView the layout name
+         * @return mixed the view
          */
         public function setMainView($mainView)
         {
         }
-        /** @return mixed */
+        /**
+         * The default layout name.
+         *
+         * @return mixed the default layout name as stored
+         */
         public function getMainView()
         {
         }
         /**
-         * @param mixed $layoutsDir
-         * @return mixed
+         * Sets the prefix of layout names.
+         *
+         * @param mixed $layoutsDir such as "layouts/"
+         * @return mixed the view
          */
         public function setLayoutsDir($layoutsDir)
         {
         }
-        /** @return mixed */
+        /**
+         * The prefix of layout names.
+         *
+         * @return mixed the prefix of layout names as stored
+         */
         public function getLayoutsDir()
         {
         }
         /**
-         * @param mixed $partialsDir
-         * @return mixed
+         * Sets the prefix of partial names.
+         *
+         * @param mixed $partialsDir such as "partials/"
+         * @return mixed the view
          */
         public function setPartialsDir($partialsDir)
         {
         }
-        /** @return mixed */
+        /**
+         * The prefix of partial names.
+         *
+         * @return mixed the prefix of partial names as stored
+         */
         public function getPartialsDir()
         {
         }
         /**
-         * @param mixed $viewsDir
-         * @return mixed
+         * Sets the views directory.
+         *
+         * @param mixed $viewsDir a directory, or a list searched in order,
+         *   each with its trailing "/"
+         * @return mixed the view
          */
         public function setViewsDir($viewsDir)
         {
         }
-        /** @return mixed */
+        /**
+         * The views directory.
+         *
+         * @return mixed the views directory as stored
+         */
         public function getViewsDir()
         {
         }
         /**
-         * @param mixed $file
-         * @return mixed
+         * Sets the view file.
+         *
+         * @param mixed $file the file name, with or without extension
+         * @return mixed the view
          */
         public function setFile($file)
         {
         }
-        /** @return mixed */
+        /**
+         * The view file.
+         *
+         * @return mixed the view file as stored
+         */
         public function getFile()
         {
         }
         /**
-         * @param mixed $silent
-         * @return mixed
+         * Sets the silent flag.
+         *
+         * @param mixed $silent whether a view file that is not found renders
+         *   nothing instead of throwing
+         * @return mixed the view
          */
         public function setSilent($silent)
         {
         }
-        /** @param mixed $file */
+        /**
+         * Makes a view.
+         *
+         * @param mixed $file the view file, or null
+         * @param array $data the variables
+         */
         public function __construct($file = null, array $data = [])
         {
         }
-        /** @return mixed */
+        /**
+         * The engines by extension, built on first use.
+         *
+         * @return mixed extension => engine
+         */
         public function getEngines()
         {
         }
         /**
-         * @param mixed $file
-         * @return mixed
+         * Renders a view file: searched in the views directories, with each
+         * engine's extension when it has none.
+         *
+         * @param mixed $file the file name; null renders the view file set
+         * @param array $data the variables the file sees, merged over the
+         *   view's own
+         * @return mixed the rendered text, or null
+         * @throws \Qon\Exception when the file is not found (unless silent)
          */
         public function render($file = null, array $data = [])
         {
         }
-        /** @return mixed */
+        /**
+         * Renders another view file.
+         *
+         * @param string $file the file name
+         * @param array $data the variables the file sees, merged over the
+         *   view's own
+         * @return mixed the rendered text
+         */
         public function load(string $file, array $data = [])
         {
         }
-        /** @return mixed */
+        /**
+         * Renders a file of the partials directory.
+         *
+         * @param string $file the file name
+         * @param array $data the variables the file sees, merged over the
+         *   view's own
+         * @return mixed the rendered text
+         */
         public function partial(string $file, array $data = [])
         {
         }
         /**
-         * @param mixed $file
-         * @return mixed
+         * Renders a layout.
+         *
+         * @param mixed $file the layout name; empty uses the main view
+         * @param array $data the variables the file sees, merged over the
+         *   view's own
+         * @return mixed the rendered text
          */
         public function layout($file = null, array $data = [])
         {
         }
         /**
-         * @param mixed $value
-         * @return mixed
+         * Sets one variable.
+         *
+         * @param string $name the name
+         * @param mixed $value the value
+         * @return mixed the view
          */
         public function setVar(string $name, $value)
         {
         }
-        /** @return mixed */
+        /**
+         * Sets several variables.
+         *
+         * @param array $vars name => value
+         * @return mixed the view
+         */
         public function setVars(array $vars)
         {
         }
-        /** @return mixed */
+        /**
+         * Sets the default layout name.
+         *
+         * @param string $layout the layout name
+         * @return mixed the view
+         */
         public function setLayout(string $layout)
         {
         }
+        /**
+         * The view rendered, as a string.
+         *
+         * @return string the text
+         */
         public function __toString() : string
         {
         }
@@ -8135,15 +9156,34 @@ namespace Qon\Mvc {
 }
 
 namespace Qon\Mvc\View\Engine {
+    /**
+     * A view engine: renders the files of one extension.
+     */
     interface EngineInterface
     {
+        /**
+         * Makes the engine of a view.
+         *
+         * @param \Qon\Mvc\View\ViewInterface $view the view
+         * @param \Qon\Di|null $di the container, or null for the default one
+         */
         public function __construct(\Qon\Mvc\View\ViewInterface $view, ?\Qon\Di $di = null);
-        /** @return mixed */
+        /**
+         * Renders a file.
+         *
+         * @param string $path the file's path
+         * @param array $data the variables the file sees
+         * @return mixed the rendered text
+         */
         public function render(string $path, array $data = []);
     }
 }
 
 namespace Qon\Mvc\View {
+    /**
+     * Base class of the view engines; a template reads services as properties of
+     * the engine ($this->tag).
+     */
     abstract class Engine extends \Qon\Di\Access implements \Qon\Mvc\View\Engine\EngineInterface
     {
         /** @var mixed */
@@ -8151,53 +9191,118 @@ namespace Qon\Mvc\View {
         /** @var mixed */
         protected $options = null;
         /**
-         * @param mixed $options
-         * @return mixed
+         * Sets the options.
+         *
+         * @param mixed $options the options
+         * @return mixed the engine
          */
         public function setOptions($options)
         {
         }
+        /**
+         * Makes the engine of a view.
+         *
+         * @param \Qon\Mvc\View\ViewInterface $view the view
+         * @param \Qon\Di|null $di the container, or null for the default one
+         * @param array $options the engine's options
+         */
         public function __construct(\Qon\Mvc\View\ViewInterface $view, ?\Qon\Di $di = null, array $options = [])
         {
         }
-        /** @return mixed */
+        /**
+         * The content the view rendered before the layout.
+         *
+         * @return mixed the content
+         */
         public function getContent()
         {
         }
-        /** @return mixed */
+        /**
+         * Renders another view file through the view.
+         *
+         * @param string $path the file name
+         * @param array $data the variables
+         * @return mixed the rendered text
+         */
         public function load(string $path, array $data = [])
         {
         }
-        /** @return mixed */
+        /**
+         * Renders a partial through the view.
+         *
+         * @param string $path the file name
+         * @param array $data the variables
+         * @return mixed the rendered text
+         */
         public function partial(string $path, array $data = [])
         {
         }
-        /** @return mixed */
+        /**
+         * Renders a file.
+         *
+         * @param string $path the file's path
+         * @param array $data the variables the file sees
+         * @return mixed the rendered text
+         */
         public abstract function render(string $path, array $data = []);
     }
 }
 
 namespace Qon\Mvc\View\Engine {
+    /**
+     * The template engine: templates are translated to PHP files under the
+     * "compileDir" option, by the compile policy of the "compile" option (NEVER,
+     * NOT_EXIST, IF_CHANGE, ALWAYS). Output is not escaped unless a template asks
+     * with |e.
+     */
     class Glenk extends \Qon\Mvc\View\Engine
     {
         /** @var mixed */
         protected $compiler = null;
-        /** @return mixed */
+        /**
+         * The compiler.
+         *
+         * @return mixed the compiler as stored
+         */
         public function getCompiler()
         {
         }
-        /** @return mixed */
+        /**
+         * Translates a template as the compile policy says.
+         *
+         * @param string $path the template's path
+         * @return mixed the path of the compiled file
+         * @throws \InvalidArgumentException "Parameter 'path' must be of the
+         *   type string"
+         * @throws \Qon\Exception for a template that cannot be compiled
+         */
         public function compile(string $path)
         {
         }
-        /** @return mixed */
+        /**
+         * Compiles and runs a template.
+         *
+         * @param string $path the template's path
+         * @param array $data the variables the template sees
+         * @return mixed the rendered text
+         */
         public function render(string $path, array $data = [])
         {
         }
     }
+    /**
+     * The engine of PHP view files: the variables become local variables of the
+     * file, its output the result.
+     */
     class Php extends \Qon\Mvc\View\Engine
     {
-        /** @return mixed */
+        /**
+         * Runs a PHP file and captures its output.
+         *
+         * @param string $path the file's path
+         * @param array $data the variables the file sees
+         * @return mixed the output, or null when the file cannot be opened
+         */
         public function render(string $path, array $data = [])
         {
         }
@@ -8205,6 +9310,9 @@ namespace Qon\Mvc\View\Engine {
 }
 
 namespace Qon\Mvc\View\Engine\Glenk {
+    /**
+     * Compiles a template file to PHP.
+     */
     class Compiler
     {
         /** @var int */
@@ -8223,22 +9331,45 @@ namespace Qon\Mvc\View\Engine\Glenk {
         protected $parsed = null;
         /** @var mixed */
         protected $parser = null;
-        /** @return mixed */
+        /**
+         * The parser.
+         *
+         * @return mixed the parser as stored
+         */
         public function getParser()
         {
         }
-        /** @param mixed $view */
+        /**
+         * Makes a compiler with a new parser.
+         *
+         * @param mixed $view the view, or null
+         */
         public function __construct($view = null)
         {
         }
-        /** @return mixed */
+        /**
+         * Compiles a template file.
+         *
+         * @param string $path the file's path
+         * @return mixed the PHP text
+         * @throws \Qon\Exception when the file cannot be read or parsed
+         */
         public function compile(string $path)
         {
         }
+        /**
+         * The PHP text of the last compile.
+         *
+         * @return string the text
+         */
         public function __toString() : string
         {
         }
     }
+    /**
+     * Parses template text: {{ echo }}, {% statements %} and {# comments #},
+     * expressions with filters.
+     */
     class Parser
     {
         /** @var int */
@@ -8253,43 +9384,84 @@ namespace Qon\Mvc\View\Engine\Glenk {
         protected $filters = null;
         /** @var mixed */
         protected $env = null;
+        /**
+         * Makes a parser with its tables.
+         */
         public function __construct()
         {
         }
+        /**
+         * Turns template text into PHP.
+         *
+         * @param string $text the template text
+         * @return string the PHP text
+         * @throws \Qon\Exception for a malformed template
+         */
         public function text(string $text) : string
         {
         }
+        /**
+         * Turns one statement into PHP.
+         *
+         * @param string $expression the statement without its delimiters
+         * @return string the PHP text
+         */
         public function parse(string $expression) : string
         {
         }
         /**
-         * @param mixed $control
-         * @param mixed $expression
+         * Turns a control statement (if, for, ...) into PHP.
+         *
+         * @param mixed $control the statement word
+         * @param mixed $expression the rest
+         * @return string the PHP text
          */
         private function parseControl($control, $expression) : string
         {
         }
-        /** @param mixed $expression */
+        /**
+         * Turns an echo into PHP.
+         *
+         * @param mixed $expression the expression
+         * @return string the PHP text
+         */
         private function parseEcho($expression) : string
         {
         }
-        /** @param mixed $expression */
+        /**
+         * Turns a set statement into PHP.
+         *
+         * @param mixed $expression the assignment
+         * @return string the PHP text
+         */
         private function parseSet($expression) : string
         {
         }
-        /** @param mixed $expression */
+        /**
+         * Turns a use statement into PHP.
+         *
+         * @param mixed $expression the class names
+         * @return string the PHP text
+         */
         private function parseUse($expression) : string
         {
         }
-        /** @param mixed $tokens */
+        /**
+         * Turns the tokens of an expression into PHP.
+         *
+         * @param mixed $tokens the tokens
+         * @return string the PHP text
+         */
         private function doParse($tokens) : string
         {
         }
         /**
-         * @param mixed $token
-         * @param mixed $prev
-         * @param mixed $next
-         * @return mixed
+         * Turns one token into PHP.
+         *
+         * @param mixed $token the token
+         * @param mixed $prev the token before
+         * @param mixed $next the token after
+         * @return mixed the PHP text
          */
         private function token($token, $prev = null, $next = null)
         {

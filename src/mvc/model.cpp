@@ -86,14 +86,15 @@ Value all_of(zval* self) {
 }
 
 Value get_of(zval* self, const Value& key) {
-    if (!own_get.kept_by(self) || !(key.is_string() || key.is_long())) return call(self, "get", key);
+    // get and has declare a string key: a missing one (null) goes as "".
+    if (!own_get.kept_by(self) || !(key.is_string() || key.is_long())) return call(self, "get", string_arg(key));
     zval* data = prop_slot(Z_OBJ_P(self), names::data);
     zval* found = data && Z_TYPE_P(data) == IS_ARRAY ? find(Z_ARRVAL_P(data), key.z()) : nullptr;
     return Value(found);
 }
 
 bool has_of(zval* self, const Value& key) {
-    if (!own_has.kept_by(self) || !(key.is_string() || key.is_long())) return call(self, "has", key).truthy();
+    if (!own_has.kept_by(self) || !(key.is_string() || key.is_long())) return call(self, "has", string_arg(key)).truthy();
     zval* data = prop_slot(Z_OBJ_P(self), names::data);
     return data && Z_TYPE_P(data) == IS_ARRAY && find(Z_ARRVAL_P(data), key.z());
 }
@@ -415,7 +416,7 @@ QON_METHOD(Qon_Mvc_Model, getId) {
     if (primary.is_array()) {
         qon::call(ZEND_THIS, "only", primary).ret(return_value);
     } else {
-        qon::call(ZEND_THIS, "get", primary).ret(return_value);
+        qon::call(ZEND_THIS, "get", qon::string_arg(primary)).ret(return_value);
     }
 }
 
@@ -435,8 +436,8 @@ QON_METHOD(Qon_Mvc_Model, getDateTime) {
     ZEND_PARSE_PARAMETERS_END();
     Value k(key);
     Value value = k;
-    if (!k.is_array() && !k.is_object() && qon::call(ZEND_THIS, "has", k).truthy()) {
-        value = qon::call(ZEND_THIS, "get", k);
+    if (!k.is_array() && !k.is_object() && qon::call(ZEND_THIS, "has", qon::string_arg(k)).truthy()) {
+        value = qon::call(ZEND_THIS, "get", qon::string_arg(k));
     }
     Value db = qon::prop(ZEND_THIS, qon::names::db);
     qon::call(db, "getDateTime", value, model ? Value(model) : Value(false)).ret(return_value);
