@@ -29,22 +29,26 @@ std::vector<Registered>& checks() {
 
 // What the run needs to know of a validator's class, worked out once per
 // class and request: the check behind its validate method (null when
-// overridden), and whether it keeps the base's has, get and getOptions.
+// overridden), whether it keeps the base's has, get and getOptions, and
+// whether its `options` is the base's untyped property (so that storing
+// the constructor's array into a fresh object needs no type check).
 struct ClassInfo {
     const zend_class_entry* ce = nullptr;
     qon::validation::Check check = nullptr;
     bool own_options = false;
+    bool plain_options = false;
 };
-ClassInfo class_cache[64];
+// Open addressing over the class pointer: a run meets a few dozen classes
+// at most, and a miss costs method look-ups, so slots are probed in turn
+// rather than overwritten.
+constexpr size_t class_slots = 128;
+ClassInfo class_cache[class_slots];
 
 void forget_classes() {
     for (ClassInfo& c : class_cache) c = ClassInfo{};
 }
 
-const ClassInfo& info_of(const zval* object) {
-    zend_class_entry* ce = Z_OBJCE_P(object);
-    ClassInfo& slot = class_cache[(reinterpret_cast<uintptr_t>(ce) >> 6) & 63];
-    if (slot.ce == ce) return slot;
+ClassInfo info_for(zend_class_entry* ce) {
     ClassInfo info;
     info.ce = ce;
     auto* fn = static_cast<zend_function*>(zend_hash_find_ptr(&ce->function_table, qon::validation::key::validate));
@@ -53,10 +57,33 @@ const ClassInfo& info_of(const zval* object) {
             if (r.handler == fn->internal_function.handler) info.check = r.check;
         }
     }
-    info.own_options = qon::keeps_all(object, {&own_has, &own_get, &own_get_options});
-    slot = info;
+    info.own_options = own_has.kept_by(ce) && own_get.kept_by(ce) && own_get_options.kept_by(ce);
+    auto* prop = static_cast<zend_property_info*>(zend_hash_find_ptr(&ce->properties_info, qon::names::options));
+    info.plain_options =
+        prop && !(prop->flags & ZEND_ACC_STATIC) && !ZEND_TYPE_IS_SET(prop->type) && prop->offset == p_options.offset;
+#ifdef ZEND_ACC_READONLY
+    if (prop && (prop->flags & ZEND_ACC_READONLY)) info.plain_options = false;
+#endif
+    return info;
+}
+
+const ClassInfo& info_of(zend_class_entry* ce) {
+    size_t at = (reinterpret_cast<uintptr_t>(ce) * UINT64_C(0x9E3779B97F4A7C15)) >> 57;
+    for (size_t probe = 0; probe < 8; ++probe) {
+        ClassInfo& slot = class_cache[(at + probe) & (class_slots - 1)];
+        if (slot.ce == ce) return slot;
+        if (!slot.ce) {
+            slot = info_for(ce);
+            return slot;
+        }
+    }
+    // A full neighbourhood: the home slot takes the new class.
+    ClassInfo& slot = class_cache[at & (class_slots - 1)];
+    slot = info_for(ce);
     return slot;
 }
+
+const ClassInfo& info_of(const zval* object) { return info_of(Z_OBJCE_P(object)); }
 
 HashTable* options_of(zval* self) {
     zval* slot = p_options.slot(Z_OBJ_P(self));
@@ -138,6 +165,19 @@ bool keeps_base_constructor(zend_class_entry* ce) {
 }
 
 void store_options(zend_object* validator, const Value& options) {
+    if (info_of(validator->ce).plain_options) {
+        // A fresh object whose `options` is the base's untyped slot: the
+        // store is the constructor's own, without the name look-up.  The
+        // old value goes after the new one is in place.
+        zval* slot = OBJ_PROP(validator, p_options.offset);
+        if (!Z_ISREF_P(slot)) {
+            zval old;
+            ZVAL_COPY_VALUE(&old, slot);
+            ZVAL_COPY_DEREF(slot, const_cast<zval*>(options.z()));
+            zval_ptr_dtor(&old);
+            return;
+        }
+    }
     set_prop(validator, names::options, options);
 }
 
@@ -192,7 +232,25 @@ Value arg(zval* self, zend_long n, zend_string* name) {
 
 Value positional(zval* self) {
     Value mode(static_cast<zend_long>(1));
-    if (info_of(self).own_options) return get_options_body(self, mode, Value::array());
+    if (info_of(self).own_options) {
+        // Options under integer keys only (as a rule string gives them),
+        // none a reference, are their own positional part: the array
+        // itself, shared.
+        if (HashTable* ht = options_of(self)) {
+            bool all_positional = true;
+            zend_string* key;
+            zval* value;
+            ZEND_HASH_FOREACH_STR_KEY_VAL(ht, key, value) {
+                if (key || Z_ISREF_P(value)) {
+                    all_positional = false;
+                    break;
+                }
+            }
+            ZEND_HASH_FOREACH_END();
+            if (all_positional) return Value(p_options.slot(Z_OBJ_P(self)));
+        }
+        return get_options_body(self, mode, Value::array());
+    }
     return call(self, "getOptions", mode);
 }
 
@@ -232,6 +290,10 @@ Value label_of(zval* self, zval* run, zend_string* field) {
     return get_label(run, field);
 }
 
+bool label_is_quiet(zval* self, zval* run, zend_string* field) {
+    return info_of(self).own_options && label_is_plain(run, field);
+}
+
 Value message_of(zval* self, zval* run, zend_string* option, zend_string* type) {
     if (option_has(self, option)) return option_get(self, option);
     return get_default_message(run, type);
@@ -269,34 +331,48 @@ Value translate(const Value& i18n, const Value& text) {
 Value fill(const Value& message, const Pairs& pairs) {
     Value text = text_of(message);
     check();
-    // The keys with their values' string forms.
+    if (pairs.size() == 0) return text;
+    // The keys with their values' string forms; a value that is no string
+    // is converted once and held here.
     struct Entry {
         std::string_view key;
-        Value value;
+        std::string_view value;
     };
+    struct Held {
+        zval z[8];
+        size_t n = 0;
+        ~Held() {
+            for (size_t i = 0; i < n; ++i) zval_ptr_dtor(&z[i]);
+        }
+    } held;
     Entry map[8];
     size_t count = 0;
-    if (pairs.size() == 0) return text;
     size_t room = 0;
     for (const Pair& p : pairs) {
         if (p.key.empty()) continue;
-        Value v = p.value.is_string() ? p.value : p.value.to_string();
-        check();
-        room += Z_STRLEN_P(v.z());
-        map[count++] = Entry{p.key, std::move(v)};
+        zend_string* str;
+        if (p.value.is_string()) {
+            str = Z_STR_P(p.value.z());
+        } else {
+            Value v = p.value.to_string();
+            check();
+            ZVAL_COPY(&held.z[held.n], v.z());
+            str = Z_STR(held.z[held.n++]);
+        }
+        room += ZSTR_LEN(str);
+        map[count++] = Entry{p.key, std::string_view(ZSTR_VAL(str), ZSTR_LEN(str))};
     }
     std::string_view s = text.sv();
+    // Keys usually share their first byte (":"): jump from one to the next.
+    bool one_start = count > 0;
+    for (size_t k = 1; k < count; ++k) one_start = one_start && map[k].key[0] == map[0].key[0];
     zend_string* out = nullptr;
     size_t used = 0, copied = 0;
-    auto append = [&](const char* data, size_t len) {
-        if (!out) out = zend_string_alloc(s.size() + room * 2 + 16, 0);
+    auto put = [&](const char* data, size_t len) {
         if (used + len > ZSTR_LEN(out)) out = zend_string_extend(out, (used + len) * 2, 0);
         memcpy(ZSTR_VAL(out) + used, data, len);
         used += len;
     };
-    // Keys usually share their first byte (":"): jump from one to the next.
-    bool one_start = count > 0;
-    for (size_t k = 1; k < count; ++k) one_start = one_start && map[k].key[0] == map[0].key[0];
     for (size_t i = 0; i < s.size(); ++i) {
         if (one_start) {
             const void* at = memchr(s.data() + i, map[0].key[0], s.size() - i);
@@ -312,13 +388,15 @@ Value fill(const Value& message, const Pairs& pairs) {
             }
         }
         if (!best) continue;
-        append(s.data() + copied, i - copied);
-        append(Z_STRVAL_P(best->value.z()), Z_STRLEN_P(best->value.z()));
+        // Room for the text and each value once; more grows the string.
+        if (!out) out = zend_string_alloc(s.size() + room, 0);
+        put(s.data() + copied, i - copied);
+        put(best->value.data(), best->value.size());
         i += best->key.size() - 1;
         copied = i + 1;
     }
     if (!out) return text;
-    append(s.data() + copied, s.size() - copied);
+    put(s.data() + copied, s.size() - copied);
     ZSTR_LEN(out) = used;
     ZSTR_VAL(out)[used] = '\0';
     return Value::adopt_str(out);

@@ -141,6 +141,9 @@ class Pairs {
 
 // The label: get("label") when has("label"), else the run's getLabel.
 Value label_of(zval* self, zval* run, zend_string* field);
+// Whether label_of has no effect anyone can see and gives the same label
+// whenever it is taken (the base's option reads, the run's plain label).
+bool label_is_quiet(zval* self, zval* run, zend_string* field);
 // The message: get(option) when has(option), else the run's default
 // message under key.
 Value message_of(zval* self, zval* run, zend_string* option, zend_string* key);
