@@ -266,7 +266,11 @@ void resolve_body(zval* self, zend_string* alias, zend_string* field, const Valu
         ce = builtin_class(alias);
     }
     if (!ce) qon::fail("Validator %s not found", Value(alias));
-    Value validator;
+    Value validator = qon::validation::new_builtin(ce, options);
+    if (validator.is_object()) {
+        append_rule(self, field, validator);
+        return;
+    }
     if (object_init_ex(validator.z(), ce) != SUCCESS) qon::check();
     qon::check();
     if (qon::validation::keeps_base_constructor(ce)) {
@@ -282,7 +286,14 @@ void rule_body(zval* self, zend_string* field, const Value& validators, const Va
 // The parts of the rule strings parsed in this request: name and options,
 // under the rule string (the strings of a rules array are usually interned,
 // so the look-up compares pointers).
-using RuleParts = std::vector<std::pair<Value, Value>>;
+struct RulePart {
+    Value name;
+    Value args;
+    // The framework validator class the name found in this request, once
+    // known (the parts, like the classes, last until the request ends).
+    zend_class_entry* builtin = nullptr;
+};
+using RuleParts = std::vector<RulePart>;
 HashTable* parsed = nullptr;
 
 void drop_parts(zval* entry) { delete static_cast<RuleParts*>(Z_PTR_P(entry)); }
@@ -301,29 +312,23 @@ void forget_parsed_rules() {
 // constructor is the base's.  Then each object is made and appended in
 // turn, as resolve() would, but the field's list is found once.  False
 // when the parts have to go through resolve one by one.
-bool resolve_quietly(zval* self, zend_string* field, const RuleParts& parts) {
-    if (!found_classes || parts.size() > 16 || !own_resolve.kept_by(self)) return false;
+bool resolve_quietly(zval* self, zend_string* field, RuleParts& parts) {
+    if (!found_classes || !own_resolve.kept_by(self)) return false;
     zval* aliases = p_aliases.slot(Z_OBJ_P(self));
     if (aliases && Z_TYPE_P(aliases) == IS_OBJECT) return false;
     bool any_alias = aliases && Z_TYPE_P(aliases) == IS_ARRAY && zend_hash_num_elements(Z_ARRVAL_P(aliases)) > 0;
-    zend_class_entry* classes[16];
-    size_t n = 0;
-    for (auto& [name, args] : parts) {
-        if (any_alias && zend_symtable_find(Z_ARRVAL_P(aliases), name.str())) return false;
-        zval* known = zend_hash_find(found_classes, name.str());
-        if (!known) return false;
-        auto* ce = static_cast<zend_class_entry*>(Z_PTR_P(known));
-        if (ce->type != ZEND_INTERNAL_CLASS || !qon::validation::keeps_base_constructor(ce)) return false;
-        classes[n++] = ce;
+    for (RulePart& part : parts) {
+        if (any_alias && zend_symtable_find(Z_ARRVAL_P(aliases), part.name.str())) return false;
+        if (!part.builtin) {
+            zval* known = zend_hash_find(found_classes, part.name.str());
+            if (!known) return false;
+            auto* ce = static_cast<zend_class_entry*>(Z_PTR_P(known));
+            if (!qon::validation::plain_builtin(ce) || !part.args.is_array()) return false;
+            part.builtin = ce;
+        }
     }
     HashTable* list = field_list(self, field);
-    for (size_t i = 0; i < n; ++i) {
-        Value validator;
-        if (object_init_ex(validator.z(), classes[i]) != SUCCESS) qon::check();
-        qon::check();
-        qon::validation::store_options(validator.obj(), parts[i].second);
-        qon::append(list, validator);
-    }
+    for (const RulePart& part : parts) qon::append(list, qon::validation::new_builtin(part.builtin, part.args));
     return true;
 }
 
@@ -365,9 +370,9 @@ void parse_rule_string(zval* self, zend_string* field, const Value& text, const 
     if (zval* found = parsed ? zend_hash_find(parsed, key) : nullptr) {
         // The parts stay where they are until the request ends, also when
         // resolving runs code that parses further rule strings.
-        const RuleParts& parts = *static_cast<RuleParts*>(Z_PTR_P(found));
+        RuleParts& parts = *static_cast<RuleParts*>(Z_PTR_P(found));
         if (resolve_quietly(self, field, parts)) return;
-        for (auto& [name, args] : parts) call_resolve(self, name, field, args);
+        for (const RulePart& part : parts) call_resolve(self, part.name, field, part.args);
         return;
     }
     std::string_view s = text.sv();
@@ -397,14 +402,14 @@ void parse_rule_string(zval* self, zend_string* field, const Value& text, const 
                 each_piece(rest, ',', [&](std::string_view piece) { qon::append(args.arr_for_write(), Value(piece)); });
             }
         }
-        parts.emplace_back(Value(name), std::move(args));
+        parts.push_back(RulePart{Value(name), std::move(args)});
     });
     if (!parsed) {
         ALLOC_HASHTABLE(parsed);
         zend_hash_init(parsed, 16, nullptr, drop_parts, 0);
     }
     if (zend_hash_num_elements(parsed) < 4096) zend_hash_add_new_ptr(parsed, key, new RuleParts(parts));
-    for (auto& [name, args] : parts) call_resolve(self, name, field, args);
+    for (const RulePart& part : parts) call_resolve(self, part.name, field, part.args);
 }
 
 void rule_body(zval* self, zend_string* field, const Value& validators, const Value& options) {

@@ -181,6 +181,29 @@ void store_options(zend_object* validator, const Value& options) {
     set_prop(validator, names::options, options);
 }
 
+bool plain_builtin(zend_class_entry* ce) {
+    constexpr uint32_t not_instantiable = ZEND_ACC_INTERFACE | ZEND_ACC_TRAIT | ZEND_ACC_IMPLICIT_ABSTRACT_CLASS |
+                                          ZEND_ACC_EXPLICIT_ABSTRACT_CLASS | ZEND_ACC_ENUM;
+    return ce->type == ZEND_INTERNAL_CLASS && ce->create_object == create_validator &&
+           !(ce->ce_flags & not_instantiable) && keeps_base_constructor(ce) && info_of(ce).plain_options;
+}
+
+Value new_builtin(zend_class_entry* ce, const Value& options) {
+    if (!options.is_array() || !plain_builtin(ce)) return Value();
+    // The object as the creation step makes it, with the constructor's
+    // array in the slot where the step would put the empty one.
+    zend_object* obj = zend_objects_new(ce);
+    object_properties_init(obj, ce);
+    zval* slot = OBJ_PROP(obj, p_options.offset);
+    zval old;
+    ZVAL_COPY_VALUE(&old, slot);
+    ZVAL_COPY(slot, options.z());
+    zval_ptr_dtor(&old);
+    Value made;
+    ZVAL_OBJ(made.z(), obj);
+    return made;
+}
+
 bool option_has(zval* self, const Value& key) {
     if (info_of(self).own_options) {
         HashTable* ht = options_of(self);

@@ -81,6 +81,14 @@ struct RunScope {
 // the options; and that store.
 bool keeps_base_constructor(zend_class_entry* ce);
 void store_options(zend_object* validator, const Value& options);
+// Whether ce is a framework validator class that can be instantiated and
+// keeps the base's creation step and constructor (so making one runs no
+// code of the application's).
+bool plain_builtin(zend_class_entry* ce);
+// `new ce(options)` for such a class and an options array: the object with
+// the options in place, as that constructor leaves it.  Null for any other
+// class or options (the caller makes the object the general way).
+Value new_builtin(zend_class_entry* ce, const Value& options);
 
 // The validator's has(key) and get(key) (by name when overridden).
 bool option_has(zval* self, const Value& key);
