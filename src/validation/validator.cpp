@@ -351,16 +351,59 @@ Value translate(const Value& i18n, const Value& text) {
     return call(i18n, "translate", text.is_null() ? Value(std::string_view()) : text);
 }
 
+namespace {
+
+// One key of a fill and its value's string form.
+struct FillEntry {
+    const char* key;
+    size_t key_len;
+    const char* value;
+    size_t value_len;
+};
+
+// The longest key at position i of s, if any.  Keys are short and mostly
+// share their first byte: the second one rejects most before memcmp.
+const FillEntry* longest_key(const char* s, size_t len, size_t i, const FillEntry* map, size_t count) {
+    const FillEntry* best = nullptr;
+    for (size_t k = 0; k < count; ++k) {
+        const FillEntry& m = map[k];
+        if (m.key_len > len - i || (best && m.key_len <= best->key_len) || s[i] != m.key[0]) continue;
+        if (m.key_len > 1 && (s[i + 1] != m.key[1] || memcmp(s + i + 2, m.key + 2, m.key_len - 2) != 0)) continue;
+        best = &m;
+    }
+    return best;
+}
+
+// The fill of a text with many placeholders, position by position.
+Value fill_long(const Value& text, const FillEntry* map, size_t count) {
+    const char* s = Z_STRVAL_P(text.z());
+    size_t len = Z_STRLEN_P(text.z());
+    smart_str out = {};
+    size_t copied = 0;
+    for (size_t i = 0; i < len;) {
+        const FillEntry* m = longest_key(s, len, i, map, count);
+        if (!m) {
+            ++i;
+            continue;
+        }
+        smart_str_appendl(&out, s + copied, i - copied);
+        smart_str_appendl(&out, m->value, m->value_len);
+        i += m->key_len;
+        copied = i;
+    }
+    smart_str_appendl(&out, s + copied, len - copied);
+    smart_str_0(&out);
+    return Value::adopt_str(out.s);
+}
+
+}  // namespace
+
 Value fill(const Value& message, const Pairs& pairs) {
     Value text = text_of(message);
     check();
     if (pairs.size() == 0) return text;
     // The keys with their values' string forms; a value that is no string
     // is converted once and held here.
-    struct Entry {
-        std::string_view key;
-        std::string_view value;
-    };
     struct Held {
         zval z[8];
         size_t n = 0;
@@ -368,9 +411,8 @@ Value fill(const Value& message, const Pairs& pairs) {
             for (size_t i = 0; i < n; ++i) zval_ptr_dtor(&z[i]);
         }
     } held;
-    Entry map[8];
+    FillEntry map[8];
     size_t count = 0;
-    size_t room = 0;
     for (const Pair& p : pairs) {
         if (p.key.empty()) continue;
         zend_string* str;
@@ -382,46 +424,55 @@ Value fill(const Value& message, const Pairs& pairs) {
             ZVAL_COPY(&held.z[held.n], v.z());
             str = Z_STR(held.z[held.n++]);
         }
-        room += ZSTR_LEN(str);
-        map[count++] = Entry{p.key, std::string_view(ZSTR_VAL(str), ZSTR_LEN(str))};
+        map[count++] = FillEntry{p.key.data(), p.key.size(), ZSTR_VAL(str), ZSTR_LEN(str)};
     }
-    std::string_view s = text.sv();
-    // Keys usually share their first byte (":"): jump from one to the next.
-    bool one_start = count > 0;
+    if (count == 0) return text;
+    const char* s = Z_STRVAL_P(text.z());
+    size_t len = Z_STRLEN_P(text.z());
+    auto key_at = [&](size_t i) { return longest_key(s, len, i, map, count); };
+    bool one_start = true;
     for (size_t k = 1; k < count; ++k) one_start = one_start && map[k].key[0] == map[0].key[0];
-    zend_string* out = nullptr;
-    size_t used = 0, copied = 0;
-    auto put = [&](const char* data, size_t len) {
-        if (used + len > ZSTR_LEN(out)) out = zend_string_extend(out, (used + len) * 2, 0);
-        memcpy(ZSTR_VAL(out) + used, data, len);
-        used += len;
+    const char first = map[0].key[0];
+    // The places where a key starts, found in one pass; the result's
+    // length follows from them.
+    struct Hit {
+        size_t at;
+        const FillEntry* entry;
     };
-    for (size_t i = 0; i < s.size(); ++i) {
+    Hit hits[16];
+    size_t n_hits = 0;
+    size_t out_len = len;
+    for (size_t i = 0; i < len;) {
         if (one_start) {
-            const void* at = memchr(s.data() + i, map[0].key[0], s.size() - i);
+            const void* at = memchr(s + i, first, len - i);
             if (!at) break;
-            i = static_cast<const char*>(at) - s.data();
+            i = static_cast<size_t>(static_cast<const char*>(at) - s);
         }
-        const Entry* best = nullptr;
-        for (size_t k = 0; k < count; ++k) {
-            const Entry& m = map[k];
-            if (m.key[0] == s[i] && m.key.size() <= s.size() - i && (!best || m.key.size() > best->key.size()) &&
-                memcmp(s.data() + i, m.key.data(), m.key.size()) == 0) {
-                best = &m;
-            }
+        const FillEntry* m = key_at(i);
+        if (!m) {
+            ++i;
+            continue;
         }
-        if (!best) continue;
-        // Room for the text and each value once; more grows the string.
-        if (!out) out = zend_string_alloc(s.size() + room, 0);
-        put(s.data() + copied, i - copied);
-        put(best->value.data(), best->value.size());
-        i += best->key.size() - 1;
-        copied = i + 1;
+        if (n_hits == std::size(hits)) return fill_long(text, map, count);
+        hits[n_hits++] = Hit{i, m};
+        out_len = out_len - m->key_len + m->value_len;
+        i += m->key_len;
     }
-    if (!out) return text;
-    put(s.data() + copied, s.size() - copied);
-    ZSTR_LEN(out) = used;
-    ZSTR_VAL(out)[used] = '\0';
+    if (n_hits == 0) return text;
+    zend_string* out = zend_string_alloc(out_len, 0);
+    char* to = ZSTR_VAL(out);
+    size_t copied = 0;
+    for (size_t h = 0; h < n_hits; ++h) {
+        const Hit& hit = hits[h];
+        memcpy(to, s + copied, hit.at - copied);
+        to += hit.at - copied;
+        memcpy(to, hit.entry->value, hit.entry->value_len);
+        to += hit.entry->value_len;
+        copied = hit.at + hit.entry->key_len;
+    }
+    memcpy(to, s + copied, len - copied);
+    to += len - copied;
+    *to = '\0';
     return Value::adopt_str(out);
 }
 
