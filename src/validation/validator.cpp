@@ -522,18 +522,49 @@ bool check_companions(zval* self, zval* run, zend_string* field, bool together) 
 
 Value join(const Value& list) {
     smart_str out = {};
+    // Released when a string form throws.
+    struct Release {
+        smart_str& s;
+        ~Release() { smart_str_free(&s); }
+    } release{out};
     bool first = true;
-    each(list.z(), [&](const Value&, const Value& item) {
+    auto add = [&](const zval* item) {
         if (!first) smart_str_appendl(&out, ", ", 2);
         first = false;
-        Value s = item.is_string() ? item : item.to_string();
+        if (Z_TYPE_P(item) == IS_STRING) {
+            smart_str_appendl(&out, Z_STRVAL_P(item), Z_STRLEN_P(item));
+            return;
+        }
+        Value s = Value(item).to_string();
         check();
         smart_str_appendl(&out, Z_STRVAL_P(s.z()), Z_STRLEN_P(s.z()));
-        return true;
-    });
+    };
+    if (list.is_array()) {
+        // Held: a string form may run code (__toString) that changes the
+        // array the list came from.
+        Value held = list;
+        zval* item;
+        ZEND_HASH_FOREACH_VAL(held.arr(), item) {
+            ZVAL_DEREF(item);
+            if (Z_TYPE_P(item) == IS_STRING) {
+                add(item);
+            } else {
+                Value copy(item);
+                add(copy.z());
+            }
+        }
+        ZEND_HASH_FOREACH_END();
+    } else {
+        each(list.z(), [&](const Value&, const Value& item) {
+            add(item.z());
+            return true;
+        });
+    }
     if (!out.s) return Value(std::string_view());
     smart_str_0(&out);
-    return Value::adopt_str(out.s);
+    zend_string* joined = out.s;
+    out.s = nullptr;
+    return Value::adopt_str(joined);
 }
 
 }  // namespace qon::validation
