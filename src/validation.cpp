@@ -448,8 +448,26 @@ Value get_value_of(zval* self, zend_string* field, bool filtered) {
 namespace qon::validation {
 
 Value get_value(zval* run, zend_string* field) {
-    if (own_get_value.kept_by(run)) return own_get_value_body(run, field, true);
-    return call(run, "getValue", Value(field));
+    if (!own_get_value.kept_by(run)) return call(run, "getValue", Value(field));
+    // No filter for the field and the run's own Qon\Arr: the entry itself,
+    // read in place (the common case, without the general body's steps).
+    zend_object* obj = Z_OBJ_P(run);
+    zval* filters = p_filters.slot(obj);
+    if (filters && Z_TYPE_P(filters) == IS_ARRAY &&
+        (zend_hash_num_elements(Z_ARRVAL_P(filters)) == 0 || !zend_symtable_find(Z_ARRVAL_P(filters), field))) {
+        filters = nullptr;
+    }
+    zval* container = filters ? nullptr : p_data.slot(obj);
+    if (container && Z_TYPE_P(container) == IS_OBJECT && Z_OBJCE_P(container) == qon::ce::Arr) {
+        zval* table = arr_data.slot(Z_OBJ_P(container));
+        if (!table || Z_TYPE_P(table) != IS_ARRAY) return Value();
+        zval* found = zend_symtable_find(Z_ARRVAL_P(table), field);
+        if (!found) return Value();
+        ZVAL_DEREF(found);
+        if (Z_TYPE_P(found) == IS_NULL || (Z_TYPE_P(found) == IS_STRING && Z_STRLEN_P(found) == 0)) return Value();
+        return Value(found);
+    }
+    return own_get_value_body(run, field, true);
 }
 
 Value get_value(zval* run, const Value& field) {

@@ -108,7 +108,28 @@ bool in_list(const Value& value, const Value& list);
 
 // PHP's comparison of two values (<0, 0, >0), as its < and <= operators
 // make it.
+// An integer, or a string of decimal digits short enough to be one: the
+// number PHP's comparison reads from it.
+inline bool plain_integer(const zval* z, zend_long& out) {
+    if (Z_TYPE_P(z) == IS_LONG) {
+        out = Z_LVAL_P(z);
+        return true;
+    }
+    if (Z_TYPE_P(z) != IS_STRING || Z_STRLEN_P(z) == 0 || Z_STRLEN_P(z) > 18) return false;
+    zend_long n = 0;
+    for (const char *c = Z_STRVAL_P(z), *end = c + Z_STRLEN_P(z); c < end; ++c) {
+        if (*c < '0' || *c > '9') return false;
+        n = n * 10 + (*c - '0');
+    }
+    out = n;
+    return true;
+}
+
 inline int compare(const Value& a, const Value& b) {
+    // Two integers or digit strings (the bounds of a rule string and most
+    // values) compare as the integers, as PHP compares numeric strings.
+    zend_long x, y;
+    if (plain_integer(a.z(), x) && plain_integer(b.z(), y)) return x < y ? -1 : (x > y ? 1 : 0);
     int order = zend_compare(const_cast<zval*>(a.z()), const_cast<zval*>(b.z()));
     check();
     return order;
