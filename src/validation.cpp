@@ -216,6 +216,16 @@ void append_rule(zval* self, zend_string* field, const Value& validator) {
     qon::append(field_list(self, field), validator);
 }
 
+// list[] = validator, for a validator made here: the list takes over the
+// reference (no count goes up and down again, which would also offer the
+// object to the cycle collector).
+void append_made(HashTable* list, Value&& validator) {
+    if (!zend_hash_next_index_insert(list, validator.z())) {
+        qon::raise(zend_ce_error, "Cannot add element to the array as the next element is already occupied");
+    }
+    ZVAL_NULL(validator.z());
+}
+
 zend_class_entry* usable_class(zend_string* name) {
     zend_class_entry* ce = zend_lookup_class(name);
     qon::check();
@@ -268,7 +278,7 @@ void resolve_body(zval* self, zend_string* alias, zend_string* field, const Valu
     if (!ce) qon::fail("Validator %s not found", Value(alias));
     Value validator = qon::validation::new_builtin(ce, options);
     if (validator.is_object()) {
-        append_rule(self, field, validator);
+        append_made(field_list(self, field), std::move(validator));
         return;
     }
     if (object_init_ex(validator.z(), ce) != SUCCESS) qon::check();
@@ -278,7 +288,7 @@ void resolve_body(zval* self, zend_string* alias, zend_string* field, const Valu
     } else if (ce->constructor) {
         qon::call_constructor(ce, validator.z(), options);
     }
-    append_rule(self, field, validator);
+    append_made(field_list(self, field), std::move(validator));
 }
 
 void rule_body(zval* self, zend_string* field, const Value& validators, const Value& options);
@@ -328,7 +338,7 @@ bool resolve_quietly(zval* self, zend_string* field, RuleParts& parts) {
         }
     }
     HashTable* list = field_list(self, field);
-    for (const RulePart& part : parts) qon::append(list, qon::validation::new_builtin(part.builtin, part.args));
+    for (const RulePart& part : parts) append_made(list, qon::validation::new_builtin(part.builtin, part.args));
     return true;
 }
 
@@ -620,35 +630,58 @@ QON_METHOD(Qon_Validation, validate) {
             if (!valid || Z_TYPE_P(valid) != IS_FALSE) qon::set_prop(obj, qon::names::valid, Value(false));
         }
     };
-    auto run_list = [&](zend_string* field, const Value& list) {
-        if (list.is_array()) {
-            // Held, so a validator may change the rules while they run: a
-            // change separates the property's array from this one, which
-            // keeps its elements (and so their objects) as they are.  Only
-            // a reference, whose value may change, is copied.
-            Value held = list;
-            zval* validator;
-            ZEND_HASH_FOREACH_VAL(held.arr(), validator) {
-                if (Z_ISREF_P(validator)) {
-                    Value one(validator);
-                    run_one(field, one.z());
-                } else {
-                    run_one(field, validator);
-                }
+    // The rules array is held for the whole walk, so a validator may change
+    // the rules while they run: a change separates the property's array
+    // (and then the field's list) from the held one, which keeps its lists
+    // and their objects as they are.  A list or validator under a
+    // reference, whose value may change, is taken as a copy.
+    auto run_validators = [&](zend_string* field, const zval* list) {
+        zval* validator;
+        ZEND_HASH_FOREACH_VAL(Z_ARRVAL_P(list), validator) {
+            if (Z_ISREF_P(validator)) {
+                Value one(validator);
+                run_one(field, one.z());
+            } else {
+                run_one(field, validator);
             }
-            ZEND_HASH_FOREACH_END();
+        }
+        ZEND_HASH_FOREACH_END();
+    };
+    auto run_list = [&](zend_string* field, const zval* list) {
+        if (Z_TYPE_P(list) == IS_ARRAY) {
+            run_validators(field, list);
             return;
         }
-        qon::each(list.z(), [&](const Value&, const Value& validator) {
+        Value held(list);
+        if (held.is_array()) {
+            run_validators(field, held.z());
+            return;
+        }
+        qon::each(held.z(), [&](const Value&, const Value& validator) {
             run_one(field, validator.z());
             return true;
         });
     };
-    qon::each(rules.z(), [&](const Value& key, const Value& list) {
-        Value field = key_name(key);
-        run_list(field.str(), list);
-        return true;
-    });
+    if (rules.is_array()) {
+        zend_string* skey;
+        zend_ulong ikey;
+        zval* list;
+        ZEND_HASH_FOREACH_KEY_VAL(rules.arr(), ikey, skey, list) {
+            if (skey) {
+                run_list(skey, list);
+            } else {
+                Value field = key_name(Value(static_cast<zend_long>(ikey)));
+                run_list(field.str(), list);
+            }
+        }
+        ZEND_HASH_FOREACH_END();
+    } else {
+        qon::each(rules.z(), [&](const Value& key, const Value& list) {
+            Value field = key_name(key);
+            run_list(field.str(), list.z());
+            return true;
+        });
+    }
     zval* messages = p_messages.slot(obj);
     if (messages && Z_TYPE_P(messages) == IS_ARRAY && zend_hash_num_elements(Z_ARRVAL_P(messages)) > 0) {
         qon::set_prop(obj, qon::names::valid, Value(false));
