@@ -338,7 +338,7 @@ bool resolve_quietly(zval* self, zend_string* field, RuleParts& parts) {
         }
     }
     HashTable* list = field_list(self, field);
-    for (const RulePart& part : parts) append_made(list, qon::validation::new_builtin(part.builtin, part.args));
+    for (const RulePart& part : parts) append_made(list, qon::validation::new_plain_builtin(part.builtin, part.args));
     return true;
 }
 

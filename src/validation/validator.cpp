@@ -190,6 +190,10 @@ bool plain_builtin(zend_class_entry* ce) {
 
 Value new_builtin(zend_class_entry* ce, const Value& options) {
     if (!options.is_array() || !plain_builtin(ce)) return Value();
+    return new_plain_builtin(ce, options);
+}
+
+Value new_plain_builtin(zend_class_entry* ce, const Value& options) {
     // The object as the creation step makes it, with the constructor's
     // array in the slot where the step would put the empty one.
     zend_object* obj = zend_objects_new(ce);

@@ -89,6 +89,8 @@ bool plain_builtin(zend_class_entry* ce);
 // the options in place, as that constructor leaves it.  Null for any other
 // class or options (the caller makes the object the general way).
 Value new_builtin(zend_class_entry* ce, const Value& options);
+// The same for a class that plain_builtin accepted and an options array.
+Value new_plain_builtin(zend_class_entry* ce, const Value& options);
 
 // The validator's has(key) and get(key) (by name when overridden).
 bool option_has(zval* self, const Value& key);
