@@ -485,8 +485,8 @@ bool report(zval* run, zend_string* field, const Value& message, const Pairs& pa
     return false;
 }
 
-bool fail_with_label(zval* self, zval* run, zend_string* field, Value label, zend_string* type,
-                     Pairs extra, zend_string* option) {
+bool fail_with_label(zval* self, zval* run, zend_string* field, Value label, zend_string* type, const Pairs& extra,
+                     zend_string* option) {
     Value message = message_of(self, run, option, type);
     if (auto i18n = translator(run)) {
         label = translate(*i18n, label);
@@ -498,9 +498,8 @@ bool fail_with_label(zval* self, zval* run, zend_string* field, Value label, zen
     return report(run, field, message, pairs);
 }
 
-bool fail(zval* self, zval* run, zend_string* field, zend_string* type, Pairs extra,
-          zend_string* option) {
-    return fail_with_label(self, run, field, label_of(self, run, field), type, std::move(extra), option);
+bool fail(zval* self, zval* run, zend_string* field, zend_string* type, const Pairs& extra, zend_string* option) {
+    return fail_with_label(self, run, field, label_of(self, run, field), type, extra, option);
 }
 
 bool check_companions(zval* self, zval* run, zend_string* field, bool together) {

@@ -190,11 +190,11 @@ bool report(zval* run, zend_string* field, const Value& message, const Pairs& pa
 // The whole failure as most validators make it: label, message (option
 // `option`, default key `key`), translation of both, ":field" and `extra`
 // filled, added; returns false.
-bool fail(zval* self, zval* run, zend_string* field, zend_string* key, Pairs extra = {},
+bool fail(zval* self, zval* run, zend_string* field, zend_string* key, const Pairs& extra = {},
           zend_string* option = key::message);
 // The same with the label already taken.
-bool fail_with_label(zval* self, zval* run, zend_string* field, Value label, zend_string* key,
-                     Pairs extra = {}, zend_string* option = key::message);
+bool fail_with_label(zval* self, zval* run, zend_string* field, Value label, zend_string* key, const Pairs& extra = {},
+                     zend_string* option = key::message);
 
 // With (together true) and Without: the listed fields that are empty
 // (With) or filled (Without) make the value fail, and the message names
