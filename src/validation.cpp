@@ -9,7 +9,7 @@
 extern "C" {
 #include "ext/standard/php_array.h"
 }
-#include <unordered_map>
+#include <vector>
 
 #include "support/qon.h"
 #include "support/accessors.h"
@@ -27,7 +27,7 @@ qon::DeclaredProp p_di, p_data, p_rules, p_validators, p_filters, p_labels, p_me
     p_human_labels, p_default_messages, arr_data;
 
 qon::OwnMethod own_get_value, own_has_value, own_get_label, own_get_default_message, own_get_translate, own_get_di,
-    own_add_message, own_rule, own_resolve, arr_get, arr_get_value, arr_has;
+    own_add_message, own_rule, own_resolve, arr_get, arr_get_value, arr_has, arr_set_data;
 
 // The default messages, shared by every run of a request (copied on write).
 zend_array* default_table = nullptr;
@@ -103,6 +103,7 @@ Value read(zval* self, const qon::DeclaredProp& p) { return Value(p.slot(Z_OBJ_P
 bool map_find(const zval* map, zend_string* key, Value& out) {
     if (!map) return false;
     if (Z_TYPE_P(map) == IS_ARRAY) {
+        if (zend_hash_num_elements(Z_ARRVAL_P(map)) == 0) return false;
         zval* found = zend_symtable_find(Z_ARRVAL_P(map), key);
         if (found && Z_TYPE_P(found) == IS_INDIRECT) found = Z_INDIRECT_P(found);
         if (!found || Z_TYPE_P(found) == IS_UNDEF) return false;
@@ -127,17 +128,20 @@ Value own_get_value_body(zval* self, zend_string* field, bool filtered) {
             map_find(filters, field, filter);
         }
     }
+    zval* container = p_data.slot(Z_OBJ_P(self));
+    if (container && Z_TYPE_P(container) == IS_OBJECT && qon::keeps_all(container, {&arr_get, &arr_get_value}) &&
+        (filter.is_null() || !filter.truthy())) {
+        // The unfiltered read runs no code: the entry itself.
+        zval* table = arr_data.slot(Z_OBJ_P(container));
+        if (!table || Z_TYPE_P(table) != IS_ARRAY) return Value();
+        zval* found = zend_symtable_find(Z_ARRVAL_P(table), field);
+        if (!found) return Value();
+        ZVAL_DEREF(found);
+        if (Z_TYPE_P(found) == IS_NULL || (Z_TYPE_P(found) == IS_STRING && Z_STRLEN_P(found) == 0)) return Value();
+        return Value(found);
+    }
     Value data = read(self, p_data);
     if (data.is_object() && qon::keeps_all(data.z(), {&arr_get, &arr_get_value})) {
-        if (filter.is_null() || !filter.truthy()) {
-            zval* table = arr_data.slot(data.obj());
-            if (!table || Z_TYPE_P(table) != IS_ARRAY) return Value();
-            zval* found = zend_symtable_find(Z_ARRVAL_P(table), field);
-            if (!found) return Value();
-            Value v(found);
-            if (qon::validation::is_empty(v)) return Value();
-            return v;
-        }
         // A value that the sanitisers cannot take as text (a list sent for
         // the field) would read as missing and pass every check but
         // Required: it is handed on as it came, so the validators fail it.
@@ -192,8 +196,9 @@ void own_add_message_body(zval* self, zend_string* field, const Value& message) 
     qon::append(Z_ARRVAL_P(list), message);
 }
 
-// rules[field][] = validator.
-void append_rule(zval* self, zend_string* field, const Value& validator) {
+// rules[field], separated for appending (a list made for the field's first
+// rule).
+HashTable* field_list(zval* self, zend_string* field) {
     HashTable* rules = p_rules.array_for_write(Z_OBJ_P(self));
     zval* list = zend_symtable_find(rules, field);
     if (list) ZVAL_DEREF(list);
@@ -203,7 +208,22 @@ void append_rule(zval* self, zend_string* field, const Value& validator) {
         list = zend_symtable_update(rules, field, &fresh);
     }
     SEPARATE_ARRAY(list);
-    qon::append(Z_ARRVAL_P(list), validator);
+    return Z_ARRVAL_P(list);
+}
+
+// rules[field][] = validator.
+void append_rule(zval* self, zend_string* field, const Value& validator) {
+    qon::append(field_list(self, field), validator);
+}
+
+// list[] = validator, for a validator made here: the list takes over the
+// reference (no count goes up and down again, which would also offer the
+// object to the cycle collector).
+void append_made(HashTable* list, Value&& validator) {
+    if (!zend_hash_next_index_insert(list, validator.z())) {
+        qon::raise(zend_ce_error, "Cannot add element to the array as the next element is already occupied");
+    }
+    ZVAL_NULL(validator.z());
 }
 
 zend_class_entry* usable_class(zend_string* name) {
@@ -213,26 +233,37 @@ zend_class_entry* usable_class(zend_string* name) {
     return ce;
 }
 
-// The classes that rule names found among the framework's own validators,
-// which live as long as the process: later look-ups of the same name need
-// neither camelizing nor the class table.
-std::unordered_map<std::string, zend_class_entry*>& builtin_names() {
-    static std::unordered_map<std::string, zend_class_entry*> names;
-    return names;
-}
+// The classes that validator names found in this request ("required" =>
+// Qon\Validation\Validator\Required): a class once declared stays for the
+// request, so later look-ups of the same name need neither camelizing nor
+// the class table.  Names that found no class are looked up again (an
+// autoloader may declare the class later).
+HashTable* found_classes = nullptr;
 
 // "Qon\Validation\Validator\" and the camelized name, looked up with
 // autoloading; nullptr when no such class exists.
 zend_class_entry* builtin_class(zend_string* alias) {
-    std::string key(ZSTR_VAL(alias), ZSTR_LEN(alias));
-    auto& names = builtin_names();
-    auto it = names.find(key);
-    if (it != names.end()) return it->second;
+    if (found_classes) {
+        if (zval* known = zend_hash_find(found_classes, alias)) return static_cast<zend_class_entry*>(Z_PTR_P(known));
+    }
     std::string full = "Qon\\Validation\\Validator\\" + qon::camelize(qon::sv(alias));
     Value cls{std::string_view(full)};
     zend_class_entry* ce = usable_class(cls.str());
-    if (ce && ce->type == ZEND_INTERNAL_CLASS) names.emplace(std::move(key), ce);
+    if (ce) {
+        if (!found_classes) {
+            ALLOC_HASHTABLE(found_classes);
+            zend_hash_init(found_classes, 32, nullptr, nullptr, 0);
+        }
+        zend_hash_update_ptr(found_classes, alias, ce);
+    }
     return ce;
+}
+
+void forget_found_classes() {
+    if (!found_classes) return;
+    zend_hash_destroy(found_classes);
+    FREE_HASHTABLE(found_classes);
+    found_classes = nullptr;
 }
 
 void resolve_body(zval* self, zend_string* alias, zend_string* field, const Value& options) {
@@ -245,7 +276,11 @@ void resolve_body(zval* self, zend_string* alias, zend_string* field, const Valu
         ce = builtin_class(alias);
     }
     if (!ce) qon::fail_formatted("Validator %s not found", Value(alias));
-    Value validator;
+    Value validator = qon::validation::new_builtin(ce, options);
+    if (validator.is_object()) {
+        append_made(field_list(self, field), std::move(validator));
+        return;
+    }
     if (object_init_ex(validator.z(), ce) != SUCCESS) qon::check();
     qon::check();
     if (qon::validation::keeps_base_constructor(ce)) {
@@ -253,10 +288,59 @@ void resolve_body(zval* self, zend_string* alias, zend_string* field, const Valu
     } else if (ce->constructor) {
         qon::call_constructor(ce, validator.z(), options);
     }
-    append_rule(self, field, validator);
+    append_made(field_list(self, field), std::move(validator));
 }
 
 void rule_body(zval* self, zend_string* field, const Value& validators, const Value& options);
+
+// The parts of the rule strings parsed in this request: name and options,
+// under the rule string (the strings of a rules array are usually interned,
+// so the look-up compares pointers).
+struct RulePart {
+    Value name;
+    Value args;
+    // The framework validator class the name found in this request, once
+    // known (the parts, like the classes, last until the request ends).
+    zend_class_entry* builtin = nullptr;
+};
+using RuleParts = std::vector<RulePart>;
+HashTable* parsed = nullptr;
+
+void drop_parts(zval* entry) { delete static_cast<RuleParts*>(Z_PTR_P(entry)); }
+
+void forget_parsed_rules() {
+    if (!parsed) return;
+    zend_hash_destroy(parsed);
+    FREE_HASHTABLE(parsed);
+    parsed = nullptr;
+}
+
+// The parts of a rule string resolved without the calls by name, when
+// nothing of it can run code: the run keeps its own resolve, `aliases`
+// names none of the parts (and is no ArrayAccess object), and every part
+// names a framework validator met before in this request whose
+// constructor is the base's.  Then each object is made and appended in
+// turn, as resolve() would, but the field's list is found once.  False
+// when the parts have to go through resolve one by one.
+bool resolve_quietly(zval* self, zend_string* field, RuleParts& parts) {
+    if (!found_classes || !own_resolve.kept_by(self)) return false;
+    zval* aliases = p_aliases.slot(Z_OBJ_P(self));
+    if (aliases && Z_TYPE_P(aliases) == IS_OBJECT) return false;
+    bool any_alias = aliases && Z_TYPE_P(aliases) == IS_ARRAY && zend_hash_num_elements(Z_ARRVAL_P(aliases)) > 0;
+    for (RulePart& part : parts) {
+        if (any_alias && zend_symtable_find(Z_ARRVAL_P(aliases), part.name.str())) return false;
+        if (!part.builtin) {
+            zval* known = zend_hash_find(found_classes, part.name.str());
+            if (!known) return false;
+            auto* ce = static_cast<zend_class_entry*>(Z_PTR_P(known));
+            if (!qon::validation::plain_builtin(ce) || !part.args.is_array()) return false;
+            part.builtin = ce;
+        }
+    }
+    HashTable* list = field_list(self, field);
+    for (const RulePart& part : parts) append_made(list, qon::validation::new_plain_builtin(part.builtin, part.args));
+    return true;
+}
 
 // $this->rule(field, validators, options) through call_own.
 void call_rule(zval* self, zend_string* field, const Value& validators, const Value& options) {
@@ -274,14 +358,6 @@ void call_resolve(zval* self, const Value& alias, zend_string* field, const Valu
     resolve_body(self, alias.str(), field, options);
 }
 
-// The parts of the rule strings parsed in this request: name and options.
-std::unordered_map<std::string, std::vector<std::pair<Value, Value>>>& parsed_rules() {
-    static std::unordered_map<std::string, std::vector<std::pair<Value, Value>>> cache;
-    return cache;
-}
-
-void forget_parsed_rules() { parsed_rules().clear(); }
-
 // Calls f with every piece of text cut at sep, empty pieces included.
 template <class F>
 void each_piece(std::string_view text, char sep, F&& f) {
@@ -298,22 +374,29 @@ void each_piece(std::string_view text, char sep, F&& f) {
 }
 
 void parse_rule_string(zval* self, zend_string* field, const Value& text, const Value& options) {
-    std::string_view s = text.sv();
-    if (s.find('|') == std::string_view::npos && s.find(':') == std::string_view::npos) {
-        call_resolve(self, text, field, options.is_null() ? Value::array() : options);
-        return;
-    }
     // A rule string met before in this request resolves the same parts
     // again, without cutting it anew.
-    auto& cache = parsed_rules();
-    auto found = cache.find(std::string(s));
-    if (found != cache.end()) {
-        // A copy: resolving may run code that parses further rule strings.
-        std::vector<std::pair<Value, Value>> parts = found->second;
-        for (auto& [name, args] : parts) call_resolve(self, name, field, args);
+    zend_string* key = text.str();
+    if (zval* found = parsed ? zend_hash_find(parsed, key) : nullptr) {
+        // The parts stay where they are until the request ends, also when
+        // resolving runs code that parses further rule strings.
+        RuleParts& parts = *static_cast<RuleParts*>(Z_PTR_P(found));
+        if (resolve_quietly(self, field, parts)) return;
+        for (const RulePart& part : parts) call_resolve(self, part.name, field, part.args);
         return;
     }
-    std::vector<std::pair<Value, Value>> parts;
+    std::string_view s = text.sv();
+    if (s.find('|') == std::string_view::npos && s.find(':') == std::string_view::npos) {
+        if (!options.is_null()) {
+            call_resolve(self, text, field, options);
+            return;
+        }
+        Value none;
+        ZVAL_EMPTY_ARRAY(none.z());
+        call_resolve(self, text, field, none);
+        return;
+    }
+    RuleParts parts;
     each_piece(s, '|', [&](std::string_view part) {
         size_t colon = part.find(':');
         std::string_view name = part.substr(0, colon);
@@ -329,10 +412,14 @@ void parse_rule_string(zval* self, zend_string* field, const Value& text, const 
                 each_piece(rest, ',', [&](std::string_view piece) { qon::append(args.arr_for_write(), Value(piece)); });
             }
         }
-        parts.emplace_back(Value(name), std::move(args));
+        parts.push_back(RulePart{Value(name), std::move(args)});
     });
-    if (cache.size() < 4096) cache.emplace(std::string(s), parts);
-    for (auto& [name, args] : parts) call_resolve(self, name, field, args);
+    if (!parsed) {
+        ALLOC_HASHTABLE(parsed);
+        zend_hash_init(parsed, 16, nullptr, drop_parts, 0);
+    }
+    if (zend_hash_num_elements(parsed) < 4096) zend_hash_add_new_ptr(parsed, key, new RuleParts(parts));
+    for (const RulePart& part : parts) call_resolve(self, part.name, field, part.args);
 }
 
 void rule_body(zval* self, zend_string* field, const Value& validators, const Value& options) {
@@ -371,8 +458,26 @@ Value get_value_of(zval* self, zend_string* field, bool filtered) {
 namespace qon::validation {
 
 Value get_value(zval* run, zend_string* field) {
-    if (own_get_value.kept_by(run)) return own_get_value_body(run, field, true);
-    return call(run, "getValue", Value(field));
+    if (!own_get_value.kept_by(run)) return call(run, "getValue", Value(field));
+    // No filter for the field and the run's own Qon\Arr: the entry itself,
+    // read in place (the common case, without the general body's steps).
+    zend_object* obj = Z_OBJ_P(run);
+    zval* filters = p_filters.slot(obj);
+    if (filters && Z_TYPE_P(filters) == IS_ARRAY &&
+        (zend_hash_num_elements(Z_ARRVAL_P(filters)) == 0 || !zend_symtable_find(Z_ARRVAL_P(filters), field))) {
+        filters = nullptr;
+    }
+    zval* container = filters ? nullptr : p_data.slot(obj);
+    if (container && Z_TYPE_P(container) == IS_OBJECT && Z_OBJCE_P(container) == qon::ce::Arr) {
+        zval* table = arr_data.slot(Z_OBJ_P(container));
+        if (!table || Z_TYPE_P(table) != IS_ARRAY) return Value();
+        zval* found = zend_symtable_find(Z_ARRVAL_P(table), field);
+        if (!found) return Value();
+        ZVAL_DEREF(found);
+        if (Z_TYPE_P(found) == IS_NULL || (Z_TYPE_P(found) == IS_STRING && Z_STRLEN_P(found) == 0)) return Value();
+        return Value(found);
+    }
+    return own_get_value_body(run, field, true);
 }
 
 Value get_value(zval* run, const Value& field) {
@@ -392,6 +497,15 @@ Value has_value(zval* run, const Value& field) {
 
 Value get_label(zval* run, zend_string* field) {
     return call_own(run, own_get_label, [&] { return own_get_label_body(run, field); }, Value(field));
+}
+
+bool label_is_plain(zval* run, zend_string* field) {
+    if (!own_get_label.kept_by(run)) return false;
+    zval* labels = p_labels.slot(Z_OBJ_P(run));
+    if (labels && Z_TYPE_P(labels) == IS_OBJECT) return false;
+    if (labels && Z_TYPE_P(labels) == IS_ARRAY && zend_symtable_find(Z_ARRVAL_P(labels), field)) return true;
+    zval* human = p_human_labels.slot(Z_OBJ_P(run));
+    return !human || !zend_is_true(human);
 }
 
 Value get_label(zval* run, const Value& field) {
@@ -498,7 +612,10 @@ QON_METHOD(Qon_Validation, validate) {
     zval* self = ZEND_THIS;
     zend_object* obj = Z_OBJ_P(self);
     if (data && zend_hash_num_elements(Z_ARRVAL_P(data)) > 0) {
-        qon::call(read(self, p_data), "setData", Value(data));
+        Value container = read(self, p_data);
+        Value given(data);
+        qon::call_own(
+            container.z(), arr_set_data, [&] { arr_data.set(container.obj(), given.z()); }, given);
     }
     if (clear) {
         qon::set_prop(obj, qon::names::valid, Value(true));
@@ -513,28 +630,58 @@ QON_METHOD(Qon_Validation, validate) {
             if (!valid || Z_TYPE_P(valid) != IS_FALSE) qon::set_prop(obj, qon::names::valid, Value(false));
         }
     };
-    auto run_list = [&](zend_string* field, const Value& list) {
-        if (list.is_array()) {
-            // Held, so a validator may change the rules while they run.
-            Value held = list;
-            zval* validator;
-            ZEND_HASH_FOREACH_VAL(held.arr(), validator) {
+    // The rules array is held for the whole walk, so a validator may change
+    // the rules while they run: a change separates the property's array
+    // (and then the field's list) from the held one, which keeps its lists
+    // and their objects as they are.  A list or validator under a
+    // reference, whose value may change, is taken as a copy.
+    auto run_validators = [&](zend_string* field, const zval* list) {
+        zval* validator;
+        ZEND_HASH_FOREACH_VAL(Z_ARRVAL_P(list), validator) {
+            if (Z_ISREF_P(validator)) {
                 Value one(validator);
                 run_one(field, one.z());
+            } else {
+                run_one(field, validator);
             }
-            ZEND_HASH_FOREACH_END();
+        }
+        ZEND_HASH_FOREACH_END();
+    };
+    auto run_list = [&](zend_string* field, const zval* list) {
+        if (Z_TYPE_P(list) == IS_ARRAY) {
+            run_validators(field, list);
             return;
         }
-        qon::each(list.z(), [&](const Value&, const Value& validator) {
+        Value held(list);
+        if (held.is_array()) {
+            run_validators(field, held.z());
+            return;
+        }
+        qon::each(held.z(), [&](const Value&, const Value& validator) {
             run_one(field, validator.z());
             return true;
         });
     };
-    qon::each(rules.z(), [&](const Value& key, const Value& list) {
-        Value field = key_name(key);
-        run_list(field.str(), list);
-        return true;
-    });
+    if (rules.is_array()) {
+        zend_string* skey;
+        zend_ulong ikey;
+        zval* list;
+        ZEND_HASH_FOREACH_KEY_VAL(rules.arr(), ikey, skey, list) {
+            if (skey) {
+                run_list(skey, list);
+            } else {
+                Value field = key_name(Value(static_cast<zend_long>(ikey)));
+                run_list(field.str(), list);
+            }
+        }
+        ZEND_HASH_FOREACH_END();
+    } else {
+        qon::each(rules.z(), [&](const Value& key, const Value& list) {
+            Value field = key_name(key);
+            run_list(field.str(), list.z());
+            return true;
+        });
+    }
     zval* messages = p_messages.slot(obj);
     if (messages && Z_TYPE_P(messages) == IS_ARRAY && zend_hash_num_elements(Z_ARRVAL_P(messages)) > 0) {
         qon::set_prop(obj, qon::names::valid, Value(false));
@@ -677,10 +824,12 @@ QON_CLASS(Validation) {
     arr_get.init(ce::Arr, "get");
     arr_get_value.init(ce::Arr, "getValue");
     arr_has.init(ce::Arr, "has");
+    arr_set_data.init(ce::Arr, "setData");
     c->create_object = create_validation;
     validation::startup_after_containers();
     on_request_end(release_defaults);
     on_request_end(forget_parsed_rules);
+    on_request_end(forget_found_classes);
 }
 
 }  // namespace qon

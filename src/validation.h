@@ -21,6 +21,10 @@ Value get_value(zval* run, const Value& field);
 // hasValue(field), as a PHP value.
 Value has_value(zval* run, const Value& field);
 Value get_label(zval* run, zend_string* field);
+// Whether getLabel(field) is the run's own and reads only arrays (no
+// ArrayAccess labels, no human form through the filter service): then
+// taking the label later gives the same text and nobody sees when.
+bool label_is_plain(zval* run, zend_string* field);
 Value get_label(zval* run, const Value& field);
 Value get_default_message(zval* run, zend_string* type);
 Value get_translate(zval* run);

@@ -29,22 +29,26 @@ std::vector<Registered>& checks() {
 
 // What the run needs to know of a validator's class, worked out once per
 // class and request: the check behind its validate method (null when
-// overridden), and whether it keeps the base's has, get and getOptions.
+// overridden), whether it keeps the base's has, get and getOptions, and
+// whether its `options` is the base's untyped property (so that storing
+// the constructor's array into a fresh object needs no type check).
 struct ClassInfo {
     const zend_class_entry* ce = nullptr;
     qon::validation::Check check = nullptr;
     bool own_options = false;
+    bool plain_options = false;
 };
-ClassInfo class_cache[64];
+// Open addressing over the class pointer: a run meets a few dozen classes
+// at most, and a miss costs method look-ups, so slots are probed in turn
+// rather than overwritten.
+constexpr size_t class_slots = 128;
+ClassInfo class_cache[class_slots];
 
 void forget_classes() {
     for (ClassInfo& c : class_cache) c = ClassInfo{};
 }
 
-const ClassInfo& info_of(const zval* object) {
-    zend_class_entry* ce = Z_OBJCE_P(object);
-    ClassInfo& slot = class_cache[(reinterpret_cast<uintptr_t>(ce) >> 6) & 63];
-    if (slot.ce == ce) return slot;
+ClassInfo info_for(zend_class_entry* ce) {
     ClassInfo info;
     info.ce = ce;
     auto* fn = static_cast<zend_function*>(zend_hash_find_ptr(&ce->function_table, qon::validation::key::validate));
@@ -53,10 +57,33 @@ const ClassInfo& info_of(const zval* object) {
             if (r.handler == fn->internal_function.handler) info.check = r.check;
         }
     }
-    info.own_options = qon::keeps_all(object, {&own_has, &own_get, &own_get_options});
-    slot = info;
+    info.own_options = own_has.kept_by(ce) && own_get.kept_by(ce) && own_get_options.kept_by(ce);
+    auto* prop = static_cast<zend_property_info*>(zend_hash_find_ptr(&ce->properties_info, qon::names::options));
+    info.plain_options =
+        prop && !(prop->flags & ZEND_ACC_STATIC) && !ZEND_TYPE_IS_SET(prop->type) && prop->offset == p_options.offset;
+#ifdef ZEND_ACC_READONLY
+    if (prop && (prop->flags & ZEND_ACC_READONLY)) info.plain_options = false;
+#endif
+    return info;
+}
+
+const ClassInfo& info_of(zend_class_entry* ce) {
+    size_t at = (reinterpret_cast<uintptr_t>(ce) * UINT64_C(0x9E3779B97F4A7C15)) >> 57;
+    for (size_t probe = 0; probe < 8; ++probe) {
+        ClassInfo& slot = class_cache[(at + probe) & (class_slots - 1)];
+        if (slot.ce == ce) return slot;
+        if (!slot.ce) {
+            slot = info_for(ce);
+            return slot;
+        }
+    }
+    // A full neighbourhood: the home slot takes the new class.
+    ClassInfo& slot = class_cache[at & (class_slots - 1)];
+    slot = info_for(ce);
     return slot;
 }
+
+const ClassInfo& info_of(const zval* object) { return info_of(Z_OBJCE_P(object)); }
 
 HashTable* options_of(zval* self) {
     zval* slot = p_options.slot(Z_OBJ_P(self));
@@ -138,7 +165,47 @@ bool keeps_base_constructor(zend_class_entry* ce) {
 }
 
 void store_options(zend_object* validator, const Value& options) {
+    if (info_of(validator->ce).plain_options) {
+        // A fresh object whose `options` is the base's untyped slot: the
+        // store is the constructor's own, without the name look-up.  The
+        // old value goes after the new one is in place.
+        zval* slot = OBJ_PROP(validator, p_options.offset);
+        if (!Z_ISREF_P(slot)) {
+            zval old;
+            ZVAL_COPY_VALUE(&old, slot);
+            ZVAL_COPY_DEREF(slot, const_cast<zval*>(options.z()));
+            zval_ptr_dtor(&old);
+            return;
+        }
+    }
     set_prop(validator, names::options, options);
+}
+
+bool plain_builtin(zend_class_entry* ce) {
+    constexpr uint32_t not_instantiable = ZEND_ACC_INTERFACE | ZEND_ACC_TRAIT | ZEND_ACC_IMPLICIT_ABSTRACT_CLASS |
+                                          ZEND_ACC_EXPLICIT_ABSTRACT_CLASS | ZEND_ACC_ENUM;
+    return ce->type == ZEND_INTERNAL_CLASS && ce->create_object == create_validator &&
+           !(ce->ce_flags & not_instantiable) && keeps_base_constructor(ce) && info_of(ce).plain_options;
+}
+
+Value new_builtin(zend_class_entry* ce, const Value& options) {
+    if (!options.is_array() || !plain_builtin(ce)) return Value();
+    return new_plain_builtin(ce, options);
+}
+
+Value new_plain_builtin(zend_class_entry* ce, const Value& options) {
+    // The object as the creation step makes it, with the constructor's
+    // array in the slot where the step would put the empty one.
+    zend_object* obj = zend_objects_new(ce);
+    object_properties_init(obj, ce);
+    zval* slot = OBJ_PROP(obj, p_options.offset);
+    zval old;
+    ZVAL_COPY_VALUE(&old, slot);
+    ZVAL_COPY(slot, options.z());
+    zval_ptr_dtor(&old);
+    Value made;
+    ZVAL_OBJ(made.z(), obj);
+    return made;
 }
 
 bool option_has(zval* self, const Value& key) {
@@ -192,7 +259,25 @@ Value arg(zval* self, zend_long n, zend_string* name) {
 
 Value positional(zval* self) {
     Value mode(static_cast<zend_long>(1));
-    if (info_of(self).own_options) return get_options_body(self, mode, Value::array());
+    if (info_of(self).own_options) {
+        // Options under integer keys only (as a rule string gives them),
+        // none a reference, are their own positional part: the array
+        // itself, shared.
+        if (HashTable* ht = options_of(self)) {
+            bool all_positional = true;
+            zend_string* key;
+            zval* value;
+            ZEND_HASH_FOREACH_STR_KEY_VAL(ht, key, value) {
+                if (key || Z_ISREF_P(value)) {
+                    all_positional = false;
+                    break;
+                }
+            }
+            ZEND_HASH_FOREACH_END();
+            if (all_positional) return Value(p_options.slot(Z_OBJ_P(self)));
+        }
+        return get_options_body(self, mode, Value::array());
+    }
     return call(self, "getOptions", mode);
 }
 
@@ -232,6 +317,10 @@ Value label_of(zval* self, zval* run, zend_string* field) {
     return get_label(run, field);
 }
 
+bool label_is_quiet(zval* self, zval* run, zend_string* field) {
+    return info_of(self).own_options && label_is_plain(run, field);
+}
+
 Value message_of(zval* self, zval* run, zend_string* option, zend_string* type) {
     if (option_has(self, option)) return option_get(self, option);
     return get_default_message(run, type);
@@ -266,61 +355,128 @@ Value translate(const Value& i18n, const Value& text) {
     return call(i18n, "translate", text.is_null() ? Value(std::string_view()) : text);
 }
 
+namespace {
+
+// One key of a fill and its value's string form.
+struct FillEntry {
+    const char* key;
+    size_t key_len;
+    const char* value;
+    size_t value_len;
+};
+
+// The longest key at position i of s, if any.  Keys are short and mostly
+// share their first byte: the second one rejects most before memcmp.
+const FillEntry* longest_key(const char* s, size_t len, size_t i, const FillEntry* map, size_t count) {
+    const FillEntry* best = nullptr;
+    for (size_t k = 0; k < count; ++k) {
+        const FillEntry& m = map[k];
+        if (m.key_len > len - i || (best && m.key_len <= best->key_len) || s[i] != m.key[0]) continue;
+        if (m.key_len > 1 && (s[i + 1] != m.key[1] || memcmp(s + i + 2, m.key + 2, m.key_len - 2) != 0)) continue;
+        best = &m;
+    }
+    return best;
+}
+
+// The fill of a text with many placeholders, position by position.
+Value fill_long(const Value& text, const FillEntry* map, size_t count) {
+    const char* s = Z_STRVAL_P(text.z());
+    size_t len = Z_STRLEN_P(text.z());
+    smart_str out = {};
+    size_t copied = 0;
+    for (size_t i = 0; i < len;) {
+        const FillEntry* m = longest_key(s, len, i, map, count);
+        if (!m) {
+            ++i;
+            continue;
+        }
+        smart_str_appendl(&out, s + copied, i - copied);
+        smart_str_appendl(&out, m->value, m->value_len);
+        i += m->key_len;
+        copied = i;
+    }
+    smart_str_appendl(&out, s + copied, len - copied);
+    smart_str_0(&out);
+    return Value::adopt_str(out.s);
+}
+
+}  // namespace
+
 Value fill(const Value& message, const Pairs& pairs) {
     Value text = text_of(message);
     check();
-    // The keys with their values' string forms.
-    struct Entry {
-        std::string_view key;
-        Value value;
-    };
-    Entry map[8];
-    size_t count = 0;
     if (pairs.size() == 0) return text;
-    size_t room = 0;
+    // The keys with their values' string forms; a value that is no string
+    // is converted once and held here.
+    struct Held {
+        zval z[8];
+        size_t n = 0;
+        ~Held() {
+            for (size_t i = 0; i < n; ++i) zval_ptr_dtor(&z[i]);
+        }
+    } held;
+    FillEntry map[8];
+    size_t count = 0;
     for (const Pair& p : pairs) {
         if (p.key.empty()) continue;
-        Value v = p.value.is_string() ? p.value : p.value.to_string();
-        check();
-        room += Z_STRLEN_P(v.z());
-        map[count++] = Entry{p.key, std::move(v)};
+        zend_string* str;
+        if (p.value.is_string()) {
+            str = Z_STR_P(p.value.z());
+        } else {
+            Value v = p.value.to_string();
+            check();
+            ZVAL_COPY(&held.z[held.n], v.z());
+            str = Z_STR(held.z[held.n++]);
+        }
+        map[count++] = FillEntry{p.key.data(), p.key.size(), ZSTR_VAL(str), ZSTR_LEN(str)};
     }
-    std::string_view s = text.sv();
-    zend_string* out = nullptr;
-    size_t used = 0, copied = 0;
-    auto append = [&](const char* data, size_t len) {
-        if (!out) out = zend_string_alloc(s.size() + room * 2 + 16, 0);
-        if (used + len > ZSTR_LEN(out)) out = zend_string_extend(out, (used + len) * 2, 0);
-        memcpy(ZSTR_VAL(out) + used, data, len);
-        used += len;
-    };
-    // Keys usually share their first byte (":"): jump from one to the next.
-    bool one_start = count > 0;
+    if (count == 0) return text;
+    const char* s = Z_STRVAL_P(text.z());
+    size_t len = Z_STRLEN_P(text.z());
+    auto key_at = [&](size_t i) { return longest_key(s, len, i, map, count); };
+    bool one_start = true;
     for (size_t k = 1; k < count; ++k) one_start = one_start && map[k].key[0] == map[0].key[0];
-    for (size_t i = 0; i < s.size(); ++i) {
+    const char first = map[0].key[0];
+    // The places where a key starts, found in one pass; the result's
+    // length follows from them.
+    struct Hit {
+        size_t at;
+        const FillEntry* entry;
+    };
+    Hit hits[16];
+    size_t n_hits = 0;
+    size_t out_len = len;
+    for (size_t i = 0; i < len;) {
         if (one_start) {
-            const void* at = memchr(s.data() + i, map[0].key[0], s.size() - i);
+            const void* at = memchr(s + i, first, len - i);
             if (!at) break;
-            i = static_cast<const char*>(at) - s.data();
+            i = static_cast<size_t>(static_cast<const char*>(at) - s);
         }
-        const Entry* best = nullptr;
-        for (size_t k = 0; k < count; ++k) {
-            const Entry& m = map[k];
-            if (m.key[0] == s[i] && m.key.size() <= s.size() - i && (!best || m.key.size() > best->key.size()) &&
-                memcmp(s.data() + i, m.key.data(), m.key.size()) == 0) {
-                best = &m;
-            }
+        const FillEntry* m = key_at(i);
+        if (!m) {
+            ++i;
+            continue;
         }
-        if (!best) continue;
-        append(s.data() + copied, i - copied);
-        append(Z_STRVAL_P(best->value.z()), Z_STRLEN_P(best->value.z()));
-        i += best->key.size() - 1;
-        copied = i + 1;
+        if (n_hits == std::size(hits)) return fill_long(text, map, count);
+        hits[n_hits++] = Hit{i, m};
+        out_len = out_len - m->key_len + m->value_len;
+        i += m->key_len;
     }
-    if (!out) return text;
-    append(s.data() + copied, s.size() - copied);
-    ZSTR_LEN(out) = used;
-    ZSTR_VAL(out)[used] = '\0';
+    if (n_hits == 0) return text;
+    zend_string* out = zend_string_alloc(out_len, 0);
+    char* to = ZSTR_VAL(out);
+    size_t copied = 0;
+    for (size_t h = 0; h < n_hits; ++h) {
+        const Hit& hit = hits[h];
+        memcpy(to, s + copied, hit.at - copied);
+        to += hit.at - copied;
+        memcpy(to, hit.entry->value, hit.entry->value_len);
+        to += hit.entry->value_len;
+        copied = hit.at + hit.entry->key_len;
+    }
+    memcpy(to, s + copied, len - copied);
+    to += len - copied;
+    *to = '\0';
     return Value::adopt_str(out);
 }
 
@@ -329,8 +485,8 @@ bool report(zval* run, zend_string* field, const Value& message, const Pairs& pa
     return false;
 }
 
-bool fail_with_label(zval* self, zval* run, zend_string* field, Value label, zend_string* type,
-                     Pairs extra, zend_string* option) {
+bool fail_with_label(zval* self, zval* run, zend_string* field, Value label, zend_string* type, const Pairs& extra,
+                     zend_string* option) {
     Value message = message_of(self, run, option, type);
     if (auto i18n = translator(run)) {
         label = translate(*i18n, label);
@@ -342,9 +498,8 @@ bool fail_with_label(zval* self, zval* run, zend_string* field, Value label, zen
     return report(run, field, message, pairs);
 }
 
-bool fail(zval* self, zval* run, zend_string* field, zend_string* type, Pairs extra,
-          zend_string* option) {
-    return fail_with_label(self, run, field, label_of(self, run, field), type, std::move(extra), option);
+bool fail(zval* self, zval* run, zend_string* field, zend_string* type, const Pairs& extra, zend_string* option) {
+    return fail_with_label(self, run, field, label_of(self, run, field), type, extra, option);
 }
 
 bool check_companions(zval* self, zval* run, zend_string* field, bool together) {
@@ -370,18 +525,49 @@ bool check_companions(zval* self, zval* run, zend_string* field, bool together) 
 
 Value join(const Value& list) {
     smart_str out = {};
+    // Released when a string form throws.
+    struct Release {
+        smart_str& s;
+        ~Release() { smart_str_free(&s); }
+    } release{out};
     bool first = true;
-    each(list.z(), [&](const Value&, const Value& item) {
+    auto add = [&](const zval* item) {
         if (!first) smart_str_appendl(&out, ", ", 2);
         first = false;
-        Value s = item.is_string() ? item : item.to_string();
+        if (Z_TYPE_P(item) == IS_STRING) {
+            smart_str_appendl(&out, Z_STRVAL_P(item), Z_STRLEN_P(item));
+            return;
+        }
+        Value s = Value(item).to_string();
         check();
         smart_str_appendl(&out, Z_STRVAL_P(s.z()), Z_STRLEN_P(s.z()));
-        return true;
-    });
+    };
+    if (list.is_array()) {
+        // Held: a string form may run code (__toString) that changes the
+        // array the list came from.
+        Value held = list;
+        zval* item;
+        ZEND_HASH_FOREACH_VAL(held.arr(), item) {
+            ZVAL_DEREF(item);
+            if (Z_TYPE_P(item) == IS_STRING) {
+                add(item);
+            } else {
+                Value copy(item);
+                add(copy.z());
+            }
+        }
+        ZEND_HASH_FOREACH_END();
+    } else {
+        each(list.z(), [&](const Value&, const Value& item) {
+            add(item.z());
+            return true;
+        });
+    }
     if (!out.s) return Value(std::string_view());
     smart_str_0(&out);
-    return Value::adopt_str(out.s);
+    zend_string* joined = out.s;
+    out.s = nullptr;
+    return Value::adopt_str(joined);
 }
 
 }  // namespace qon::validation

@@ -81,6 +81,16 @@ struct RunScope {
 // the options; and that store.
 bool keeps_base_constructor(zend_class_entry* ce);
 void store_options(zend_object* validator, const Value& options);
+// Whether ce is a framework validator class that can be instantiated and
+// keeps the base's creation step and constructor (so making one runs no
+// code of the application's).
+bool plain_builtin(zend_class_entry* ce);
+// `new ce(options)` for such a class and an options array: the object with
+// the options in place, as that constructor leaves it.  Null for any other
+// class or options (the caller makes the object the general way).
+Value new_builtin(zend_class_entry* ce, const Value& options);
+// The same for a class that plain_builtin accepted and an options array.
+Value new_plain_builtin(zend_class_entry* ce, const Value& options);
 
 // The validator's has(key) and get(key) (by name when overridden).
 bool option_has(zval* self, const Value& key);
@@ -100,7 +110,28 @@ bool in_list(const Value& value, const Value& list);
 
 // PHP's comparison of two values (<0, 0, >0), as its < and <= operators
 // make it.
+// An integer, or a string of decimal digits short enough to be one: the
+// number PHP's comparison reads from it.
+inline bool plain_integer(const zval* z, zend_long& out) {
+    if (Z_TYPE_P(z) == IS_LONG) {
+        out = Z_LVAL_P(z);
+        return true;
+    }
+    if (Z_TYPE_P(z) != IS_STRING || Z_STRLEN_P(z) == 0 || Z_STRLEN_P(z) > 18) return false;
+    zend_long n = 0;
+    for (const char *c = Z_STRVAL_P(z), *end = c + Z_STRLEN_P(z); c < end; ++c) {
+        if (*c < '0' || *c > '9') return false;
+        n = n * 10 + (*c - '0');
+    }
+    out = n;
+    return true;
+}
+
 inline int compare(const Value& a, const Value& b) {
+    // Two integers or digit strings (the bounds of a rule string and most
+    // values) compare as the integers, as PHP compares numeric strings.
+    zend_long x, y;
+    if (plain_integer(a.z(), x) && plain_integer(b.z(), y)) return x < y ? -1 : (x > y ? 1 : 0);
     int order = zend_compare(const_cast<zval*>(a.z()), const_cast<zval*>(b.z()));
     check();
     return order;
@@ -141,6 +172,9 @@ class Pairs {
 
 // The label: get("label") when has("label"), else the run's getLabel.
 Value label_of(zval* self, zval* run, zend_string* field);
+// Whether label_of has no effect anyone can see and gives the same label
+// whenever it is taken (the base's option reads, the run's plain label).
+bool label_is_quiet(zval* self, zval* run, zend_string* field);
 // The message: get(option) when has(option), else the run's default
 // message under key.
 Value message_of(zval* self, zval* run, zend_string* option, zend_string* key);
@@ -156,11 +190,11 @@ bool report(zval* run, zend_string* field, const Value& message, const Pairs& pa
 // The whole failure as most validators make it: label, message (option
 // `option`, default key `key`), translation of both, ":field" and `extra`
 // filled, added; returns false.
-bool fail(zval* self, zval* run, zend_string* field, zend_string* key, Pairs extra = {},
+bool fail(zval* self, zval* run, zend_string* field, zend_string* key, const Pairs& extra = {},
           zend_string* option = key::message);
 // The same with the label already taken.
-bool fail_with_label(zval* self, zval* run, zend_string* field, Value label, zend_string* key,
-                     Pairs extra = {}, zend_string* option = key::message);
+bool fail_with_label(zval* self, zval* run, zend_string* field, Value label, zend_string* key, const Pairs& extra = {},
+                     zend_string* option = key::message);
 
 // With (together true) and Without: the listed fields that are empty
 // (With) or filled (Without) make the value fail, and the message names

@@ -47,6 +47,14 @@ foreach ([
 }
 echo outcome('required', null, [], fn($r) => $r->setHumanLabels(true)), "\n";
 echo outcome('required', null, [], fn($r) => $r->setDefaultMessages(['required' => ':field::field :fields'])), "\n";
+
+echo "-- placeholders as strtr fills them: the longest key first, any number of them\n";
+foreach ([':fields:field', ':field:fields:', '::fieldss :f', str_repeat(':field,', 20) . ':fields', "a\0:field\0"] as $text) {
+    $run = new Qon\Validation(['a' => 'x', 'b' => '']);
+    $run->rule('a', new Qon\Validation\Validator\With(['fields' => ['b'], 'message' => $text, 'label' => 'L']))->validate();
+    $got = $run->getMessages()->getData()['a'][0];
+    echo json_encode($got), $got === strtr($text, [':field' => 'L', ':fields' => 'b']) ? '' : ' (not as strtr)', "\n";
+}
 ?>
 --EXPECTF--
 email => "E-mail address"
@@ -81,3 +89,9 @@ Qon\Arr {"a":["m1","m2","m1"],"b":["m3"],"0":["zero"]}
 {"length":{"min":3,"messageMin":":field: at least :min, not :max"}} => Name: at least 3, not :max
 Field F is required
 f:f fs
+-- placeholders as strtr fills them: the longest key first, any number of them
+"bL"
+"Lb:"
+":bs :f"
+"L,L,L,L,L,L,L,L,L,L,L,L,L,L,L,L,L,L,L,L,b"
+"a\u0000L\u0000"

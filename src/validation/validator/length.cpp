@@ -52,12 +52,20 @@ bool check(zval* self, zval* run, zend_string* field) {
     // length: it fails whichever side is set.
     bool measurable = qon::validation::has_text_form(v);
     Value length = measurable ? length_of(v) : Value();
-    Value label = qon::validation::label_of(self, run, field);
+    // The label is taken before either test, also when the value passes;
+    // where nobody can tell when it is taken (no bound is an object, whose
+    // comparison may warn and so run an error handler), only a failure
+    // takes it.
+    bool later = !min.is_object() && !max.is_object() && qon::validation::label_is_quiet(self, run, field);
+    Value label = later ? Value() : qon::validation::label_of(self, run, field);
+    auto label_now = [&] { return later ? qon::validation::label_of(self, run, field) : label; };
     if (min.truthy() && (!measurable || side_fails(length, min, true))) {
-        return qon::validation::fail_with_label(self, run, field, label, qon::validation::key::lengthMin, {{":min", min}}, qon::validation::key::messageMin);
+        return qon::validation::fail_with_label(self, run, field, label_now(), qon::validation::key::lengthMin,
+                                                {{":min", min}}, qon::validation::key::messageMin);
     }
     if (max.truthy() && (!measurable || side_fails(length, max, false))) {
-        return qon::validation::fail_with_label(self, run, field, label, qon::validation::key::lengthMax, {{":max", max}}, qon::validation::key::messageMax);
+        return qon::validation::fail_with_label(self, run, field, label_now(), qon::validation::key::lengthMax,
+                                                {{":max", max}}, qon::validation::key::messageMax);
     }
     return true;
 }

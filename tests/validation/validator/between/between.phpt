@@ -9,6 +9,8 @@ table(['between' => ['min' => 1, 'max' => 10]], ['9', '11']);
 table(['between' => [0 => 5, 'min' => 1, 'max' => 10]], ['3']);
 table('between:5', ['7', 'x', 0]);
 table(['between' => ['min' => 1, 'max' => 10, 'label' => 'Age']], ['0']);
+echo "-- digit strings compare as numbers, at any length\n";
+table('between:0099,100', ['100', '0100', '99', '98', '101', 99, '000000000000000099', '00000000000000000099', '999999999999999999', '9999999999999999999', '99 ']);
 ?>
 --EXPECT--
 "1"                    => pass
@@ -36,3 +38,15 @@ false                  => Field f must be within the range of 1 to 10
 "x"                    => Field f must be within the range of 5 to 
 0                      => Field f must be within the range of 5 to 
 "0"                    => Field Age must be within the range of 1 to 10
+-- digit strings compare as numbers, at any length
+"100"                  => pass
+"0100"                 => pass
+"99"                   => pass
+"98"                   => Field f must be within the range of 0099 to 100
+"101"                  => Field f must be within the range of 0099 to 100
+99                     => pass
+"000000000000000099"   => pass
+"00000000000000000099" => pass
+"999999999999999999"   => Field f must be within the range of 0099 to 100
+"9999999999999999999"  => Field f must be within the range of 0099 to 100
+"99 "                  => pass
