@@ -1,0 +1,102 @@
+#include "support/persistent.h"
+
+namespace qon {
+
+namespace {
+
+// Always a copy of its own: an interned string of the opcode cache lives
+// only until the cache restarts.
+zend_string* keep_string(zend_string* s) {
+    zend_string* copy = zend_string_init(ZSTR_VAL(s), ZSTR_LEN(s), 1);
+    zend_string_hash_val(copy);
+    // Interned and permanent: never counted, never released.
+    GC_TYPE_INFO(copy) = GC_STRING | ((IS_STR_INTERNED | IS_STR_PERSISTENT | IS_STR_PERMANENT) << GC_FLAGS_SHIFT);
+    return copy;
+}
+
+// Whether the value is plain data that keep() can copy.
+bool plain(const zval* value, int depth) {
+    switch (Z_TYPE_P(value)) {
+        case IS_NULL:
+        case IS_FALSE:
+        case IS_TRUE:
+        case IS_LONG:
+        case IS_DOUBLE:
+        case IS_STRING:
+            return true;
+        case IS_ARRAY:
+            break;
+        default:
+            return false;
+    }
+    if (depth > 8) return false;
+    zval* v;
+    ZEND_HASH_FOREACH_VAL(Z_ARRVAL_P(value), v) {
+        if (!plain(v, depth + 1)) return false;
+    }
+    ZEND_HASH_FOREACH_END();
+    return true;
+}
+
+void keep(const zval* value, zval* out) {
+    if (Z_TYPE_P(value) == IS_STRING) {
+        ZVAL_INTERNED_STR(out, keep_string(Z_STR_P(value)));
+        return;
+    }
+    if (Z_TYPE_P(value) != IS_ARRAY) {
+        ZVAL_COPY_VALUE(out, value);
+        return;
+    }
+    HashTable* src = Z_ARRVAL_P(value);
+    auto* ht = static_cast<HashTable*>(pemalloc(sizeof(HashTable), 1));
+    zend_hash_init(ht, zend_hash_num_elements(src), nullptr, nullptr, 1);
+    bool packed = HT_IS_PACKED(src) && HT_IS_WITHOUT_HOLES(src);
+    if (packed) {
+        zend_hash_real_init_packed(ht);
+    } else {
+        zend_hash_real_init_mixed(ht);
+    }
+    zend_string* key;
+    zend_ulong index;
+    zval* v;
+    ZEND_HASH_FOREACH_KEY_VAL(src, index, key, v) {
+        zval copy;
+        keep(v, &copy);
+        if (key) {
+            zend_hash_add_new(ht, keep_string(key), &copy);
+        } else if (packed) {
+            zend_hash_next_index_insert_new(ht, &copy);
+        } else {
+            zend_hash_index_add_new(ht, index, &copy);
+        }
+    }
+    ZEND_HASH_FOREACH_END();
+    // As the opcode cache marks its arrays: immutable, never collected, with
+    // a count above one so that a write separates a copy.
+    GC_SET_REFCOUNT(ht, 2);
+    GC_TYPE_INFO(ht) = GC_ARRAY | ((IS_ARRAY_IMMUTABLE | GC_NOT_COLLECTABLE | GC_PERSISTENT) << GC_FLAGS_SHIFT);
+    ZVAL_ARR(out, ht);
+    Z_TYPE_INFO_P(out) = IS_ARRAY;
+}
+
+}  // namespace
+
+bool keep_for_process(const zval* value, zval* out) {
+    ZVAL_DEREF(value);
+    if (!plain(value, 0)) return false;
+    keep(value, out);
+    return true;
+}
+
+const zval* KeptTable::keep(zend_string* key, const zval* value) {
+    if (!ready_) {
+        zend_hash_init(&table_, 16, nullptr, nullptr, 1);
+        ready_ = true;
+    }
+    if (zend_hash_num_elements(&table_) >= limit_) return nullptr;
+    zval copy;
+    if (!keep_for_process(value, &copy)) return nullptr;
+    return zend_hash_add_new(&table_, keep_string(key), &copy);
+}
+
+}  // namespace qon
