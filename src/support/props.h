@@ -30,6 +30,9 @@ namespace qon {
 struct DeclaredProp {
     zend_string* name = nullptr;
     uint32_t offset = 0;
+    // The class that declares it: on its own objects (no subclass that
+    // could give the property a type) a write goes to the slot directly.
+    zend_class_entry* ce = nullptr;
 
     void init(zend_class_entry* ce, zend_string* prop);
     // The value, references read through; nullptr while the slot is unset.
