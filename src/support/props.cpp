@@ -174,7 +174,6 @@ void DeclaredProp::init(zend_class_entry* ce, zend_string* prop) {
     ZEND_ASSERT(info && !(info->flags & ZEND_ACC_STATIC));
     name = prop;
     offset = info->offset;
-    this->ce = ce;
 }
 
 HashTable* DeclaredProp::array_for_write(zend_object* obj) const {
@@ -185,9 +184,10 @@ HashTable* DeclaredProp::array_for_write(zend_object* obj) const {
 }
 
 void DeclaredProp::set(zend_object* obj, const zval* value) const {
-    if (obj->ce == ce && !(ce->ce_flags & ZEND_ACC_HAS_TYPE_HINTS)) {
-        // The declaring class's own object, without property types: only a
-        // reference bound to a typed property elsewhere needs the check.
+    if (!(obj->ce->ce_flags & ZEND_ACC_HAS_TYPE_HINTS)) {
+        // No property of the object's class has a type (a subclass that
+        // redeclares the property keeps its slot): only a reference bound
+        // to a typed property elsewhere needs the check.
         zval* slot = OBJ_PROP(obj, offset);
         if (Z_TYPE_P(slot) == IS_UNDEF) {
             ZVAL_COPY_DEREF(slot, const_cast<zval*>(value));
