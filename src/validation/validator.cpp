@@ -137,9 +137,7 @@ bool keeps_base_constructor(zend_class_entry* ce) {
            ce->constructor->internal_function.handler == zim_Qon_Validation_Validator___construct;
 }
 
-void store_options(zend_object* validator, const Value& options) {
-    set_prop(validator, names::options, options);
-}
+void store_options(zend_object* validator, const Value& options) { p_options.set(validator, options.z()); }
 
 bool option_has(zval* self, const Value& key) {
     if (info_of(self).own_options) {
