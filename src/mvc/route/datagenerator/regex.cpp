@@ -200,8 +200,11 @@ void add_variable(const zval* self, const zval* http_method, const zval* route_d
     zend_object* obj = Z_OBJ_P(self);
     qon::Value built =
         qon::call_own(self, own_build_regex, [&] { return qon::fast::build_regex_kept(route_data); }, route_data);
-    qon::Value regex = qon::fast::element(built.z(), zend_long{0});
-    qon::Value variables = qon::fast::element(built.z(), zend_long{1});
+    // The two parts, read directly from an array that has them.
+    zval* part0 = built.is_array() ? zend_hash_index_find(built.arr(), 0) : nullptr;
+    zval* part1 = part0 ? zend_hash_index_find(built.arr(), 1) : nullptr;
+    qon::Value regex = part1 ? qon::Value(part0) : qon::fast::element(built.z(), zend_long{0});
+    qon::Value variables = part1 ? qon::Value(part1) : qon::fast::element(built.z(), zend_long{1});
     if (HashTable* routes = sub_array(prop_variable.slot(obj), http_method); routes && qon::has_key(routes, regex.z())) {
         route_error("Cannot register two routes matching '%s' for method '%s'", {regex, qon::Value(http_method)});
     }
