@@ -5,6 +5,7 @@
 #include "support/call.h"
 #include "support/names.h"
 #include "support/register.h"
+#include "support/persistent.h"
 #include "support/errors.h"
 #include "classes.h"
 #include "php_qon.h"
@@ -114,6 +115,11 @@ static PHP_RSHUTDOWN_FUNCTION(qon) {
     return SUCCESS;
 }
 
+static PHP_MSHUTDOWN_FUNCTION(qon) {
+    qon::release_kept();
+    return SUCCESS;
+}
+
 static PHP_MINFO_FUNCTION(qon) {
     php_info_print_box_start(0);
     PUTS("qon: a full-stack web framework for PHP, delivered as a native extension.");
@@ -169,7 +175,7 @@ zend_module_entry qon_module_entry = {
     PHP_QON_EXTNAME,
     ext_functions,
     PHP_MINIT(qon),
-    nullptr,
+    PHP_MSHUTDOWN(qon),
     PHP_RINIT(qon),
     PHP_RSHUTDOWN(qon),
     PHP_MINFO(qon),

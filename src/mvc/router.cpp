@@ -66,9 +66,10 @@ Walk walk(const zval* routes, const qon::Value& uri, const qon::Value& method) {
 
 // The default table, built once per process (an immutable array: every
 // router copies it on write, none changes it).
+qon::KeptTable defaults_kept(1);
+
 qon::Value default_routes() {
-    static zval kept;
-    if (Z_TYPE(kept) == IS_ARRAY) return qon::Value(&kept);
+    if (const zval* kept = defaults_kept.find(qon::names::routes)) return qon::Value(kept);
     qon::Value map = qon::Value::array();
     add_assoc_stringl(map.z(), "controller", "\\w+", 3);
     add_assoc_stringl(map.z(), "action", "\\w+", 3);
@@ -78,7 +79,7 @@ qon::Value default_routes() {
     qon::append(row.arr_for_write(), map);
     qon::Value table = qon::Value::array();
     qon::append(table.arr_for_write(), row);
-    if (qon::keep_for_process(table.z(), &kept)) return qon::Value(&kept);
+    if (const zval* kept = defaults_kept.keep(qon::names::routes, table.z())) return qon::Value(kept);
     return table;
 }
 

@@ -1,8 +1,35 @@
 #include "support/persistent.h"
 
+#include <vector>
+
 namespace qon {
 
 namespace {
+
+// Every value kept and every table made, released together when the
+// module shuts down (the leak check of a sanitizer build runs after the
+// module is unloaded, when nothing would reach them any more).
+std::vector<zval> kept_roots;
+std::vector<KeptTable*> kept_tables;
+std::vector<void (*)()> forgetters;
+
+void release_value(zval* z) {
+    if (Z_TYPE_P(z) == IS_STRING) {
+        pefree(Z_STR_P(z), 1);
+        return;
+    }
+    if (Z_TYPE_P(z) != IS_ARRAY) return;
+    HashTable* ht = Z_ARR_P(z);
+    zend_string* key;
+    zval* v;
+    ZEND_HASH_FOREACH_STR_KEY_VAL(ht, key, v) {
+        release_value(v);
+        if (key) pefree(key, 1);
+    }
+    ZEND_HASH_FOREACH_END();
+    if (!(HT_FLAGS(ht) & HASH_FLAG_UNINITIALIZED)) pefree(HT_GET_DATA_ADDR(ht), 1);
+    pefree(ht, 1);
+}
 
 // Always a copy of its own: an interned string of the opcode cache lives
 // only until the cache restarts.
@@ -82,21 +109,61 @@ void keep(const zval* value, zval* out) {
 }  // namespace
 
 bool keep_for_process(const zval* value, zval* out) {
+#ifdef ZTS
+    // Threads would share the kept values (and the tables that hold them)
+    // without a lock: a threaded build keeps nothing.
+    return false;
+#endif
     ZVAL_DEREF(value);
     if (!plain(value, 0)) return false;
     keep(value, out);
+    if (Z_TYPE_P(out) == IS_STRING || Z_TYPE_P(out) == IS_ARRAY) kept_roots.push_back(*out);
     return true;
+}
+
+void on_release(void (*forget)()) {
+    for (auto f : forgetters) {
+        if (f == forget) return;
+    }
+    forgetters.push_back(forget);
+}
+
+void release_kept() {
+    for (auto forget : forgetters) forget();
+    for (KeptTable* table : kept_tables) table->forget();
+    kept_tables.clear();
+    for (zval& root : kept_roots) release_value(&root);
+    kept_roots.clear();
 }
 
 const zval* KeptTable::keep(zend_string* key, const zval* value) {
     if (!ready_) {
         zend_hash_init(&table_, 16, nullptr, nullptr, 1);
         ready_ = true;
+        kept_tables.push_back(this);
     }
+    if (zval* kept = zend_hash_find(&table_, key)) return kept;
     if (zend_hash_num_elements(&table_) >= limit_) return nullptr;
     zval copy;
     if (!keep_for_process(value, &copy)) return nullptr;
     return zend_hash_add_new(&table_, keep_string(key), &copy);
+}
+
+}  // namespace qon
+
+namespace qon {
+
+void KeptTable::forget() {
+    if (!ready_) return;
+    // The values are kept roots, released with the others; the keys are
+    // the table's own.
+    zend_string* key;
+    ZEND_HASH_FOREACH_STR_KEY(&table_, key) {
+        if (key) pefree(key, 1);
+    }
+    ZEND_HASH_FOREACH_END();
+    if (!(HT_FLAGS(&table_) & HASH_FLAG_UNINITIALIZED)) pefree(HT_GET_DATA_ADDR(&table_), 1);
+    ready_ = false;
 }
 
 }  // namespace qon

@@ -7,7 +7,8 @@
 // the request's end frees nothing of it, and any write to it separates a
 // request copy first, as for a literal array.  For results that are a pure
 // function of their input and worth remembering across requests (the parse
-// of a route pattern); a kept value is never freed while the process runs.
+// of a route pattern); a kept value is never freed while the module is
+// loaded (release_kept, at module shutdown, frees them all).
 #pragma once
 
 #include <string_view>
@@ -18,8 +19,15 @@ namespace qon {
 
 // An immutable process-lifetime copy of `value` in `out`, or false (out
 // untouched) when the value holds anything else than plain data (an
-// object, a resource, a reference) or is nested deeper than a few levels.
+// object, a resource, a reference) or is nested deeper than a few levels,
+// and always in a threaded (ZTS) build.
 bool keep_for_process(const zval* value, zval* out);
+
+// Frees every kept value and empties every table, at module shutdown,
+// after calling each function given to on_release (for holders of kept
+// values outside a KeptTable, which must let go of them then).
+void release_kept();
+void on_release(void (*forget)());
 
 // A table of kept values under string keys, for one kind of result.  It
 // stops taking new entries once it holds `limit` of them (its entries may
@@ -34,6 +42,9 @@ public:
     // Keeps a copy of `value` under `key` and returns it; nullptr when the
     // value cannot be kept or the table is full.
     const zval* keep(zend_string* key, const zval* value);
+
+    // Lets go of every entry (release_kept).
+    void forget();
 
 private:
     HashTable table_;

@@ -193,6 +193,7 @@ Value parse(const zval* route) {
         begin = end + 1;
     }
     if (const zval* kept = parsed.keep(text.str(), out.z())) {
+        on_release([] { variant_regexes.clear(); });
         zval* v;
         ZEND_HASH_FOREACH_VAL(Z_ARRVAL_P(kept), v) {
             zval undef;
