@@ -49,12 +49,9 @@ bool plain(const zval* value, int depth) {
         case IS_TRUE:
         case IS_LONG:
         case IS_DOUBLE:
-        case IS_STRING:
-            return true;
-        case IS_ARRAY:
-            break;
-        default:
-            return false;
+        case IS_STRING: return true;
+        case IS_ARRAY: break;
+        default: return false;
     }
     if (depth > 8) return false;
     zval* v;

@@ -33,7 +33,7 @@ void on_release(void (*forget)());
 // stops taking new entries once it holds `limit` of them (its entries may
 // still be in use, so it never forgets one).
 class KeptTable {
-public:
+  public:
     explicit KeptTable(uint32_t limit) : limit_(limit) {}
     // The value kept under `key`, or nullptr.
     const zval* find(zend_string* key) const {
@@ -46,7 +46,7 @@ public:
     // Lets go of every entry (release_kept).
     void forget();
 
-private:
+  private:
     HashTable table_;
     bool ready_ = false;
     uint32_t limit_;

@@ -198,8 +198,8 @@ void add_static(const zval* self, const zval* http_method, const zval* route_dat
 
 void add_variable(const zval* self, const zval* http_method, const zval* route_data, const zval* handler) {
     zend_object* obj = Z_OBJ_P(self);
-    qon::Value built =
-        qon::call_own(self, own_build_regex, [&] { return qon::fast::build_regex_kept(route_data); }, route_data);
+    qon::Value built = qon::call_own(
+        self, own_build_regex, [&] { return qon::fast::build_regex_kept(route_data); }, route_data);
     // The two parts, read directly from an array that has them.
     zval* part0 = built.is_array() ? zend_hash_index_find(built.arr(), 0) : nullptr;
     zval* part1 = part0 ? zend_hash_index_find(built.arr(), 1) : nullptr;

@@ -82,8 +82,9 @@ struct Screen {
         if (!any_next && (uri.size() == common.size() || !next[static_cast<unsigned char>(uri[common.size()])])) return false;
         auto starts = [&](const std::string& p) { return uri.size() >= p.size() && uri.compare(0, p.size(), p) == 0; };
         if (prefix_free) {
-            auto it = std::upper_bound(prefixes.begin(), prefixes.end(), uri,
-                                       [](std::string_view u, const std::string& p) { return u < std::string_view(p); });
+            auto it =
+                std::upper_bound(prefixes.begin(), prefixes.end(), uri,
+                                 [](std::string_view u, const std::string& p) { return u < std::string_view(p); });
             return it != prefixes.begin() && starts(*(it - 1));
         }
         for (const std::string& p : prefixes) {
