@@ -24,6 +24,7 @@ extern "C" {
 namespace {
 
 qon::OwnMethod own_do_sanitize;
+qon::DeclaredProp p_filters;
 
 enum class Builtin {
     none, cssmin, jsmin, camelize, uncamelize, human, lower, upper, alnum, alpha,
@@ -32,6 +33,8 @@ enum class Builtin {
 
 Builtin builtin(std::string_view n) {
     static const struct { std::string_view name; Builtin kind; } table[] = {
+        // The templates' escaping first: it is by far the most used.
+        {"e", Builtin::escape},            {"escape", Builtin::escape},
         {"cssmin", Builtin::cssmin},       {"jsmin", Builtin::jsmin},
         {"camelize", Builtin::camelize},   {"uncamelize", Builtin::uncamelize},
         {"human", Builtin::human},         {"lower", Builtin::lower},
@@ -41,7 +44,6 @@ Builtin builtin(std::string_view n) {
         {"float", Builtin::real},          {"int", Builtin::integer},
         {"integer", Builtin::integer},     {"string", Builtin::string},
         {"repeats", Builtin::repeats},     {"strip_repeats", Builtin::repeats},
-        {"e", Builtin::escape},            {"escape", Builtin::escape},
         {"strip_special", Builtin::escape}, {"unescape", Builtin::unescape},
         {"unstrip_special", Builtin::unescape},
     };
@@ -219,8 +221,9 @@ qon::Value unescape_html(zend_string* text) {
 // One sanitiser applied to the string form of a value.
 qon::Value do_sanitize(zval* self, zend_string* text, std::string_view name) {
     qon::Value value(text);
-    qon::Value filters = qon::prop(Z_OBJ_P(self), qon::names::filters);
-    if (filters.is_array()) {
+    zval* held = p_filters.slot(Z_OBJ_P(self));
+    qon::Value filters = held ? qon::Value(held) : qon::Value();
+    if (filters.is_array() && zend_hash_num_elements(filters.arr()) > 0) {
         if (zval* found = qon::find(filters.arr(), name)) {
             qon::Value custom(found);
             if (custom.instance_of(zend_ce_closure)) return qon::call_callable(custom.z(), value);
@@ -404,6 +407,7 @@ Value filtered_read(zval* container, const Value& key, const zval* filters, cons
 
 QON_CLASS(Filter) {
     own_do_sanitize.init(ce::Filter, "doSanitize");
+    p_filters.init(ce::Filter, names::filters);
     own_sanitize.init(ce::Filter, "sanitize");
     own_get_value.init(ce::Arr, "getValue");
 }

@@ -5,6 +5,7 @@
 #include "support/call.h"
 #include "support/names.h"
 #include "support/register.h"
+#include "support/persistent.h"
 #include "support/errors.h"
 #include "classes.h"
 #include "php_qon.h"
@@ -37,8 +38,10 @@ static PHP_MINIT_FUNCTION(qon) {
     return SUCCESS;
 }
 
+// Frees what the module keeps for the process (kept values, start-up
+// tables) and its ini entry.
 static PHP_MSHUTDOWN_FUNCTION(qon) {
-    qon::free_persistent_tables();
+    qon::release_kept();
     UNREGISTER_INI_ENTRIES();
     return SUCCESS;
 }

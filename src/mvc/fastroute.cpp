@@ -14,7 +14,28 @@ namespace qon::fast {
 OwnMethod own_route_matches;
 
 namespace {
-DeclaredProp prop_regex;
+DeclaredProp prop_regex, prop_http_method, prop_handler, prop_variables;
+}
+
+Value new_route(const zval* http_method, const zval* handler, const zval* regex, const zval* variables) {
+    Value route;
+    if (object_init_ex(route.z(), ce::Mvc_FastRoute) == FAILURE) throw Thrown{};
+    ZVAL_DEREF(http_method);
+    ZVAL_DEREF(regex);
+    ZVAL_DEREF(variables);
+    if (Z_TYPE_P(http_method) != IS_STRING || Z_TYPE_P(regex) != IS_STRING || Z_TYPE_P(variables) != IS_ARRAY) {
+        // Other types meet the constructor's own parameter checks.
+        call_constructor(ce::Mvc_FastRoute, route.z(), Value(http_method), Value(handler), Value(regex),
+                         Value(variables));
+        return route;
+    }
+    // The constructor's body on a fresh object of the class itself.
+    zend_object* obj = route.obj();
+    prop_http_method.set(obj, http_method);
+    prop_handler.set(obj, handler);
+    prop_regex.set(obj, regex);
+    prop_variables.set(obj, variables);
+    return route;
 }
 
 // The whole of `str` against "~^" regex "$~": no modifiers, so "$" also
@@ -74,6 +95,9 @@ namespace qon {
 
 QON_CLASS(Mvc_FastRoute) {
     fast::prop_regex.init(ce::Mvc_FastRoute, names::regex);
+    fast::prop_http_method.init(ce::Mvc_FastRoute, names::httpMethod);
+    fast::prop_handler.init(ce::Mvc_FastRoute, names::handler);
+    fast::prop_variables.init(ce::Mvc_FastRoute, names::variables);
     fast::own_route_matches.init(ce::Mvc_FastRoute, "matches");
 }
 

@@ -259,15 +259,11 @@ void fast_route(const zval* self) {
             routes = default_routes();
             qon::set_prop(obj, qon::names::routes, routes);
         }
-        // Route data read from the cache file stand for the routes: the
-        // collector this build made would only hold them unused, so a cached
-        // start-up parses no pattern.  A collector the application gave
-        // still receives them.
-        bool use_cache = qon::Value(qon::find(options.arr(), "cache")).truthy();
-        zval* file = use_cache ? qon::find(options.arr(), "cacheFile") : nullptr;
-        zend_stat_t st;
-        bool cached = file && Z_TYPE_P(file) == IS_STRING && file_exists(Z_STR_P(file), st);
-        if (!cached || !own_collector) qon::each(routes.z(), [&](const qon::Value&, const qon::Value& row) {
+        // Every route goes to the collector, with or without a cache file:
+        // a malformed pattern or a duplicate route is reported on every
+        // build, and the collector's data stay whole.  Only the generated
+        // route data come from the file.
+        qon::each(routes.z(), [&](const qon::Value&, const qon::Value& row) {
             qon::Value handler;
             qon::routing::row_get(row, 2, handler);
             qon::Value method = qon::routing::row_must(row, 0);
@@ -287,11 +283,16 @@ void fast_route(const zval* self) {
             qon::set_prop(obj, qon::names::dispatcher, dispatcher);
         }
         qon::Value data;
+        bool use_cache = qon::Value(qon::find(options.arr(), "cache")).truthy();
         if (!use_cache) {
             data = qon::fast::call_part(collector.z(), qon::fast::own_collector_get_data,
                                         [&] { return qon::fast::collector_get_data(collector.z()); });
         } else {
             if (!qon::has_key(options.arr(), "cacheFile")) qon::fail("Must specify 'cacheFile' option");
+            zval* file = qon::find(options.arr(), "cacheFile");
+            ZVAL_DEREF(file);
+            zend_stat_t st;
+            bool cached = Z_TYPE_P(file) == IS_STRING && file_exists(Z_STR_P(file), st);
             data = cached_data(obj, options, collector, cached, st);
         }
         qon::fast::call_part(

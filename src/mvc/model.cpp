@@ -5,6 +5,8 @@
 // model/relations.cpp the relations.
 #include "mvc/model.h"
 
+#include <optional>
+
 #include "support/qon.h"
 #include "support/accessors.h"
 #include "support/own.h"
@@ -283,27 +285,43 @@ bool has_integer_key(HashTable* ht) {
     return false;
 }
 
-// A model made as the constructor would make it with (null, row), taking
-// the container, service, table and key names from `like`, a model of the
-// same class built by the constructor in this same load.
-Value quick_model(zend_class_entry* ce, const Value& like, const Value& row) {
+qon::DeclaredProp dp_di, dp_db, dp_fields, dp_data, dp_from, dp_primary;
+
+Value declared_value(zend_object* obj, const qon::DeclaredProp& p) {
+    zval* slot = p.slot(obj);
+    return slot ? Value(slot) : Value();
+}
+
+// What the constructor looks up for every model of one load: container,
+// service, table and key names, as `like`, a model of the same class built
+// by the constructor in this same load, holds them.
+struct Likeness {
+    Value di, db, from, primary;
+    explicit Likeness(zend_object* like)
+        : di(declared_value(like, dp_di)),
+          db(declared_value(like, dp_db)),
+          from(declared_value(like, dp_from)),
+          primary(declared_value(like, dp_primary)) {}
+};
+
+// A model made as the constructor would make it with (null, row).
+Value quick_model(zend_class_entry* ce, const Likeness& like, const Value& row) {
     Value model;
     if (object_init_ex(model.z(), ce) != SUCCESS) qon::check();
     zend_object* obj = model.obj();
-    zend_object* src = like.obj();
-    qon::set_prop(obj, qon::names::di, qon::prop(src, qon::names::di));
-    qon::set_prop(obj, qon::names::db, qon::prop(src, qon::names::db));
-    Value declared = qon::prop(obj, qon::names::fields);
-    bool seeded = declared.is_array() && zend_hash_num_elements(declared.arr()) > 0;
+    dp_di.set(obj, like.di.z());
+    dp_db.set(obj, like.db.z());
+    zval* declared = dp_fields.slot(obj);
+    bool seeded = declared && Z_TYPE_P(declared) == IS_ARRAY && zend_hash_num_elements(Z_ARRVAL_P(declared)) > 0;
     if (!seeded && !has_integer_key(row.arr())) {
-        qon::set_prop(obj, qon::names::data, row);
+        dp_data.set(obj, row.z());
     } else {
-        qon::set_prop(obj, qon::names::data, qon::model::array_merge(field_keys(declared), row));
+        dp_data.set(obj, qon::model::array_merge(field_keys(Value(declared)), row).z());
     }
-    if (!qon::prop(obj, qon::names::from).truthy()) qon::set_prop(obj, qon::names::from, qon::prop(src, qon::names::from));
-    if (!qon::prop(obj, qon::names::primary).truthy()) {
-        qon::set_prop(obj, qon::names::primary, qon::prop(src, qon::names::primary));
-    }
+    zval* from = dp_from.slot(obj);
+    if (!from || !zend_is_true(from)) dp_from.set(obj, like.from.z());
+    zval* primary = dp_primary.slot(obj);
+    if (!primary || !zend_is_true(primary)) dp_primary.set(obj, like.primary.z());
     return model;
 }
 
@@ -326,10 +344,12 @@ Value load_rows(zval* self, zend_class_entry* ce, const Value& filters, const Va
         bool quick = own_construct.kept_by(ce) && !zend_hash_str_exists(&ce->function_table, "onconstruct", 11) &&
                      !zend_hash_str_exists(&ce->function_table, "initialize", 10);
         Value first;
+        std::optional<Likeness> like;
         qon::each(rows.z(), [&](const Value&, const Value& row) {
             Value model;
             if (quick && first.is_object() && row.is_array()) {
-                model = quick_model(ce, first, row);
+                if (!like) like.emplace(first.obj());
+                model = quick_model(ce, *like, row);
             } else {
                 model = construct(ce, no_filters, row);
                 if (first.is_null()) first = model;
@@ -649,6 +669,12 @@ namespace qon {
 QON_CLASS(Mvc_Model, extends(ce::Arr), zend_ce_serializable) {
     array_initialiser(ce::Mvc_Model, {"messages", "rules", "labels", "relations", "fields", "data", "filters"});
     own_load_one.init(ce::Mvc_Model, "loadOne");
+    dp_di.init(ce::Mvc_Model, names::di);
+    dp_db.init(ce::Mvc_Model, names::db);
+    dp_fields.init(ce::Mvc_Model, names::fields);
+    dp_data.init(ce::Mvc_Model, names::data);
+    dp_from.init(ce::Mvc_Model, names::from);
+    dp_primary.init(ce::Mvc_Model, names::primary);
     own_construct.init(ce::Mvc_Model, "__construct");
     own_get_data.init(ce::Arr, "getData");
     own_set_data.init(ce::Arr, "setData");

@@ -33,7 +33,7 @@ namespace {
 constexpr std::string_view placeholder = QON_ROUTE_PLACEHOLDER;
 
 qon::OwnMethod own_matches, own_check_method;
-qon::DeclaredProp prop_regex_map, prop_defaults, prop_regex, prop_method;
+qon::DeclaredProp prop_regex_map, prop_defaults, prop_regex, prop_method, prop_route_uri;
 
 // Objects start with an empty regex map and the defaults "action" =>
 // "index", before any constructor runs.
@@ -356,6 +356,21 @@ QON_SETTER(Qon_Mvc_Route, setDefaults, defaults)
 QON_GETTER(Qon_Mvc_Route, getMethod, method)
 QON_GETTER(Qon_Mvc_Route, getError, error)
 
+namespace qon::route {
+
+void construct(zend_object* self, zend_string* uri, const zval* map, const zval* method) {
+    if (!uri || ZSTR_LEN(uri) == 0) return;
+    prop_route_uri.set(self, Value(uri).z());
+    if (map && zend_hash_num_elements(Z_ARRVAL_P(map)) > 0) prop_regex_map.set(self, map);
+    prop_method.set(self, method_filter(method).z());
+    zval* regex_map = prop_regex_map.slot(self);
+    std::string regex =
+        build_regex(sv(uri), regex_map && Z_TYPE_P(regex_map) == IS_ARRAY ? Z_ARRVAL_P(regex_map) : nullptr);
+    prop_regex.set(self, Value(std::string_view(regex)).z());
+}
+
+}  // namespace qon::route
+
 QON_METHOD(Qon_Mvc_Route, __construct) {
     zend_string* uri = nullptr;
     zval* map = nullptr;
@@ -366,14 +381,7 @@ QON_METHOD(Qon_Mvc_Route, __construct) {
         Z_PARAM_ARRAY_OR_NULL(map)
         Z_PARAM_ZVAL(method)
     ZEND_PARSE_PARAMETERS_END();
-    if (!uri || ZSTR_LEN(uri) == 0) return;
-    zend_object* self = Z_OBJ_P(ZEND_THIS);
-    qon::set_prop(self, qon::names::routeUri, qon::Value(uri));
-    if (map && zend_hash_num_elements(Z_ARRVAL_P(map)) > 0) qon::set_prop(self, qon::names::regexMap, map);
-    qon::set_prop(self, qon::names::method, method_filter(method));
-    qon::Value regex_map = qon::prop(self, qon::names::regexMap);
-    std::string regex = build_regex(qon::sv(uri), regex_map.is_array() ? regex_map.arr() : nullptr);
-    qon::set_prop(self, qon::names::routeRegex, qon::Value(std::string_view(regex)));
+    qon::route::construct(Z_OBJ_P(ZEND_THIS), uri, map, method);
 }
 
 QON_METHOD(Qon_Mvc_Route, matches) {
@@ -436,6 +444,7 @@ QON_CLASS(Mvc_Route) {
     prop_defaults.init(ce::Mvc_Route, names::defaults);
     prop_regex.init(ce::Mvc_Route, names::routeRegex);
     prop_method.init(ce::Mvc_Route, names::method);
+    prop_route_uri.init(ce::Mvc_Route, names::routeUri);
     ce::Mvc_Route->create_object = create_route;
     own_matches.init(ce::Mvc_Route, "matches");
     own_check_method.init(ce::Mvc_Route, "checkMethod");

@@ -13,6 +13,7 @@
 #include "support/qon.h"
 #include "router.h"
 #include "support/accessors.h"
+#include "support/persistent.h"
 #include "mvc/route.h"
 #include "mvc/routing.h"
 #include "router_arginfo.h"
@@ -63,7 +64,12 @@ Walk walk(const zval* routes, const qon::Value& uri, const qon::Value& method) {
     return w;
 }
 
+// The default table, built once per process (an immutable array: every
+// router copies it on write, none changes it).
+qon::KeptTable defaults_kept(1);
+
 qon::Value default_routes() {
+    if (const zval* kept = defaults_kept.find(qon::names::routes)) return qon::Value(kept);
     qon::Value map = qon::Value::array();
     add_assoc_stringl(map.z(), "controller", "\\w+", 3);
     add_assoc_stringl(map.z(), "action", "\\w+", 3);
@@ -73,7 +79,50 @@ qon::Value default_routes() {
     qon::append(row.arr_for_write(), map);
     qon::Value table = qon::Value::array();
     qon::append(table.arr_for_write(), row);
+    if (const zval* kept = defaults_kept.keep(qon::names::routes, table.z())) return qon::Value(kept);
     return table;
+}
+
+qon::OwnMethod own_add_route, own_set_routes;
+
+// addRoute's body: a new Qon\Mvc\Route under `name` in the table.
+qon::Value add_route(zval* self, zend_string* name, zend_string* uri, const zval* regex, const zval* method) {
+    qon::Value route;
+    if (object_init_ex(route.z(), qon::ce::Mvc_Route) == FAILURE) throw qon::Thrown{};
+    // The constructor of the class itself, with the arguments it is given.
+    qon::Value map = regex ? qon::Value(regex) : qon::Value::array();
+    qon::Value filter = method ? qon::Value(method) : qon::Value("*");
+    qon::route::construct(route.obj(), uri, map.z(), filter.z());
+    HashTable* routes = qon::prop_array_for_write(Z_OBJ_P(self), qon::names::routes);
+    Z_ADDREF_P(route.z());
+    zend_symtable_update(routes, name, route.z());
+    return route;
+}
+
+// $this->addRoute(name, pattern, regex, method) from setRoutes: the body
+// while the router keeps the method and the arguments are what its
+// parameters take as they are (a key and a pattern that are strings or
+// integers, an array or null map); a call by name otherwise.
+qon::Value call_add_route(zval* self, const qon::Value& name, const qon::Value& pattern, const qon::Value& regex,
+                          const qon::Value& method) {
+    bool plain = (name.is_string() || name.is_long()) && pattern.is_string() && (regex.is_array() || regex.is_null());
+    if (!plain || !own_add_route.kept_by(self)) return qon::call(self, "addRoute", name, pattern, regex, method);
+    qon::Value key = name.is_string() ? name : name.to_string();
+    return add_route(self, key.str(), pattern.str(), regex.is_null() ? nullptr : regex.z(), method.z());
+}
+
+void set_routes(zval* self, const zval* rows) {
+    qon::Value table = rows && zend_hash_num_elements(Z_ARRVAL_P(rows)) > 0 ? qon::Value(rows) : default_routes();
+    qon::each(table.z(), [&](const qon::Value& name, const qon::Value& row) {
+        qon::Value method = qon::routing::row_must(row, 0);
+        qon::Value pattern = qon::routing::row_must(row, 1);
+        qon::Value regex;
+        if (!qon::routing::row_get(row, 2, regex)) regex = qon::Value::array();
+        qon::Value route = call_add_route(self, name, qon::string_arg(pattern), regex, method);
+        qon::Value defaults;
+        if (qon::routing::row_get(row, 3, defaults) && defaults.is_array()) qon::call(route, "setDefaults", defaults);
+        return true;
+    });
 }
 
 }  // namespace
@@ -105,14 +154,7 @@ QON_METHOD(Qon_Mvc_Router, addRoute) {
         Z_PARAM_ARRAY_OR_NULL(regex)
         Z_PARAM_ZVAL(method)
     ZEND_PARSE_PARAMETERS_END();
-    qon::Value route;
-    if (object_init_ex(route.z(), qon::ce::Mvc_Route) == FAILURE) return;
-    qon::call_constructor(qon::ce::Mvc_Route, route.z(), qon::Value(uri), regex ? qon::Value(regex) : qon::Value::array(),
-                          method ? qon::Value(method) : qon::Value("*"));
-    HashTable* routes = qon::prop_array_for_write(Z_OBJ_P(ZEND_THIS), qon::names::routes);
-    Z_ADDREF_P(route.z());
-    zend_symtable_update(routes, name, route.z());
-    std::move(route).ret(return_value);
+    add_route(ZEND_THIS, name, uri, regex, method).ret(return_value);
 }
 
 QON_METHOD(Qon_Mvc_Router, getRoute) {
@@ -185,19 +227,8 @@ QON_METHOD(Qon_Mvc_Router, setRoutes) {
         Z_PARAM_OPTIONAL
         Z_PARAM_ARRAY_OR_NULL(rows)
     ZEND_PARSE_PARAMETERS_END();
-    zval* self = ZEND_THIS;
-    qon::Value table = rows && zend_hash_num_elements(Z_ARRVAL_P(rows)) > 0 ? qon::Value(rows) : default_routes();
-    qon::each(table.z(), [&](const qon::Value& name, const qon::Value& row) {
-        qon::Value method = qon::routing::row_must(row, 0);
-        qon::Value pattern = qon::routing::row_must(row, 1);
-        qon::Value regex;
-        if (!qon::routing::row_get(row, 2, regex)) regex = qon::Value::array();
-        qon::Value route = qon::call(self, "addRoute", name, qon::string_arg(pattern), regex, method);
-        qon::Value defaults;
-        if (qon::routing::row_get(row, 3, defaults) && defaults.is_array()) qon::call(route, "setDefaults", defaults);
-        return true;
-    });
-    qon::return_this(self, return_value);
+    set_routes(ZEND_THIS, rows);
+    qon::return_this(ZEND_THIS, return_value);
 }
 
 QON_METHOD(Qon_Mvc_Router, handle) {
@@ -221,7 +252,7 @@ void router_handle(zval* self, zend_string* method, zend_string* uri, zval* retu
     qon::Value path = normalise(uri);
     qon::Value routes = qon::prop(obj, qon::names::routes);
     if (!routes.truthy()) {
-        qon::call(self, "setRoutes");
+        qon::call_own(self, own_set_routes, [&] { set_routes(self, nullptr); });
         routes = qon::prop(obj, qon::names::routes);
     }
     Walk w = walk(routes.z(), path, request_method);
@@ -294,6 +325,8 @@ namespace qon {
 QON_CLASS(Mvc_Router) {
     array_initialiser(ce::Mvc_Router, {"routes", "params"});
     mvc_router_handle.init(ce::Mvc_Router, "handle");
+    own_add_route.init(ce::Mvc_Router, "addRoute");
+    own_set_routes.init(ce::Mvc_Router, "setRoutes");
 }
 
 }  // namespace qon

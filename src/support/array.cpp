@@ -120,31 +120,4 @@ Value new_arr(const Value& data) {
     return arr;
 }
 
-namespace {
-std::vector<zend_array*> persistent_tables;
-}
-
-zend_array* persistent_table(std::initializer_list<std::pair<std::string_view, zend_long>> entries) {
-    auto* ht = static_cast<zend_array*>(pemalloc(sizeof(zend_array), 1));
-    zend_hash_init(ht, static_cast<uint32_t>(entries.size()), nullptr, nullptr, 1);
-    for (const auto& [name, number] : entries) {
-        zval v;
-        ZVAL_LONG(&v, number);
-        zend_string* key = zend_string_init_interned(name.data(), name.size(), 1);
-        zend_hash_update(ht, key, &v);
-        zend_string_release(key);
-    }
-    GC_ADD_FLAGS(ht, IS_ARRAY_IMMUTABLE);
-    persistent_tables.push_back(ht);
-    return ht;
-}
-
-void free_persistent_tables() {
-    for (zend_array* ht : persistent_tables) {
-        zend_hash_destroy(ht);
-        pefree(ht, 1);
-    }
-    persistent_tables.clear();
-}
-
 }  // namespace qon

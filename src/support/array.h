@@ -35,15 +35,6 @@ void remove(HashTable* ht, const zval* key);
 // constructor is not called, so a subclass's is not either).
 Value new_arr(const Value& data);
 
-// A table that is the same in every request (string keys to integers, in
-// this order), built once at start-up as a persistent immutable array: it is
-// shared like the engine's literal arrays, without reference counting, and a
-// script that changes its copy separates it first.  Give it to PHP with
-// Value::borrow_arr.  Tables live until the module shuts down.
-zend_array* persistent_table(std::initializer_list<std::pair<std::string_view, zend_long>> entries);
-// Frees them; called by the module entry at module shutdown.
-void free_persistent_tables();
-
 // Walks an array, or an Iterator object through rewind/valid/current/key/
 // next.  Anything else (IteratorAggregate objects included) raises the base
 // Exception "The argument is not initialized or iterable()".  The callback

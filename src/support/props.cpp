@@ -183,7 +183,23 @@ HashTable* DeclaredProp::array_for_write(zend_object* obj) const {
     return Z_ARRVAL_P(z);
 }
 
-void DeclaredProp::set(zend_object* obj, const zval* value) const { write(obj, name, value); }
+void DeclaredProp::set(zend_object* obj, const zval* value) const {
+    if (!(obj->ce->ce_flags & ZEND_ACC_HAS_TYPE_HINTS)) {
+        // No property of the object's class has a type (a subclass that
+        // redeclares the property keeps its slot): only a reference bound
+        // to a typed property elsewhere needs the check.
+        zval* slot = OBJ_PROP(obj, offset);
+        if (Z_TYPE_P(slot) == IS_UNDEF) {
+            ZVAL_COPY_DEREF(slot, const_cast<zval*>(value));
+            return;
+        }
+        if (!Z_ISREF_P(slot) || !ZEND_REF_HAS_TYPE_SOURCES(Z_REF_P(slot))) {
+            assign(slot, value);
+            return;
+        }
+    }
+    write(obj, name, value);
+}
 
 zval* prop_slot(zend_object* obj, zend_string* name) { return slot_of(obj, name); }
 

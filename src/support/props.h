@@ -26,7 +26,8 @@ namespace qon {
 // Only for objects of that class and its subclasses: a subclass that
 // redeclares the property keeps its slot.  Reads take the slot directly;
 // writes that replace the value go through set_prop (types and readonly
-// flags a subclass declares hold there).
+// flags a subclass declares hold there), or straight to the slot when the
+// object's class declares no property types at all.
 struct DeclaredProp {
     zend_string* name = nullptr;
     uint32_t offset = 0;

@@ -18,6 +18,7 @@
 #include "support/register.h"
 #include "support/superglobal.h"
 #include "support/params.h"
+#include "support/persistent.h"
 #include "support/store.h"
 #include "support/globals.h"
 #include "classes.h"

@@ -24,25 +24,47 @@ std::unordered_map<const zend_class_entry*, const zend_object_handlers*>& handle
     return table;
 }
 
-zend_object* create_with_arrays(zend_class_entry* ce) {
-    zend_object* obj = zend_objects_new(ce);
-    object_properties_init(obj, ce);
+// What objects of one class get: the handlers and the array slots of the
+// nearest class (itself or an ancestor) that registered them.  The answer
+// for the class asked last is kept until the request ends (a user class
+// ends with the request; its entry's address may be reused).
+struct Making {
+    const zend_class_entry* ce = nullptr;
+    const zend_object_handlers* handlers = nullptr;
+    const std::vector<uint32_t>* offsets = nullptr;
+};
+Making last_made;
+
+Making making_of(const zend_class_entry* ce) {
+    Making m;
+    m.ce = ce;
     auto& handlers = handler_table();
     for (const zend_class_entry* c = ce; c && !handlers.empty(); c = c->parent) {
         auto it = handlers.find(c);
         if (it == handlers.end()) continue;
-        obj->handlers = it->second;
+        m.handlers = it->second;
         break;
     }
     auto& table = initialisers();
     for (const zend_class_entry* c = ce; c; c = c->parent) {
         auto it = table.find(c);
         if (it == table.end()) continue;
-        for (uint32_t offset : it->second) {
+        m.offsets = &it->second;
+        break;
+    }
+    return m;
+}
+
+zend_object* create_with_arrays(zend_class_entry* ce) {
+    zend_object* obj = zend_objects_new(ce);
+    object_properties_init(obj, ce);
+    if (last_made.ce != ce) last_made = making_of(ce);
+    if (last_made.handlers) obj->handlers = last_made.handlers;
+    if (last_made.offsets) {
+        for (uint32_t offset : *last_made.offsets) {
             zval* slot = OBJ_PROP(obj, offset);
             if (Z_TYPE_P(slot) == IS_NULL) array_init(slot);
         }
-        break;
     }
     return obj;
 }
@@ -127,14 +149,19 @@ void on_request_start(void (*hook)()) { start_hooks().push_back(hook); }
 void on_request_end(void (*hook)()) { end_hooks().push_back(hook); }
 
 void run_request_start_hooks() {
+    last_made = Making();
     for (auto hook : start_hooks()) hook();
 }
 
 void run_request_end_hooks() {
     for (auto hook : end_hooks()) hook();
+    last_made = Making();
 }
 
-void object_handlers(zend_class_entry* ce, const zend_object_handlers* handlers) { handler_table()[ce] = handlers; }
+void object_handlers(zend_class_entry* ce, const zend_object_handlers* handlers) {
+    handler_table()[ce] = handlers;
+    last_made = Making();
+}
 
 void array_initialiser(zend_class_entry* ce, std::initializer_list<const char*> props) {
     std::vector<uint32_t> offsets;
@@ -143,6 +170,7 @@ void array_initialiser(zend_class_entry* ce, std::initializer_list<const char*> 
         if (info && !(info->flags & ZEND_ACC_STATIC)) offsets.push_back(info->offset);
     }
     initialisers()[ce] = std::move(offsets);
+    last_made = Making();
     ce->create_object = create_with_arrays;
 }
 

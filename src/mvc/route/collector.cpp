@@ -27,19 +27,22 @@ void collector_add_route(const zval* self, const zval* http_method, zend_string*
     Value parser = part(obj, prop_parser);
     Value variants = call_part(parser.z(), own_parse, [&] { return parse(pattern.z()); }, pattern);
     Value methods(http_method);
-    if (methods.is_string()) {
-        Value list = Value::array(1);
-        append(list.arr(), methods);
-        methods = std::move(list);
-    }
     Value generator = part(obj, prop_generator);
-    each(methods.z(), [&](const Value&, const Value& method) {
+    auto add_variants = [&](const Value& method) {
         each(variants.z(), [&](const Value&, const Value& variant) {
             call_part(generator.z(), own_generator_add_route,
                       [&] { generator_add_route(generator.z(), method.z(), variant.z(), handler); }, method, variant,
                       handler);
             return true;
         });
+    };
+    // One method stands for the list of it.
+    if (methods.is_string()) {
+        add_variants(methods);
+        return;
+    }
+    each(methods.z(), [&](const Value&, const Value& method) {
+        add_variants(method);
         return true;
     });
 }

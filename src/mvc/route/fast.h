@@ -18,9 +18,23 @@ namespace qon::fast {
 extern OwnMethod own_route_matches;
 bool route_matches(zend_object* route, zend_string* str);
 
+// new Qon\Mvc\FastRoute(httpMethod, handler, regex, variables).
+Value new_route(const zval* http_method, const zval* handler, const zval* regex, const zval* variables);
+
 // Qon\Mvc\Route\Parser\Std::parse(route): the list of route variants.
+// The parse of a pattern depends on its text alone, so the result of each
+// pattern parsed without error is kept for the process (an immutable
+// array, support/persistent.h); a malformed pattern is parsed, and
+// refused, every time.
 extern OwnMethod own_parse;
 Value parse(const zval* route);
+// Qon\Mvc\Route\DataGenerator\Regex::buildRegexForRoute on a route variant,
+// kept for the process with the variant when the variant is one of the
+// parser's kept arrays.
+Value build_regex_kept(const zval* route_data);
+// The slot for the built expression of a variant the parser kept (undefined
+// until built), or nullptr for any other value.
+zval* kept_regex_slot(const zval* route_data);
 
 // Qon\Mvc\Route\DataGenerator\Regex::addRoute and getData.
 extern OwnMethod own_generator_add_route, own_generator_get_data;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "support/qon.h"
+#include "support/persistent.h"
 #include "mvc/route/fast.h"
 #include "regex_arginfo.h"
 
@@ -197,15 +198,17 @@ void add_static(const zval* self, const zval* http_method, const zval* route_dat
 
 void add_variable(const zval* self, const zval* http_method, const zval* route_data, const zval* handler) {
     zend_object* obj = Z_OBJ_P(self);
-    qon::Value built = qon::call_own(self, own_build_regex, [&] { return build_regex(route_data); }, route_data);
-    qon::Value regex = qon::fast::element(built.z(), zend_long{0});
-    qon::Value variables = qon::fast::element(built.z(), zend_long{1});
+    qon::Value built = qon::call_own(
+        self, own_build_regex, [&] { return qon::fast::build_regex_kept(route_data); }, route_data);
+    // The two parts, read directly from an array that has them.
+    zval* part0 = built.is_array() ? zend_hash_index_find(built.arr(), 0) : nullptr;
+    zval* part1 = part0 ? zend_hash_index_find(built.arr(), 1) : nullptr;
+    qon::Value regex = part1 ? qon::Value(part0) : qon::fast::element(built.z(), zend_long{0});
+    qon::Value variables = part1 ? qon::Value(part1) : qon::fast::element(built.z(), zend_long{1});
     if (HashTable* routes = sub_array(prop_variable.slot(obj), http_method); routes && qon::has_key(routes, regex.z())) {
         route_error("Cannot register two routes matching '%s' for method '%s'", {regex, qon::Value(http_method)});
     }
-    qon::Value route;
-    if (object_init_ex(route.z(), qon::ce::Mvc_FastRoute) == FAILURE) throw qon::Thrown{};
-    qon::call_constructor(qon::ce::Mvc_FastRoute, route.z(), http_method, handler, regex, variables);
+    qon::Value route = qon::fast::new_route(http_method, handler, regex.z(), variables.z());
     HashTable* table = sub_array_for_write(prop_variable.array_for_write(obj), http_method);
     qon::store(table, regex.z(), route);
 }
@@ -267,6 +270,14 @@ qon::Value generate(const zval* self) {
 namespace qon::fast {
 
 OwnMethod own_generator_add_route, own_generator_get_data;
+
+Value build_regex_kept(const zval* route_data) {
+    zval* slot = kept_regex_slot(route_data);
+    if (slot && Z_TYPE_P(slot) != IS_UNDEF) return Value(slot);
+    Value built = build_regex(route_data);
+    if (slot && keep_for_process(built.z(), slot)) return Value(slot);
+    return built;
+}
 
 void generator_add_route(const zval* self, const zval* http_method, const zval* route_data, const zval* handler) {
     Value is_static = call_own(self, own_is_static, [&] { return Value(is_static_route(route_data)); }, route_data);
@@ -353,7 +364,7 @@ QON_METHOD(Qon_Mvc_Route_DataGenerator_Regex, buildRegexForRoute) {
     ZEND_PARSE_PARAMETERS_START(1, 1)
         Z_PARAM_ZVAL(data)
     ZEND_PARSE_PARAMETERS_END();
-    build_regex(data).ret(return_value);
+    qon::fast::build_regex_kept(data).ret(return_value);
 }
 
 namespace qon {

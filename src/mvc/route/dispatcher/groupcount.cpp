@@ -12,6 +12,7 @@
 // alternatives starts with (see Screen): a URI that starts with none of them
 // cannot match, so a miss or a route in a late chunk costs a few byte
 // comparisons per chunk instead of one regular-expression match each.
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <memory>
@@ -58,10 +59,10 @@ pcre2_match_data* shared_match_data = nullptr;
 // screened; in each alternative, the literal text before its first group or
 // other construct is its prefix.  A URI can match the chunk only if it
 // starts with one of the prefixes; the screen first compares the prefixes'
-// common start and the byte after it, then each prefix.  Anything the
-// reading does not know for sure (option settings or verbs outside the
-// placeholders' groups, \Q quoting, unbalanced groups) leaves the chunk
-// unscreened.
+// common start and the byte after it, then the prefixes (one binary search
+// when no prefix starts another).  Anything the reading does not know for
+// sure (option settings or verbs outside the placeholders' groups, \Q
+// quoting, unbalanced groups) leaves the chunk unscreened.
 struct Screen {
     bool usable = false;
     // Set once PCRE compiled the expression: one that does not compile is
@@ -70,14 +71,24 @@ struct Screen {
     std::string common;
     bool any_next = false;  // some prefix ends where the common start does
     std::bitset<256> next;
-    std::vector<std::string> prefixes;
+    std::vector<std::string> prefixes;  // sorted, without repeats
+    // No prefix starts another: then only the greatest prefix not above the
+    // URI can start it, and one binary search finds it.
+    bool prefix_free = false;
 
     bool admits(std::string_view uri) const {
         if (!usable || !compiled) return true;
         if (uri.size() < common.size() || uri.compare(0, common.size(), common) != 0) return false;
         if (!any_next && (uri.size() == common.size() || !next[static_cast<unsigned char>(uri[common.size()])])) return false;
+        auto starts = [&](const std::string& p) { return uri.size() >= p.size() && uri.compare(0, p.size(), p) == 0; };
+        if (prefix_free) {
+            auto it =
+                std::upper_bound(prefixes.begin(), prefixes.end(), uri,
+                                 [](std::string_view u, const std::string& p) { return u < std::string_view(p); });
+            return it != prefixes.begin() && starts(*(it - 1));
+        }
         for (const std::string& p : prefixes) {
-            if (uri.size() >= p.size() && uri.compare(0, p.size(), p) == 0) return true;
+            if (starts(p)) return true;
         }
         return false;
     }
@@ -187,6 +198,14 @@ Screen read_screen(std::string_view re) {
         } else {
             s.next.set(static_cast<unsigned char>(p[s.common.size()]));
         }
+    }
+    std::sort(s.prefixes.begin(), s.prefixes.end());
+    s.prefixes.erase(std::unique(s.prefixes.begin(), s.prefixes.end()), s.prefixes.end());
+    // Sorted, a prefix that starts another starts the one right after it.
+    s.prefix_free = true;
+    for (size_t i = 0; i + 1 < s.prefixes.size(); i++) {
+        const std::string& a = s.prefixes[i];
+        if (s.prefixes[i + 1].compare(0, a.size(), a) == 0) s.prefix_free = false;
     }
     s.usable = true;
     return s;

@@ -10,9 +10,11 @@
 // split in linear time and never meets a backtracking limit.
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "support/qon.h"
+#include "support/persistent.h"
 #include "mvc/route/fast.h"
 #include "std_arginfo.h"
 
@@ -143,6 +145,23 @@ namespace qon::fast {
 
 OwnMethod own_parse;
 
+namespace {
+
+// Patterns parsed in this process, and the variants of their results, each
+// with its built expression once the generator asked for it.  Bounded: past
+// the limit new patterns are parsed every time.
+KeptTable parsed(4096);
+std::unordered_map<const zend_array*, zval> variant_regexes;
+
+}  // namespace
+
+zval* kept_regex_slot(const zval* route_data) {
+    ZVAL_DEREF(route_data);
+    if (Z_TYPE_P(route_data) != IS_ARRAY || variant_regexes.empty()) return nullptr;
+    auto it = variant_regexes.find(Z_ARRVAL_P(route_data));
+    return it == variant_regexes.end() ? nullptr : &it->second;
+}
+
 Value parse(const zval* route) {
     Value text(route);
     if (!text.is_string()) {
@@ -151,6 +170,7 @@ Value parse(const zval* route) {
         text = Value::adopt_str(s);
         check();
     }
+    if (const zval* kept = parsed.find(text.str())) return Value(kept);
     std::string_view pattern = text.sv();
     std::string_view trimmed = pattern;
     while (!trimmed.empty() && trimmed.back() == ']') trimmed.remove_suffix(1);
@@ -171,6 +191,17 @@ Value parse(const zval* route) {
         prefix.append(trimmed.substr(begin, end - begin));
         qon::append(out.arr(), variant(prefix));
         begin = end + 1;
+    }
+    if (const zval* kept = parsed.keep(text.str(), out.z())) {
+        on_release([] { variant_regexes.clear(); });
+        zval* v;
+        ZEND_HASH_FOREACH_VAL(Z_ARRVAL_P(kept), v) {
+            zval undef;
+            ZVAL_UNDEF(&undef);
+            variant_regexes.emplace(Z_ARRVAL_P(v), undef);
+        }
+        ZEND_HASH_FOREACH_END();
+        return Value(kept);
     }
     return out;
 }

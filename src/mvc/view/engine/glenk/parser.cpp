@@ -1,6 +1,8 @@
 // Qon\Mvc\View\Engine\Glenk\Parser: translates template text into PHP view
 // source.  The text is cut into echo tags, statement tags and comments; each
 // tag goes through PHP's tokenizer and becomes one line of PHP.
+#include <algorithm>
+
 #include "support/qon.h"
 
 #include "parser_arginfo.h"
@@ -235,11 +237,24 @@ bool continues_operand(const Tok& t) {
 // before the bar (a value with its member, call and index chain, or a
 // bracketed group), and filters chain left to right; a filter's own
 // arguments follow the value.
+//
+// A filter wraps the text of its operand, which already stands in `out`:
+// the call's opening is not inserted there at once (copying the operand on
+// every "|" would make a chain of filters cost the square of its length)
+// but noted with its position, and every opening is put in place once, at
+// the end.  Positions are those of the text without the openings; of two
+// openings at one position the later one is the outer one.
 void do_parse_into(zend_object* self, const std::vector<Tok>& toks, std::string& out) {
     constexpr size_t npos = std::string::npos;
     struct Frame {
         size_t start;
     };
+    struct Opening {
+        size_t at;
+        std::string text;
+    };
+    std::vector<Opening> openings;
+    size_t base = out.size();
     std::vector<Frame> frames;
     size_t op_start = npos;
     bool after_operand = false, member_pending = false;
@@ -257,18 +272,13 @@ void do_parse_into(zend_object* self, const std::vector<Tok>& toks, std::string&
             if (mapped) append_text(name, mapped);
             else name.assign(fname.text);
             size_t start = op_start == npos ? out.size() : op_start;
-            std::string value = out.substr(start);
-            out.resize(start);
             if (is_sanitizer(name)) {
-                out += "$this->filter->sanitize(";
-                out += value;
+                openings.push_back({start, "$this->filter->sanitize("});
                 out += ", '";
                 out += name;
                 out += '\'';
             } else {
-                out += name;
-                out += '(';
-                out += value;
+                openings.push_back({start, name + '('});
             }
             if (k + 2 < n && toks[k + 2].is('(')) {
                 out += ", ";
@@ -323,6 +333,25 @@ void do_parse_into(zend_object* self, const std::vector<Tok>& toks, std::string&
             prev = next;
         }
     }
+    if (openings.empty()) return;
+    // Later openings first where positions are equal: sorted by position,
+    // the order of notes reversed within one position.
+    std::vector<size_t> order(openings.size());
+    for (size_t i = 0; i < order.size(); i++) order[i] = order.size() - 1 - i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return openings[a].at < openings[b].at; });
+    size_t extra = 0;
+    for (const Opening& o : openings) extra += o.text.size();
+    std::string text;
+    text.reserve(out.size() + extra);
+    text.append(out, 0, base);
+    size_t from = base;
+    for (size_t i : order) {
+        text.append(out, from, openings[i].at - from);
+        text += openings[i].text;
+        from = openings[i].at;
+    }
+    text.append(out, from, npos);
+    out.swap(text);
 }
 
 // Cuts PHP's code for one tag into tokens, whitespace dropped.
