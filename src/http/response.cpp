@@ -482,6 +482,73 @@ const char* json_error_message(int code) {
     }
 }
 
+// The nesting the encoder would recurse through without running out of C
+// stack: far above its own depth limit (512), far below what a thread's
+// stack holds.
+constexpr size_t json_safe_nesting = 10000;
+
+// The table of a value the encoder walks into: an array, or a plain object's
+// own properties (a JsonSerializable object answers for itself).
+HashTable* json_children(zval* v) {
+    ZVAL_DEREF(v);
+    if (Z_TYPE_P(v) == IS_ARRAY) return Z_ARRVAL_P(v);
+    if (Z_TYPE_P(v) != IS_OBJECT) return nullptr;
+    zend_object* obj = Z_OBJ_P(v);
+    if (instanceof_function(obj->ce, php_json_serializable_ce)) return nullptr;
+    if (obj->handlers->get_properties != zend_std_get_properties || obj->handlers->get_properties_for) return nullptr;
+    return obj->properties ? obj->properties : nullptr;
+}
+
+// True when the value nests deeper than the encoder can recurse without a
+// cycle on the way (the encoder refuses a cycle itself, at its first turn).
+// PHP's encoder checks its depth limit only after an array's elements are
+// written, so a deep enough value would end the process inside it, as it
+// does for json_encode.
+bool json_too_deep(zval* data) {
+    struct Level {
+        HashTable* ht;
+        uint32_t pos;
+    };
+    std::vector<Level> path;
+    bool cycle = false;
+    auto enter = [&](HashTable* ht) {
+        if (!(GC_FLAGS(ht) & GC_IMMUTABLE)) {
+            if (GC_IS_RECURSIVE(ht)) {
+                cycle = true;
+                return;
+            }
+            GC_PROTECT_RECURSION(ht);
+        }
+        path.push_back({ht, 0});
+    };
+    if (HashTable* top = json_children(data)) enter(top);
+    while (!path.empty() && !cycle && path.size() <= json_safe_nesting) {
+        Level& level = path.back();
+        HashTable* next = nullptr;
+        while (!next && level.pos < level.ht->nNumUsed) {
+#if PHP_VERSION_ID >= 80200
+            zval* v = HT_IS_PACKED(level.ht) ? &level.ht->arPacked[level.pos] : &level.ht->arData[level.pos].val;
+#else
+            zval* v = &level.ht->arData[level.pos].val;
+#endif
+            level.pos++;
+            if (Z_TYPE_P(v) == IS_INDIRECT) v = Z_INDIRECT_P(v);
+            if (Z_TYPE_P(v) != IS_UNDEF) next = json_children(v);
+        }
+        if (next) {
+            enter(next);
+            continue;
+        }
+        if (!(GC_FLAGS(level.ht) & GC_IMMUTABLE)) GC_UNPROTECT_RECURSION(level.ht);
+        path.pop_back();
+    }
+    bool deep = !cycle && path.size() > json_safe_nesting;
+    for (Level& level : path) {
+        if (!(GC_FLAGS(level.ht) & GC_IMMUTABLE)) GC_UNPROTECT_RECURSION(level.ht);
+    }
+    return deep;
+}
+
 }  // namespace
 
 QON_METHOD(Qon_Http_Response, toJson) {
@@ -494,8 +561,16 @@ QON_METHOD(Qon_Http_Response, toJson) {
     ZEND_PARSE_PARAMETERS_END();
     zend_long flags = option ? zval_get_long(option) : 0;
     smart_str buf = {};
-    php_json_encode(&buf, data, static_cast<int>(flags));
-    int error = JSON_G(error_code);
+    int error = PHP_JSON_ERROR_NONE;
+    if (json_too_deep(data)) {
+        // Past the encoder's depth limit in any case: its depth error,
+        // without handing it a value it cannot walk (no partial text either).
+        error = PHP_JSON_ERROR_DEPTH;
+        flags &= ~static_cast<zend_long>(PHP_JSON_PARTIAL_OUTPUT_ON_ERROR);
+    } else {
+        php_json_encode(&buf, data, static_cast<int>(flags));
+        error = JSON_G(error_code);
+    }
     smart_str_0(&buf);
     Value text = buf.s ? Value::adopt_str(buf.s) : Value(std::string_view());
     // An exception from a JsonSerializable object passes out as it is.
