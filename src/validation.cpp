@@ -119,6 +119,19 @@ bool map_find(const zval* map, zend_string* key, Value& out) {
     return false;
 }
 
+// The entry of `field` in the data of a container that keeps Qon\Arr's own
+// get and getValue, read in place: null for a missing, null or "" entry,
+// as the unfiltered getValue gives them.
+Value entry_in_place(zval* container, zend_string* field) {
+    zval* table = arr_data.slot(Z_OBJ_P(container));
+    if (!table || Z_TYPE_P(table) != IS_ARRAY) return Value();
+    zval* found = zend_symtable_find(Z_ARRVAL_P(table), field);
+    if (!found) return Value();
+    ZVAL_DEREF(found);
+    if (Z_TYPE_P(found) == IS_NULL || (Z_TYPE_P(found) == IS_STRING && Z_STRLEN_P(found) == 0)) return Value();
+    return Value(found);
+}
+
 // The data container's getValue(field, filter) for one field.
 Value own_get_value_body(zval* self, zend_string* field, bool filtered) {
     Value filter;
@@ -132,13 +145,7 @@ Value own_get_value_body(zval* self, zend_string* field, bool filtered) {
     if (container && Z_TYPE_P(container) == IS_OBJECT && qon::keeps_all(container, {&arr_get, &arr_get_value}) &&
         (filter.is_null() || !filter.truthy())) {
         // The unfiltered read runs no code: the entry itself.
-        zval* table = arr_data.slot(Z_OBJ_P(container));
-        if (!table || Z_TYPE_P(table) != IS_ARRAY) return Value();
-        zval* found = zend_symtable_find(Z_ARRVAL_P(table), field);
-        if (!found) return Value();
-        ZVAL_DEREF(found);
-        if (Z_TYPE_P(found) == IS_NULL || (Z_TYPE_P(found) == IS_STRING && Z_STRLEN_P(found) == 0)) return Value();
-        return Value(found);
+        return entry_in_place(container, field);
     }
     Value data = read(self, p_data);
     if (data.is_object() && qon::keeps_all(data.z(), {&arr_get, &arr_get_value})) {
@@ -469,13 +476,7 @@ Value get_value(zval* run, zend_string* field) {
     }
     zval* container = filters ? nullptr : p_data.slot(obj);
     if (container && Z_TYPE_P(container) == IS_OBJECT && Z_OBJCE_P(container) == qon::ce::Arr) {
-        zval* table = arr_data.slot(Z_OBJ_P(container));
-        if (!table || Z_TYPE_P(table) != IS_ARRAY) return Value();
-        zval* found = zend_symtable_find(Z_ARRVAL_P(table), field);
-        if (!found) return Value();
-        ZVAL_DEREF(found);
-        if (Z_TYPE_P(found) == IS_NULL || (Z_TYPE_P(found) == IS_STRING && Z_STRLEN_P(found) == 0)) return Value();
-        return Value(found);
+        return entry_in_place(container, field);
     }
     return own_get_value_body(run, field, true);
 }

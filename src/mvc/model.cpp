@@ -74,6 +74,25 @@ Value array_merge(const Value& a, const Value& b) {
     return out;
 }
 
+Value without_key(zval* self, const Value& data) {
+    Value out = data;
+    if (!out.is_array()) return out;
+    Value key = qon::prop(self, names::primary);
+    auto drop = [&](const Value& name) {
+        if ((name.is_string() || name.is_long()) && qon::find(out.arr(), name.z())) {
+            qon::remove(out.arr_for_write(), name.z());
+        }
+    };
+    if (key.is_array()) {
+        zval* name;
+        ZEND_HASH_FOREACH_VAL(key.arr(), name) { drop(Value(name)); }
+        ZEND_HASH_FOREACH_END();
+    } else {
+        drop(key);
+    }
+    return out;
+}
+
 Value data_of(zval* self) {
     return call_own(self, own_get_data, [&] { return prop(Z_OBJ_P(self), names::data); });
 }
@@ -546,19 +565,7 @@ Value fields_body(zval* self, const Value& arg, bool primary) {
             result = intersect(intersect(data, flipped(arg)), allowed);
         }
     }
-    if (!primary) {
-        Value key = qon::prop(self, qon::names::primary);
-        auto drop = [&](const Value& name) {
-            if (name.is_string() || name.is_long()) qon::remove(result.arr_for_write(), name.z());
-        };
-        if (key.is_array()) {
-            zval* name;
-            ZEND_HASH_FOREACH_VAL(key.arr(), name) { drop(Value(name)); }
-            ZEND_HASH_FOREACH_END();
-        } else {
-            drop(key);
-        }
-    }
+    if (!primary) result = qon::model::without_key(self, result);
     return result;
 }
 

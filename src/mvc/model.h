@@ -29,6 +29,10 @@ bool filter_scalar(const Value& v);
 // array_merge(a, b).
 Value array_merge(const Value& a, const Value& b);
 
+// The data without the entries of the model's key field or fields
+// (`primary`, a name or a list of names).
+Value without_key(zval* self, const Value& data);
+
 // The model's own getData, setData, all, get and has, each by name unless
 // the model keeps Qon\Arr's method.
 Value data_of(zval* self);

@@ -96,27 +96,6 @@ Value guarded(zval* self, const Value& previous, F&& write) {
     }
 }
 
-// The data without the key field or fields: the value a caller left in an
-// auto-increment key is not the row's, and must not outlive the insert
-// (a later update or delete would reach another row through it).
-Value without_key(zval* self, const Value& data) {
-    Value out = data;
-    Value key = qon::prop(self, names::primary);
-    auto drop = [&](const Value& name) {
-        if ((name.is_string() || name.is_long()) && qon::find(out.arr(), name.z())) {
-            qon::remove(out.arr_for_write(), name.z());
-        }
-    };
-    if (key.is_array()) {
-        zval* name;
-        ZEND_HASH_FOREACH_VAL(key.arr(), name) { drop(Value(name)); }
-        ZEND_HASH_FOREACH_END();
-    } else {
-        drop(key);
-    }
-    return out;
-}
-
 Value db_of(zval* self) { return qon::prop(self, names::db); }
 Value from_of(zval* self) { return qon::prop(self, names::from); }
 
@@ -142,7 +121,7 @@ QON_METHOD(Qon_Mvc_Model, create) {
     Value previous = as_array(qon::model::data_of(self));
     Value written = as_array(qon::model::fields_of(self, a.fields, !autoincrement));
     Value data = qon::model::array_merge(previous, written);
-    qon::model::set_data(self, autoincrement ? without_key(self, data) : data);
+    qon::model::set_data(self, autoincrement ? qon::model::without_key(self, data) : data);
     extra_messages(self, a.extra);
     qon::model::apply_hook(self, "model.before.validate");
     Value run = qon::prop(self, names::validation);
