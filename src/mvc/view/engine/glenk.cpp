@@ -62,9 +62,15 @@ void remove_all(std::string& subject, std::string_view needle) {
     subject.swap(out);
 }
 
-// The path's string form: a string, or null for the empty string.
+// The path's string form: a string, or null for the empty string.  A path
+// holding a NUL byte is refused: the template, its folder and the compiled
+// file are reached by C texts, which would stop at the NUL and name other
+// files.
 Value path_argument(zval* path) {
-    if (Z_TYPE_P(path) == IS_STRING) return Value(path);
+    if (Z_TYPE_P(path) == IS_STRING) {
+        if (has_nul(sv(Z_STR_P(path)))) bad_argument_value(1, "must not contain any null bytes");
+        return Value(path);
+    }
     if (Z_TYPE_P(path) == IS_NULL) return Value(std::string_view());
     if (Z_TYPE_P(path) == IS_LONG || Z_TYPE_P(path) == IS_DOUBLE || Z_TYPE_P(path) == IS_FALSE ||
         Z_TYPE_P(path) == IS_TRUE) {
