@@ -10,6 +10,8 @@ $calls = [
     "compiler" => fn() => (new Qon\Mvc\View\Engine\Glenk\Compiler)->compile($dir . "secret.txt\0.glenk"),
     "engine compile" => fn() => $engine->compile($dir . "secret.txt\0.glenk"),
     "engine render" => fn() => $engine->render($dir . "t.glenk\0"),
+    // The compiled file cut short at the NUL would be "out", written anew.
+    "compile folder" => fn() => (new Qon\Mvc\View\Engine\Glenk(new Qon\Mvc\View, null, ["compileDir" => $compiled . "out\0"]))->compile($dir . "t.glenk"),
 ];
 foreach ($calls as $label => $call) {
     try { $result = json_encode($call()); echo "$label: $result\n"; }
@@ -23,6 +25,7 @@ echo "plain path: ", (new Qon\Mvc\View\Engine\Glenk\Compiler)->compile($dir . "t
 compiler: ValueError: Qon\Mvc\View\Engine\Glenk\Compiler::compile(): Argument #1 ($path) must not contain any null bytes
 engine compile: ValueError: Qon\Mvc\View\Engine\Glenk::compile(): Argument #1 ($path) must not contain any null bytes
 engine render: ValueError: Qon\Mvc\View\Engine\Glenk::render(): Argument #1 ($path) must not contain any null bytes
+compile folder: Qon\Exception: Directory can't be written
 compiled: []
 sources: secret {{ 1 }} | t
 plain path: t
