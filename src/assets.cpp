@@ -50,7 +50,10 @@ std::string checked_string(const zval* value, const char* name) {
     return std::string(Z_STRVAL_P(value), Z_STRLEN_P(value));
 }
 
+// Paths are handed on as C texts: one holding a NUL byte names no file
+// (cut short, it would name another one, such as the source of a copy).
 bool stat_path(const std::string& path, php_stream_statbuf& sb) {
+    if (qon::has_nul(path)) return false;
     return php_stream_stat_path_ex(path.c_str(), PHP_STREAM_URL_STAT_QUIET, &sb, nullptr) == 0;
 }
 
@@ -66,6 +69,7 @@ bool is_dir(const std::string& path) {
 
 // The whole file, or false (no stream warning) when it cannot be opened.
 bool read_file(const std::string& path, std::string& out) {
+    if (qon::has_nul(path)) return false;
     php_stream* stream = php_stream_open_wrapper(const_cast<char*>(path.c_str()), "rb", 0, nullptr);
     if (!stream) return false;
     zend_string* data = php_stream_copy_to_mem(stream, PHP_STREAM_COPY_ALL, 0);
@@ -389,6 +393,7 @@ QON_METHOD(Qon_Assets, prepare) {
         qon::Value minified = minify(self, qon::Value(std::string_view(original)), type.c_str());
         std::string out = text(minified);
         if (have_digest && md5_hex(out) == old_digest) RETURN_STRINGL(min_uri.data(), min_uri.size());
+        if (qon::has_nul(path)) qon::fail("Directory can't be written");
         std::string parent = dirname_of(path);
         if (!is_dir(parent)) {
             // Created under the process umask; a failure shows when the

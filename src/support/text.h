@@ -1,4 +1,4 @@
-// Strings: camelize/uncamelize, message arrays, comparison.
+// Strings: camelize/uncamelize, message arrays, comparison, file names.
 #pragma once
 
 #include <string>
@@ -40,5 +40,13 @@ inline bool loose_equals(const Value& a, const Value& b) { return loose_equals(a
 
 inline std::string_view sv(const zend_string* s) { return {ZSTR_VAL(s), ZSTR_LEN(s)}; }
 inline Value str(std::string_view s) { return Value(s); }
+
+// Whether a path holds a NUL byte.  Such a path names no file: the C text
+// that the stream layer and the system read stops at the NUL, so it would
+// name another file (the part before it).  PHP's file functions refuse it;
+// a method taking a path refuses it with
+// qon::bad_argument_value(n, "must not contain any null bytes"), and code
+// that only asks whether a file exists answers no.
+inline bool has_nul(std::string_view path) { return path.find('\0') != std::string_view::npos; }
 
 }  // namespace qon

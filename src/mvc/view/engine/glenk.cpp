@@ -62,9 +62,15 @@ void remove_all(std::string& subject, std::string_view needle) {
     subject.swap(out);
 }
 
-// The path's string form: a string, or null for the empty string.
+// The path's string form: a string, or null for the empty string.  A path
+// holding a NUL byte is refused: the template, its folder and the compiled
+// file are reached by C texts, which would stop at the NUL and name other
+// files.
 Value path_argument(zval* path) {
-    if (Z_TYPE_P(path) == IS_STRING) return Value(path);
+    if (Z_TYPE_P(path) == IS_STRING) {
+        if (has_nul(sv(Z_STR_P(path)))) bad_argument_value(1, "must not contain any null bytes");
+        return Value(path);
+    }
     if (Z_TYPE_P(path) == IS_NULL) return Value(std::string_view());
     if (Z_TYPE_P(path) == IS_LONG || Z_TYPE_P(path) == IS_DOUBLE || Z_TYPE_P(path) == IS_FALSE ||
         Z_TYPE_P(path) == IS_TRUE) {
@@ -73,18 +79,23 @@ Value path_argument(zval* path) {
     raise(invalid_argument(), "Parameter 'path' must be of the type string");
 }
 
+// Paths are handed to the system as C texts: one holding a NUL byte (from
+// the "compileDir" option) names no file, and nothing is written through it.
 bool exists(const std::string& path) {
     zend_stat_t st;
+    if (has_nul(path)) return false;
     return VCWD_STAT(path.c_str(), &st) == 0;
 }
 
 bool is_dir(const std::string& path) {
     zend_stat_t st;
+    if (has_nul(path)) return false;
     return VCWD_STAT(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // The whole file, or false when it cannot be read.
 bool read_file(const std::string& path, std::string& out) {
+    if (has_nul(path)) return false;
     int fd = VCWD_OPEN(path.c_str(), O_RDONLY);
     if (fd < 0) return false;
     char buf[8192];
@@ -106,6 +117,7 @@ bool read_file(const std::string& path, std::string& out) {
 // the new file, never a part of one.  The file gets the mode a plain write
 // would give it (0666 under the umask).
 void write_compiled(const std::string& dir, const std::string& path, std::string_view text) {
+    if (has_nul(path)) fail("Directory can't be written");
     if (!is_dir(dir)) {
         // The directory and its missing parents, 0755 under the umask; a
         // failure shows in the write below.

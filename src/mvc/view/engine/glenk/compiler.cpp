@@ -38,6 +38,9 @@ QON_METHOD(Qon_Mvc_View_Engine_Glenk_Compiler, compile) {
     ZEND_PARSE_PARAMETERS_START(1, 1)
         QON_PARAM_STR(path)
     ZEND_PARSE_PARAMETERS_END();
+    // The stream layer reads the path as a C text: one holding a NUL byte
+    // would open the file named by its part before the NUL.
+    if (qon::has_nul(qon::sv(path))) qon::bad_argument_value(1, "must not contain any null bytes");
     zend_object* self = Z_OBJ_P(ZEND_THIS);
     qon::Value content(false);
     php_stream* stream = php_stream_open_wrapper(ZSTR_VAL(path), "rb", REPORT_ERRORS, nullptr);
