@@ -349,8 +349,8 @@ QON_METHOD(Qon_Filter, sanitize) {
         no_custom_filters(self)) {
         // A template's "|e" on a string: the one step doSanitize(value, "e")
         // with the escaping as its body, no copies of the arguments.
-        qon::call_own(self, own_do_sanitize, [&] { return escape_html(Z_STR_P(value)); }, qon::Value(value),
-                      qon::Value(filters))
+        qon::call_own(
+            self, own_do_sanitize, [&] { return escape_html(Z_STR_P(value)); }, qon::Value(value), qon::Value(filters))
             .ret(return_value);
         return;
     }
