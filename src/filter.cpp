@@ -284,6 +284,19 @@ qon::Value do_sanitize(zval* self, zend_string* text, std::string_view name) {
     qon::fail_formatted("Filter '%s' is not supported", qon::Value(name));
 }
 
+// "e", "escape" or "strip_special": the names of the HTML escaping.
+bool escaping_name(const zend_string* name) {
+    std::string_view n(ZSTR_VAL(name), ZSTR_LEN(name));
+    return n == "e" || n == "escape" || n == "strip_special";
+}
+
+// Whether the filter holds no sanitiser of its own (added by add(), which
+// would take the name before the built-in ones).
+bool no_custom_filters(const zval* self) {
+    zval* held = p_filters.slot(Z_OBJ_P(self));
+    return !held || Z_TYPE_P(held) != IS_ARRAY || zend_hash_num_elements(Z_ARRVAL_P(held)) == 0;
+}
+
 bool scalar_or_null(const zval* z) {
     return Z_TYPE_P(z) <= IS_STRING;  // undef, null, false, true, long, double, string
 }
@@ -331,6 +344,16 @@ QON_METHOD(Qon_Filter, sanitize) {
     ZEND_PARSE_PARAMETERS_END();
     ZVAL_DEREF(filters);
     zval* self = ZEND_THIS;
+    ZVAL_DEREF(value);
+    if (Z_TYPE_P(filters) == IS_STRING && Z_TYPE_P(value) == IS_STRING && escaping_name(Z_STR_P(filters)) &&
+        no_custom_filters(self)) {
+        // A template's "|e" on a string: the one step doSanitize(value, "e")
+        // with the escaping as its body, no copies of the arguments.
+        qon::call_own(
+            self, own_do_sanitize, [&] { return escape_html(Z_STR_P(value)); }, qon::Value(value), qon::Value(filters))
+            .ret(return_value);
+        return;
+    }
     qon::Value current(value);
     if (Z_TYPE_P(filters) == IS_STRING && !std::memchr(Z_STRVAL_P(filters), '|', Z_STRLEN_P(filters))) {
         // One name (the common case, such as a template's "e"): no chain to

@@ -29,12 +29,18 @@ Value new_route(const zval* http_method, const zval* handler, const zval* regex,
                          Value(variables));
         return route;
     }
-    // The constructor's body on a fresh object of the class itself.
+    // The constructor's body on a fresh object of the class itself: its
+    // untyped slots hold their null defaults, which need no release.
     zend_object* obj = route.obj();
-    prop_http_method.set(obj, http_method);
-    prop_handler.set(obj, handler);
-    prop_regex.set(obj, regex);
-    prop_variables.set(obj, variables);
+    auto put = [&](const DeclaredProp& p, const zval* value) {
+        zval* slot = OBJ_PROP(obj, p.offset);
+        ZEND_ASSERT(Z_TYPE_P(slot) == IS_NULL);
+        ZVAL_COPY_DEREF(slot, const_cast<zval*>(value));
+    };
+    put(prop_http_method, http_method);
+    put(prop_handler, handler);
+    put(prop_regex, regex);
+    put(prop_variables, variables);
     return route;
 }
 

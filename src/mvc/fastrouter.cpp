@@ -264,10 +264,19 @@ void fast_route(const zval* self) {
         // build, and the collector's data stay whole.  Only the generated
         // route data come from the file.
         qon::each(routes.z(), [&](const qon::Value&, const qon::Value& row) {
-            qon::Value handler;
-            qon::routing::row_get(row, 2, handler);
-            qon::Value method = qon::routing::row_must(row, 0);
-            qon::Value pattern = qon::routing::row_must(row, 1);
+            qon::Value handler, method, pattern;
+            zval* m = row.is_array() ? zend_hash_index_find(row.arr(), 0) : nullptr;
+            zval* p = m ? zend_hash_index_find(row.arr(), 1) : nullptr;
+            if (p) {
+                // An array row that has its method and pattern: read as it stands.
+                if (zval* h = zend_hash_index_find(row.arr(), 2)) handler = qon::Value(h);
+                method = qon::Value(m);
+                pattern = qon::Value(p);
+            } else {
+                qon::routing::row_get(row, 2, handler);
+                method = qon::routing::row_must(row, 0);
+                pattern = qon::routing::row_must(row, 1);
+            }
             qon::fast::call_part(
                 collector.z(), qon::fast::own_collector_add_route,
                 [&] {

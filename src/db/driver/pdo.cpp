@@ -587,6 +587,7 @@ QON_CLASS(Db_Driver_Pdo, ce::Db_DbInterface) {
     own_select.init(ce::Db_Driver_Pdo, "select");
     own_find_one.init(ce::Db_Driver_Pdo, "findOne");
     own_where.init(ce::Db_Driver_Pdo, "where");
+    sql::prop_identifier.init(ce::Db_Driver_Pdo, names::identifier);
 }
 
 }  // namespace qon

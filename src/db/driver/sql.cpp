@@ -215,9 +215,14 @@ std::string identifier_condition(zval* driver, zend_long id) {
 
 }  // namespace
 
+DeclaredProp prop_identifier;
+
 std::string quote(zval* driver, std::string_view name) {
     if (name.find('\0') != std::string_view::npos) fail("An identifier cannot hold a NUL byte");
-    Value format = prop(driver, names::identifier);
+    zval* held = nullptr;
+    bool declared = Z_TYPE_P(driver) == IS_OBJECT && instanceof_function(Z_OBJCE_P(driver), ce::Db_Driver_Pdo);
+    if (declared) held = prop_identifier.slot(Z_OBJ_P(driver));
+    Value format = declared ? Value(held) : prop(driver, names::identifier);
     if (!format.is_string()) format = format.to_string();
     std::string_view f = format.sv();
     if (f == "[%s]" && name.find(']') != std::string_view::npos) {
@@ -235,17 +240,21 @@ std::string quote(zval* driver, std::string_view name) {
     }
     size_t at = f.find("%s");
     if (at == std::string_view::npos) return std::string(f);
-    std::string inner;
-    if (at + 2 < f.size()) {
+    std::string out;
+    out.reserve(f.size() + name.size());
+    out.append(f.substr(0, at));
+    if (at + 2 < f.size() && name.find(f[at + 2]) != std::string_view::npos) {
+        // The closing quote inside the name is doubled.
         char close = f[at + 2];
         for (char c : name) {
-            inner += c;
-            if (c == close) inner += c;
+            out += c;
+            if (c == close) out += c;
         }
     } else {
-        inner = std::string(name);
+        out.append(name);
     }
-    return std::string(f.substr(0, at)) + inner + std::string(f.substr(at + 2));
+    out.append(f.substr(at + 2));
+    return out;
 }
 
 std::string quote_column(zval* driver, std::string_view name) {

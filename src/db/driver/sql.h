@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "support/props.h"
 #include "support/value.h"
 
 namespace qon {
@@ -15,6 +16,8 @@ namespace sql {
 // closing quote character doubled inside it.  A name holding a NUL byte is
 // refused (Qon\Exception): the database would cut the statement there.
 std::string quote(zval* driver, std::string_view name);
+// The driver's `identifier` property, resolved by the driver class.
+extern DeclaredProp prop_identifier;
 
 // A column name through `quote`; the empty name, which no database takes
 // (and whose placeholder would be a bare ":"), is refused (Qon\Exception).

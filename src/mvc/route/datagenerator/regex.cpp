@@ -196,8 +196,53 @@ void add_static(const zval* self, const zval* http_method, const zval* route_dat
     qon::store(table, route.z(), qon::Value(handler));
 }
 
+// The route table of one method, for writing, when the method and the key
+// are strings and the property holds arrays (the collector's own case): one
+// look-up for both the duplicate check and the store.
+HashTable* string_table_for_write(zend_object* obj, const qon::DeclaredProp& p, const zval* http_method) {
+    HashTable* map = p.array_for_write(obj);
+    zval* slot = zend_symtable_find(map, Z_STR_P(http_method));
+    if (!slot) {
+        zval empty;
+        array_init(&empty);
+        slot = zend_symtable_update(map, Z_STR_P(http_method), &empty);
+    }
+    ZVAL_DEREF(slot);
+    if (Z_TYPE_P(slot) != IS_ARRAY) {
+        zval_ptr_dtor(slot);
+        array_init(slot);
+    }
+    SEPARATE_ARRAY(slot);
+    return Z_ARRVAL_P(slot);
+}
+
 void add_variable(const zval* self, const zval* http_method, const zval* route_data, const zval* handler) {
     zend_object* obj = Z_OBJ_P(self);
+    ZVAL_DEREF(http_method);
+    if (Z_TYPE_P(http_method) == IS_STRING && own_build_regex.kept_by(self)) {
+        if (zval* slot = qon::fast::kept_regex_slot(route_data); slot && Z_TYPE_P(slot) == IS_ARRAY) {
+            // A variant the parser kept, built before: its expression and
+            // variables are a kept pair of a string and an array.
+            zval* regex = zend_hash_index_find(Z_ARRVAL_P(slot), 0);
+            zval* variables = zend_hash_index_find(Z_ARRVAL_P(slot), 1);
+            zval* methods = prop_variable.slot(obj);
+            if (regex && variables && Z_TYPE_P(regex) == IS_STRING && Z_TYPE_P(variables) == IS_ARRAY && methods &&
+                Z_TYPE_P(methods) == IS_ARRAY) {
+                if (zval* existing = zend_symtable_find(Z_ARRVAL_P(methods), Z_STR_P(http_method))) {
+                    ZVAL_DEREF(existing);
+                    if (Z_TYPE_P(existing) == IS_ARRAY && zend_symtable_find(Z_ARRVAL_P(existing), Z_STR_P(regex))) {
+                        route_error("Cannot register two routes matching '%s' for method '%s'",
+                                    {qon::Value(regex), qon::Value(http_method)});
+                    }
+                }
+                qon::Value route = qon::fast::new_route(http_method, handler, regex, variables);
+                HashTable* table = string_table_for_write(obj, prop_variable, http_method);
+                zend_symtable_update(table, Z_STR_P(regex), route.z());
+                Z_TRY_ADDREF_P(route.z());
+                return;
+            }
+        }
+    }
     qon::Value built = qon::call_own(
         self, own_build_regex, [&] { return qon::fast::build_regex_kept(route_data); }, route_data);
     // The two parts, read directly from an array that has them.
