@@ -12,7 +12,6 @@
 
 #include "mvc/view/engine/php.h"
 #include "support/accessors.h"
-#include "support/require.h"
 #include "glenk_arginfo.h"
 
 extern "C" {
@@ -86,15 +85,6 @@ bool exists(const std::string& path) {
     zend_stat_t st;
     if (has_nul(path)) return false;
     return VCWD_STAT(path.c_str(), &st) == 0;
-}
-
-// exists(), answered from PHP's realpath cache for a compiled file that
-// was included a moment ago, as the include itself answers it.
-bool compiled_exists(const std::string& path) {
-    Value name{std::string_view(path)};
-    bool is_dir;
-    if (path.find('\0') == std::string::npos && recently_resolved(name.str(), is_dir)) return true;
-    return exists(path);
 }
 
 bool is_dir(const std::string& path) {
@@ -203,7 +193,7 @@ Value compile_template(zend_object* self, const Value& path) {
     std::string stored;
     if (policy.is_long() && policy.lval() == NEVER) return Value(compiled);
     if (loose_equals(policy, Value(NOT_EXIST))) {
-        if (compiled_exists(compiled)) return Value(compiled);
+        if (exists(compiled)) return Value(compiled);
     } else if (loose_equals(policy, Value(IF_CHANGE))) {
         if (exists(compiled)) {
             if (!read_file(compiled, stored)) return Value(compiled);
