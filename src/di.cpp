@@ -139,6 +139,7 @@ const char* table_class(std::string_view service, const char* cls, bool cli) {
 // 1 the command-line one.
 constexpr size_t table_rows = sizeof(service_table) / sizeof(service_table[0]);
 struct TableClass {
+    zend_string* service = nullptr;
     zend_string* name[2] = {nullptr, nullptr};
     zend_class_entry* ce[2] = {nullptr, nullptr};
 };
@@ -146,6 +147,7 @@ TableClass table_classes[table_rows];
 
 void intern_table_classes() {
     for (size_t i = 0; i < table_rows; ++i) {
+        table_classes[i].service = zend_string_init_interned(service_table[i][0], strlen(service_table[i][0]), 1);
         for (int cli = 0; cli < 2; ++cli) {
             const char* cls = table_class(service_table[i][0], service_table[i][1], cli);
             table_classes[i].name[cli] = zend_string_init_interned(cls, strlen(cls), 1);
@@ -192,9 +194,8 @@ qon::Value defaults_entry(zval* self, zend_string* name) {
         return qon::Value();
     }
     if (zval* found = qon::kv::entry(Z_ARRVAL_P(own), name)) return qon::Value(found);
-    std::string_view wanted = qon::sv(name);
-    for (size_t i = 0; i < table_rows; ++i) {
-        if (wanted == service_table[i][0]) return qon::Value(table_classes[i].name[is_cli() ? 1 : 0]);
+    for (const TableClass& row : table_classes) {
+        if (zend_string_equals(name, row.service)) return qon::Value(row.name[is_cli() ? 1 : 0]);
     }
     return qon::Value();
 }
