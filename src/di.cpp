@@ -683,6 +683,35 @@ zval* hook_entry(zval* self, const qon::Value& key) {
     return entry;
 }
 
+// The entry under which a missing key is recorded when a hook is applied:
+// its one empty bucket of priority 0, kept for the process (an immutable
+// array costs the walk no allocation; the first hook() of the key
+// separates its own copy).
+qon::KeptTable empty_entry_kept(1);
+
+// The entry of a hook key for a walk, which only reads it: as hook_entry
+// gives it, a missing key (or one holding no array) being recorded first.
+zval* hook_entry_to_walk(zval* self, const qon::Value& key) {
+    zval* own = hooks.slot(Z_OBJ_P(self));
+    if (own && Z_TYPE_P(own) == IS_ARRAY) {
+        zval* entry = zend_symtable_find(Z_ARRVAL_P(own), key.str());
+        if (entry) ZVAL_DEREF(entry);
+        if (entry && Z_TYPE_P(entry) == IS_ARRAY) return entry;
+    }
+    const zval* empty = empty_entry_kept.find(qon::names::hooks);
+    if (!empty) {
+        qon::Value fresh = qon::Value::array(1);
+        zval bucket;
+        array_init(&bucket);
+        zend_hash_index_update(fresh.arr_for_write(), 0, &bucket);
+        empty = empty_entry_kept.keep(qon::names::hooks, fresh.z());
+    }
+    if (!empty) return hook_entry(self, key);
+    zval copy;
+    ZVAL_COPY_VALUE(&copy, empty);
+    return zend_symtable_update(hooks.array_for_write(Z_OBJ_P(self)), key.str(), &copy);
+}
+
 // The positional arguments of a hook's callables: the values of `args`,
 // in order, taken once for every callable of the application.  References
 // in `args` stay references, as call_user_func_array passes them, so a
@@ -767,7 +796,7 @@ bool apply_hooks(zval* self, zend_string* name, HashTable* args, const zval* con
     // part from the next application on.
     // The key's table of buckets is held for the whole walk (released on
     // every way out, exceptions included).
-    qon::Value held(hook_entry(self, key));
+    qon::Value held(hook_entry_to_walk(self, key));
     HashTable* buckets = held.arr();
     zval* entry_bucket;
     ZEND_HASH_FOREACH_VAL(buckets, entry_bucket) {
