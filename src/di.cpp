@@ -43,8 +43,11 @@ qon::Value make(zend_class_entry* ce, const A&... args) {
 
 // The class a string names, with autoloading; interfaces and traits do not
 // count as classes.
+zend_class_entry* table_class_entry(zend_string* name);
+
 zend_class_entry* named_class(const qon::Value& name) {
     if (!name.is_string() || name.sv().empty()) return nullptr;
+    if (zend_class_entry* known = table_class_entry(name.str())) return known;
     zend_class_entry* ce = zend_lookup_class(name.str());
     if (EG(exception)) throw qon::Thrown{};
     if (!ce || (ce->ce_flags & (ZEND_ACC_INTERFACE | ZEND_ACC_TRAIT))) return nullptr;
@@ -129,6 +132,52 @@ const char* table_class(std::string_view service, const char* cls, bool cli) {
     return cls;
 }
 
+// The table's class names, interned at start-up with their class entries,
+// found on first use (the framework's classes live as long as the process,
+// and no class can take an internal class's name): a service built from
+// the table needs no class look-up by name.  Index 0 holds the web class,
+// 1 the command-line one.
+constexpr size_t table_rows = sizeof(service_table) / sizeof(service_table[0]);
+struct TableClass {
+    zend_string* service = nullptr;
+    zend_string* name[2] = {nullptr, nullptr};
+    zend_class_entry* ce[2] = {nullptr, nullptr};
+};
+TableClass table_classes[table_rows];
+
+void intern_table_classes() {
+    for (size_t i = 0; i < table_rows; ++i) {
+        table_classes[i].service = zend_string_init_interned(service_table[i][0], strlen(service_table[i][0]), 1);
+        for (int cli = 0; cli < 2; ++cli) {
+            const char* cls = table_class(service_table[i][0], service_table[i][1], cli);
+            table_classes[i].name[cli] = zend_string_init_interned(cls, strlen(cls), 1);
+        }
+    }
+}
+
+// The class entry of a table class name (the very interned string the
+// table hands out); nullptr for any other string.
+zend_class_entry* table_class_entry(zend_string* name) {
+    if (!ZSTR_IS_INTERNED(name)) return nullptr;
+    for (auto& row : table_classes) {
+        for (int cli = 0; cli < 2; ++cli) {
+            if (row.name[cli] != name) continue;
+            zend_class_entry* ce = row.ce[cli];
+            if (!ce) {
+                zend_string* lc = zend_string_tolower(name);
+                ce = static_cast<zend_class_entry*>(zend_hash_find_ptr(EG(class_table), lc));
+                zend_string_release(lc);
+                if (!ce || ce->type != ZEND_INTERNAL_CLASS) return nullptr;
+#ifndef ZTS
+                row.ce[cli] = ce;
+#endif
+            }
+            return ce;
+        }
+    }
+    return nullptr;
+}
+
 void warn_defaults() {
     zend_error(E_WARNING, "Second argument is not an array");
     qon::check();
@@ -145,9 +194,8 @@ qon::Value defaults_entry(zval* self, zend_string* name) {
         return qon::Value();
     }
     if (zval* found = qon::kv::entry(Z_ARRVAL_P(own), name)) return qon::Value(found);
-    std::string_view wanted = qon::sv(name);
-    for (const auto& row : service_table) {
-        if (wanted == row[0]) return qon::Value(table_class(row[0], row[1], is_cli()));
+    for (const TableClass& row : table_classes) {
+        if (zend_string_equals(name, row.service)) return qon::Value(row.name[is_cli() ? 1 : 0]);
     }
     return qon::Value();
 }
@@ -280,8 +328,8 @@ QON_METHOD(Qon_Di, getDefaults) {
     bool cli = is_cli();
     qon::Value result = qon::Value::array(32);
     HashTable* ht = result.arr_for_write();
-    for (const auto& row : service_table) {
-        qon::store(ht, row[0], qon::Value(table_class(row[0], row[1], cli)));
+    for (size_t i = 0; i < table_rows; ++i) {
+        qon::store(ht, service_table[i][0], qon::Value(table_classes[i].name[cli ? 1 : 0]));
     }
     qon::Value own(defaults.slot(Z_OBJ_P(ZEND_THIS)));
     if (!own.is_array()) {
@@ -635,6 +683,35 @@ zval* hook_entry(zval* self, const qon::Value& key) {
     return entry;
 }
 
+// The entry under which a missing key is recorded when a hook is applied:
+// its one empty bucket of priority 0, kept for the process (an immutable
+// array costs the walk no allocation; the first hook() of the key
+// separates its own copy).
+qon::KeptTable empty_entry_kept(1);
+
+// The entry of a hook key for a walk, which only reads it: as hook_entry
+// gives it, a missing key (or one holding no array) being recorded first.
+zval* hook_entry_to_walk(zval* self, const qon::Value& key) {
+    zval* own = hooks.slot(Z_OBJ_P(self));
+    if (own && Z_TYPE_P(own) == IS_ARRAY) {
+        zval* entry = zend_symtable_find(Z_ARRVAL_P(own), key.str());
+        if (entry) ZVAL_DEREF(entry);
+        if (entry && Z_TYPE_P(entry) == IS_ARRAY) return entry;
+    }
+    const zval* empty = empty_entry_kept.find(qon::names::hooks);
+    if (!empty) {
+        qon::Value fresh = qon::Value::array(1);
+        zval bucket;
+        array_init(&bucket);
+        zend_hash_index_update(fresh.arr_for_write(), 0, &bucket);
+        empty = empty_entry_kept.keep(qon::names::hooks, fresh.z());
+    }
+    if (!empty) return hook_entry(self, key);
+    zval copy;
+    ZVAL_COPY_VALUE(&copy, empty);
+    return zend_symtable_update(hooks.array_for_write(Z_OBJ_P(self)), key.str(), &copy);
+}
+
 // The positional arguments of a hook's callables: the values of `args`,
 // in order, taken once for every callable of the application.  References
 // in `args` stay references, as call_user_func_array passes them, so a
@@ -719,7 +796,7 @@ bool apply_hooks(zval* self, zend_string* name, HashTable* args, const zval* con
     // part from the next application on.
     // The key's table of buckets is held for the whole walk (released on
     // every way out, exceptions included).
-    qon::Value held(hook_entry(self, key));
+    qon::Value held(hook_entry_to_walk(self, key));
     HashTable* buckets = held.arr();
     zval* entry_bucket;
     ZEND_HASH_FOREACH_VAL(buckets, entry_bucket) {
@@ -889,6 +966,7 @@ QON_CLASS(Di, extends(ce::Arr)) {
     own_get_dependencies.init(ce::Di, "getdependencies");
     own_apply_hook.init(ce::Di, "applyhook");
     array_initialiser(ce::Di, {"data", "defaults", "hooks"});
+    intern_table_classes();
 }
 
 }  // namespace qon

@@ -250,6 +250,13 @@ Value silent_answer(const Value& response, zend_long status) {
 
 DispatcherAccessors dispatcher_accessors;
 
+const DeclaredProp* dispatcher_prop(zend_string* name) {
+    for (const DeclaredProp* p : {&P.modules, &P.module, &P.handler, &P.action, &P.params, &P.returnedValue}) {
+        if (p->name == name) return p;
+    }
+    return nullptr;
+}
+
 void add_active_method(const ActiveMethod& method) { active_methods().push_back(method); }
 
 void dispatch_loop(zval* self, zval* return_value) {

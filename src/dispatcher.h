@@ -45,13 +45,26 @@ struct DispatcherAccessors {
 };
 extern DispatcherAccessors dispatcher_accessors;
 
+// The property of Qon\Dispatcher that an accessor above reads or writes,
+// by its fixed name (a qon::names entry); nullptr for any other name.
+const DeclaredProp* dispatcher_prop(zend_string* name);
+
 // A dispatcher setter or getter as the front controllers call it: the
 // property directly while the dispatcher's class keeps the framework's own
 // method, by name otherwise (which also reports a dispatcher that is no
 // object, or lacks the method).
 inline void dispatcher_set(const Value& dispatcher, const OwnMethod& method, zend_string* prop, const Value& value) {
     if (dispatcher.is_object()) {
-        call_own(dispatcher.z(), method, [&] { set_prop(dispatcher.obj(), prop, value); }, value);
+        call_own(
+            dispatcher.z(), method,
+            [&] {
+                if (const DeclaredProp* declared = dispatcher_prop(prop)) {
+                    declared->set(dispatcher.obj(), value.z());
+                } else {
+                    set_prop(dispatcher.obj(), prop, value);
+                }
+            },
+            value);
     } else {
         call(dispatcher, method.name(), value);
     }
@@ -59,7 +72,10 @@ inline void dispatcher_set(const Value& dispatcher, const OwnMethod& method, zen
 
 inline Value dispatcher_get(const Value& dispatcher, const OwnMethod& method, zend_string* prop) {
     if (dispatcher.is_object()) {
-        return call_own(dispatcher.z(), method, [&] { return qon::prop(dispatcher.obj(), prop); });
+        return call_own(dispatcher.z(), method, [&] {
+            const DeclaredProp* declared = dispatcher_prop(prop);
+            return declared ? Value(declared->slot(dispatcher.obj())) : qon::prop(dispatcher.obj(), prop);
+        });
     }
     return call(dispatcher, method.name());
 }

@@ -82,8 +82,12 @@ Value require_file(zval* self, zend_string* file) {
     check();
     if (Z_TYPE(exists) != IS_TRUE) return Value(false);
     // The class file runs in its own variable scope, with the loader as $this.
+    // A file PHP resolved a moment ago (an earlier request's load) is served
+    // by the opcode cache without being opened again.
     Value ignored;
-    bool opened = require_isolated(file, Z_OBJ_P(self), nullptr, ignored);
+    bool is_dir = false;
+    bool known = !memchr(ZSTR_VAL(file), '\0', ZSTR_LEN(file)) && recently_resolved(file, is_dir) && !is_dir;
+    bool opened = require_isolated(file, Z_OBJ_P(self), nullptr, ignored, known);
     check();
     return opened ? Value(true) : Value();
 }

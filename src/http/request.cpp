@@ -19,6 +19,8 @@ qon::OwnMethod own_get_query, own_get_method, arr_remove, arr_get;
 
 // Qon\Arr's entries, on the bags and on the request itself.
 qon::DeclaredProp arr_data;
+// The request's four bags.
+qon::DeclaredProp p_files, p_get, p_post, p_server;
 
 // The superglobal `name` as an array value (a missing or non-array one is
 // first replaced by an empty array).
@@ -142,7 +144,7 @@ qon::Value server_entry(const qon::Value& server, const char* entry_name) {
 
 // A server entry as a string result ("" when absent).
 void server_text(zval* self, zval* return_value, const char* entry_name, const char* method) {
-    qon::Value server = bag(self, qon::names::server);
+    qon::Value server(p_server.slot(Z_OBJ_P(self)));
     return_string(return_value, server_entry(server, entry_name), method, false);
 }
 
@@ -156,10 +158,10 @@ QON_METHOD(Qon_Http_Request, __construct) {
     qon::Value get = superglobal("_GET");
     qon::Value files = superglobal("_FILES");
     zend_object* self = Z_OBJ_P(ZEND_THIS);
-    qon::set_prop(self, qon::names::files, new_bag(files));
-    qon::set_prop(self, qon::names::get, new_bag(get));
-    qon::set_prop(self, qon::names::post, new_bag(post));
-    qon::set_prop(self, qon::names::server, new_bag(server));
+    p_files.set(self, new_bag(files).z());
+    p_get.set(self, new_bag(get).z());
+    p_post.set(self, new_bag(post).z());
+    p_server.set(self, new_bag(server).z());
     // parent::__construct($_REQUEST): Qon\Arr's constructor sets `data`.
     arr_data.set(self, request.z());
 }
@@ -271,6 +273,10 @@ QON_CLASS(Http_Request, extends(ce::Arr), ce::Http_Request_RequestInterface) {
     arr_remove.init(ce::Arr, "remove");
     arr_get.init(ce::Arr, "get");
     arr_data.init(ce::Arr, names::data);
+    p_files.init(ce::Http_Request, names::files);
+    p_get.init(ce::Http_Request, names::get);
+    p_post.init(ce::Http_Request, names::post);
+    p_server.init(ce::Http_Request, names::server);
 }
 
 }  // namespace qon

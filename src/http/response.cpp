@@ -29,6 +29,8 @@ qon::OwnMethod own_get_messages;
 // Qon\Arr's constructor and set on the header bag it makes.
 qon::OwnMethod own_get_message, arr_construct, arr_set;
 qon::DeclaredProp arr_data;
+// The response's own properties that every request reads or writes.
+qon::DeclaredProp p_status, p_headers, p_body;
 
 Value message_for(zval* self, zend_long code);
 
@@ -157,8 +159,8 @@ void append_text(smart_str& out, const Value& value) {
 // code and once for the phrase.
 Value status_line(zval* self, bool cgi) {
     Value version = cgi ? Value() : qon::call(self, "getProtocolVersion");
-    Value status = qon::prop(self, qon::names::status);
-    Value code = qon::prop(self, qon::names::status);
+    Value status(p_status.slot(Z_OBJ_P(self)));
+    Value code(p_status.slot(Z_OBJ_P(self)));
     // An integer code reaches the own getMessage as it is; any other value
     // goes by name, for the engine's conversion of the argument.
     Value message = code.is_long()
@@ -180,7 +182,7 @@ Value status_line(zval* self, bool cgi) {
 }
 
 // The header bag.
-Value bag(zval* self) { return qon::prop(self, qon::names::headers); }
+Value bag(zval* self) { return Value(p_headers.slot(Z_OBJ_P(self))); }
 
 }  // namespace
 
@@ -213,9 +215,9 @@ QON_METHOD(Qon_Http_Response, __construct) {
     Value headers;
     object_init_ex(headers.z(), qon::ce::Http_Response_Headers);
     qon::call_own(headers.z(), arr_construct, [&] { arr_data.set(headers.obj(), Value::array().z()); });
-    qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::names::headers, headers);
-    qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::names::status, Value(status));
-    qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::names::body, Value(body));
+    p_headers.set(Z_OBJ_P(ZEND_THIS), headers.z());
+    p_status.set(Z_OBJ_P(ZEND_THIS), Value(status).z());
+    p_body.set(Z_OBJ_P(ZEND_THIS), Value(body).z());
     Value held = bag(ZEND_THIS), name("Content-Type"), type("text/html");
     qon::call_own(
         held.z(), arr_set,
@@ -1230,6 +1232,9 @@ QON_CLASS(Http_Response, ce::Http_Response_ResponseInterface) {
     arr_construct.init(ce::Arr, "__construct");
     arr_set.init(ce::Arr, "set");
     arr_data.init(ce::Arr, names::data);
+    p_status.init(ce::Http_Response, names::status);
+    p_headers.init(ce::Http_Response, names::headers);
+    p_body.init(ce::Http_Response, names::body);
 }
 
 }  // namespace qon

@@ -24,6 +24,10 @@ namespace {
 // keeps the framework's own.
 qon::OwnMethod own_response_get_body, own_response_send;
 
+// The application's container, module table and auto-render flag, and the
+// response's body.
+qon::DeclaredProp p_di, p_modules, p_auto_render, p_response_body;
+
 bool is_response(const qon::Value& v) { return v.instance_of(qon::ce::Http_Response_ResponseInterface); }
 
 // The hooks the road applies, interned at start-up.
@@ -110,7 +114,7 @@ QON_METHOD(Qon_Mvc_App, handle) {
     ZEND_PARSE_PARAMETERS_END();
     zend_object* self = Z_OBJ_P(ZEND_THIS);
     qon::Value method(method_arg), uri(uri_arg);
-    qon::Value di = qon::prop(self, qon::names::di);
+    qon::Value di(p_di.slot(self));
 
     qon::Value request = qon::service(di.z(), qon::names::request);
     if (method.is_null()) method = qon::request_get_method(request.z());
@@ -153,7 +157,7 @@ QON_METHOD(Qon_Mvc_App, handle) {
             return qon::Value();
         };
         auto& a = qon::dispatcher_accessors;
-        qon::dispatcher_set(dispatcher, a.set_modules, qon::names::modules, qon::prop(self, qon::names::modules));
+        qon::dispatcher_set(dispatcher, a.set_modules, qon::names::modules, qon::Value(p_modules.slot(self)));
         qon::dispatcher_set(dispatcher, qon::mvc_dispatcher_set_method, qon::names::method, method);
         qon::dispatcher_set(dispatcher, a.set_module, qon::names::module, route_value("module"));
         qon::dispatcher_set(dispatcher, a.set_handler, qon::names::handler, route_value("handler"));
@@ -179,7 +183,8 @@ QON_METHOD(Qon_Mvc_App, handle) {
             // not shown.
             bool ended = dispatcher.instance_of(qon::ce::Dispatcher) &&
                          qon::prop(dispatcher.obj(), qon::names::endedByBefore).truthy();
-            if (!ended && qon::prop(self, qon::names::autoRender).truthy() && qon::call_own(response.z(), own_response_get_body, [&] { return qon::prop(response.obj(), qon::names::body); }).is_null()) {
+            if (!ended && qon::Value(p_auto_render.slot(self)).truthy() &&
+                qon::call_own(response.z(), own_response_get_body, [&] { return qon::Value(p_response_body.slot(response.obj())); }).is_null()) {
                 render(view, dispatcher, response);
             }
         }
@@ -213,6 +218,10 @@ QON_CLASS(Mvc_App, extends(ce::Di_Access)) {
     hook_after_handle = intern("app.after.handle");
     own_response_get_body.init(ce::Http_Response, "getBody");
     own_response_send.init(ce::Http_Response, "send");
+    p_di.init(ce::Mvc_App, names::di);
+    p_modules.init(ce::Mvc_App, names::modules);
+    p_auto_render.init(ce::Mvc_App, names::autoRender);
+    p_response_body.init(ce::Http_Response, names::body);
 }
 
 }  // namespace qon

@@ -16,6 +16,12 @@ constexpr zend_long redirect_code = 5;
 
 qon::OwnMethod own_get_active_method, response_get_redirects, response_get_loops;
 
+// The properties every request reads, reached by their slots: the
+// dispatcher's own, and the response's redirect counter and limit.
+qon::DeclaredProp p_method, p_action, p_action_suffix, p_active_handler, p_di, p_silent, p_redirects, p_loops;
+
+qon::Value rd(zend_object* obj, const qon::DeclaredProp& p) { return qon::Value(p.slot(obj)); }
+
 }  // namespace
 
 namespace qon {
@@ -48,11 +54,11 @@ bool prefixed_method(const qon::Value& handler, std::string_view m, std::string_
 // otherwise the base name (action and suffix).
 qon::Value active_method(zval* self) {
     zend_object* obj = Z_OBJ_P(self);
-    qon::Value method = qon::text(qon::prop(obj, qon::names::method));
-    qon::Value action = qon::text(qon::prop(obj, qon::names::action));
-    qon::Value suffix = qon::text(qon::prop(obj, qon::names::actionSuffix));
+    qon::Value method = qon::text(rd(obj, p_method));
+    qon::Value action = qon::text(rd(obj, p_action));
+    qon::Value suffix = qon::text(rd(obj, p_action_suffix));
     std::string_view m = method.sv(), a = action.sv(), s = suffix.sv();
-    qon::Value handler = qon::prop(obj, qon::names::activeHandler);
+    qon::Value handler = rd(obj, p_active_handler);
     qon::Value name;
     if (prefixed_method(handler, m, a, s, name)) return name;
     if (m.size() == 4 && zend_binary_strcasecmp(m.data(), m.size(), "head", 4) == 0 &&
@@ -85,13 +91,13 @@ void mvc_dispatch(zval* self, zval* return_value) {
     Value result;
     dispatch_loop(self, result.z());
     check();
-    Value di = prop(Z_OBJ_P(self), names::di);
+    Value di = rd(Z_OBJ_P(self), p_di);
     Value response = service(di.z(), names::response);
     // The response's own getters read the properties.
-    Value redirects = call_own(response.z(), response_get_redirects, [&] { return prop(response.obj(), names::redirects); });
-    Value loops = call_own(response.z(), response_get_loops, [&] { return prop(response.obj(), names::loops); });
+    Value redirects = call_own(response.z(), response_get_redirects, [&] { return rd(response.obj(), p_redirects); });
+    Value loops = call_own(response.z(), response_get_loops, [&] { return rd(response.obj(), p_loops); });
     if (zend_compare(redirects.z(), loops.z()) <= 0) return std::move(result).ret(return_value);
-    if (prop(Z_OBJ_P(self), names::silent).truthy()) return silent_answer(response, 310).ret(return_value);
+    if (rd(Z_OBJ_P(self), p_silent).truthy()) return silent_answer(response, 310).ret(return_value);
     throw_exception(Value("This Webpage has a redirect loop"), redirect_code);
 }
 
@@ -102,6 +108,14 @@ QON_CLASS(Mvc_Dispatcher, extends(ce::Dispatcher)) {
     response_get_redirects.init(ce::Http_Response, "getRedirects");
     response_get_loops.init(ce::Http_Response, "getLoops");
     add_active_method(ActiveMethod{own_get_active_method, ::active_method});
+    p_method.init(ce::Mvc_Dispatcher, names::method);
+    p_action.init(ce::Mvc_Dispatcher, names::action);
+    p_action_suffix.init(ce::Mvc_Dispatcher, names::actionSuffix);
+    p_active_handler.init(ce::Mvc_Dispatcher, names::activeHandler);
+    p_di.init(ce::Mvc_Dispatcher, names::di);
+    p_silent.init(ce::Mvc_Dispatcher, names::silent);
+    p_redirects.init(ce::Http_Response, names::redirects);
+    p_loops.init(ce::Http_Response, names::loops);
 }
 
 }  // namespace qon

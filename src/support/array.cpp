@@ -65,8 +65,11 @@ Value must_get(HashTable* ht, const zval* key) {
 }
 
 Value must_get(HashTable* ht, std::string_view key) {
-    Value k(key);
-    return must_get(ht, k.z());
+    if (zval* found = find(ht, key)) return Value(found);
+    // The key as a value only for the notice.
+    Value k(nonnull(key));
+    undefined_index(k.z());
+    return Value();
 }
 
 void store(HashTable* ht, const zval* key, const Value& value) {

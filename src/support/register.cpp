@@ -34,6 +34,14 @@ struct Making {
     const std::vector<uint32_t>* offsets = nullptr;
 };
 Making last_made;
+#ifndef ZTS
+// The answers for the framework's own classes, which live as long as the
+// process: kept by class in a direct-mapped table (a class that meets
+// another's place replaces it), emptied when start-up registers more.
+Making internal_made[64];
+#endif
+
+const Making& made_for(const zend_class_entry* ce);
 
 Making making_of(const zend_class_entry* ce) {
     Making m;
@@ -55,13 +63,32 @@ Making making_of(const zend_class_entry* ce) {
     return m;
 }
 
+const Making& made_for(const zend_class_entry* ce) {
+#ifndef ZTS
+    if (ce->type == ZEND_INTERNAL_CLASS) {
+        Making& kept = internal_made[(reinterpret_cast<uintptr_t>(ce) >> 6) & 63];
+        if (kept.ce != ce) kept = making_of(ce);
+        return kept;
+    }
+#endif
+    if (last_made.ce != ce) last_made = making_of(ce);
+    return last_made;
+}
+
+void forget_made() {
+    last_made = Making();
+#ifndef ZTS
+    for (Making& m : internal_made) m = Making();
+#endif
+}
+
 zend_object* create_with_arrays(zend_class_entry* ce) {
     zend_object* obj = zend_objects_new(ce);
     object_properties_init(obj, ce);
-    if (last_made.ce != ce) last_made = making_of(ce);
-    if (last_made.handlers) obj->handlers = last_made.handlers;
-    if (last_made.offsets) {
-        for (uint32_t offset : *last_made.offsets) {
+    const Making& made = made_for(ce);
+    if (made.handlers) obj->handlers = made.handlers;
+    if (made.offsets) {
+        for (uint32_t offset : *made.offsets) {
             zval* slot = OBJ_PROP(obj, offset);
             if (Z_TYPE_P(slot) == IS_NULL) array_init(slot);
         }
@@ -160,7 +187,7 @@ void run_request_end_hooks() {
 
 void object_handlers(zend_class_entry* ce, const zend_object_handlers* handlers) {
     handler_table()[ce] = handlers;
-    last_made = Making();
+    forget_made();
 }
 
 void array_initialiser(zend_class_entry* ce, std::initializer_list<const char*> props) {
@@ -170,7 +197,7 @@ void array_initialiser(zend_class_entry* ce, std::initializer_list<const char*> 
         if (info && !(info->flags & ZEND_ACC_STATIC)) offsets.push_back(info->offset);
     }
     initialisers()[ce] = std::move(offsets);
-    last_made = Making();
+    forget_made();
     ce->create_object = create_with_arrays;
 }
 

@@ -111,10 +111,10 @@ void run_isolated(zend_op_array* code, zend_object* self, zend_class_entry* scop
 
 }  // namespace
 
-bool require_isolated(zend_string* path, zend_object* self, zend_class_entry* scope, Value& result) {
+bool require_isolated(zend_string* path, zend_object* self, zend_class_entry* scope, Value& result, bool known_file) {
     result = Value();
     bool opened;
-    zend_op_array* code = compile_for_include(path, ZEND_REQUIRE, opened);
+    zend_op_array* code = known_file ? compile_known(path, opened) : compile_for_include(path, ZEND_REQUIRE, opened);
     if (!opened) return false;
     if (!code) return true;  // a parse error is pending
     run_isolated(code, self, scope, result);

@@ -14,7 +14,13 @@ namespace qon {
 // Returns false, without a message, when the file cannot be opened;
 // otherwise the file's return value is in `result` (null after a parse
 // error or an exception, which stay pending for the caller's check()).
-bool require_isolated(zend_string* path, zend_object* self, zend_class_entry* scope, Value& result);
+// `known_file` says that the caller has just seen recently_resolved()
+// answer true for path, and not for a folder: the file is then handed to
+// the compiler by its name, as include_shared does, so that an opcode cache
+// serves it without opening it (one that is gone by then gets the engine's
+// include warning).
+bool require_isolated(zend_string* path, zend_object* self, zend_class_entry* scope, Value& result,
+                      bool known_file = false);
 
 // The variables of the nearest frame of PHP code on the call stack, as a
 // symbol table (a function's compiled variables become one when they were

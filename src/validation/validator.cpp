@@ -43,9 +43,14 @@ struct ClassInfo {
 // rather than overwritten.
 constexpr size_t class_slots = 128;
 ClassInfo class_cache[class_slots];
+// Whether the request filled any slot: a request that validated nothing
+// has nothing to forget.
+bool class_cache_filled = false;
 
 void forget_classes() {
+    if (!class_cache_filled) return;
     for (ClassInfo& c : class_cache) c = ClassInfo{};
+    class_cache_filled = false;
 }
 
 ClassInfo info_for(zend_class_entry* ce) {
@@ -74,12 +79,14 @@ const ClassInfo& info_of(zend_class_entry* ce) {
         if (slot.ce == ce) return slot;
         if (!slot.ce) {
             slot = info_for(ce);
+            class_cache_filled = true;
             return slot;
         }
     }
     // A full neighbourhood: the home slot takes the new class.
     ClassInfo& slot = class_cache[at & (class_slots - 1)];
     slot = info_for(ce);
+    class_cache_filled = true;
     return slot;
 }
 
