@@ -105,6 +105,18 @@ bool captures(std::string_view re) {
     qon::throw_exception(qon::fast::message(format, args));
 }
 
+// The array a slot holds, made (in place of any other value) or separated
+// for writing.
+HashTable* array_in_slot(zval* slot) {
+    ZVAL_DEREF(slot);
+    if (Z_TYPE_P(slot) != IS_ARRAY) {
+        zval_ptr_dtor(slot);
+        array_init(slot);
+    }
+    SEPARATE_ARRAY(slot);
+    return Z_ARRVAL_P(slot);
+}
+
 // The array under `key` in ht, made (or separated) for writing.
 HashTable* sub_array_for_write(HashTable* ht, const zval* key) {
     zval* slot = qon::find(ht, key);
@@ -113,13 +125,7 @@ HashTable* sub_array_for_write(HashTable* ht, const zval* key) {
         slot = qon::find(ht, key);
     }
     if (Z_TYPE_P(slot) == IS_INDIRECT) slot = Z_INDIRECT_P(slot);
-    ZVAL_DEREF(slot);
-    if (Z_TYPE_P(slot) != IS_ARRAY) {
-        zval_ptr_dtor(slot);
-        array_init(slot);
-    }
-    SEPARATE_ARRAY(slot);
-    return Z_ARRVAL_P(slot);
+    return array_in_slot(slot);
 }
 
 // The array held under `key`, or nullptr.
@@ -207,13 +213,7 @@ HashTable* string_table_for_write(zend_object* obj, const qon::DeclaredProp& p, 
         array_init(&empty);
         slot = zend_symtable_update(map, Z_STR_P(http_method), &empty);
     }
-    ZVAL_DEREF(slot);
-    if (Z_TYPE_P(slot) != IS_ARRAY) {
-        zval_ptr_dtor(slot);
-        array_init(slot);
-    }
-    SEPARATE_ARRAY(slot);
-    return Z_ARRVAL_P(slot);
+    return array_in_slot(slot);
 }
 
 void add_variable(const zval* self, const zval* http_method, const zval* route_data, const zval* handler) {
