@@ -179,6 +179,9 @@ class Response implements \Qon\Http\Response\ResponseInterface
 
     /**
      * Sends a file as a download, honouring byte ranges, and ends the script.
+     * With "resumable" a Range applies only without If-Range or when it is
+     * the file's modification time as an HTTP-date; the offered name is sent
+     * as a quoted string.
      *
      * @param string $filename the name offered to the client
      * @param string $mime the content type
@@ -287,11 +290,14 @@ class Response implements \Qon\Http\Response\ResponseInterface
 
     /**
      * Makes the body the JSON text of a value, with the Content-Type
-     * application/json.
+     * application/json. When the encoder fails the body is empty, or the
+     * partial text with JSON_PARTIAL_OUTPUT_ON_ERROR.
      *
      * @param mixed $data the value
      * @param mixed $option JSON encoder flags
      * @return mixed the response
+     * @throws \JsonException with JSON_THROW_ON_ERROR, when the encoder
+     *   fails (the response unchanged)
      */
     public function toJson($data, $option = 0) {}
 
@@ -301,6 +307,8 @@ class Response implements \Qon\Http\Response\ResponseInterface
      * @param mixed $data the value
      * @param mixed $options the options ("root", "namespace", ...)
      * @return mixed the response
+     * @throws \Qon\Exception for a text that is not UTF-8 or holds a
+     *   character XML forbids, naming the element (the response unchanged)
      */
     public function toXml($data, $options = null) {}
 

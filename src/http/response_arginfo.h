@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 01ea4d8d157bf6133cb4b5689aca48a6c10ae4d3 */
+ * Stub hash: 3159058466689fd9efd406bbc40dc506ada0be4f */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Http_Response_getProtocolVersion, 0, 0, 0)
 ZEND_END_ARG_INFO()

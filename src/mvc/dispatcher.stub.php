@@ -42,7 +42,8 @@ class Dispatcher extends \Qon\Dispatcher
     /**
      * The action method name: the lower-case HTTP method, the action with its
      * first letter upper-cased and the suffix, when the controller has that
-     * method; otherwise the action and the suffix.
+     * method; a HEAD request without a head method takes the GET one;
+     * otherwise the action and the suffix.
      *
      * @return string the method name
      */

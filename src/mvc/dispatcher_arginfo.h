@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 8ac0c0aa8fe8548a2e7924904d894864338331f7 */
+ * Stub hash: 2b1e30e1e7b4ee5f27a1de1840e3c37ac6b4980b */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_Qon_Mvc_Dispatcher_getMethod, 0, 0, 0)
 ZEND_END_ARG_INFO()
