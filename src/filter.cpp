@@ -209,10 +209,12 @@ qon::Value minifier(zval* self, zend_class_entry* ce, std::string_view name) {
 // double encoding, warnings on an unknown charset).
 constexpr int quotes_html5 = ENT_QUOTES | ENT_HTML5;
 
-qon::Value escape_html(zend_string* text) {
-    return qon::Value::adopt_str(php_escape_html_entities_ex(reinterpret_cast<unsigned char*>(ZSTR_VAL(text)),
-                                                             ZSTR_LEN(text), 0, quotes_html5, nullptr, true, false));
+zend_string* escaped_html(zend_string* text) {
+    return php_escape_html_entities_ex(reinterpret_cast<unsigned char*>(ZSTR_VAL(text)), ZSTR_LEN(text), 0,
+                                       quotes_html5, nullptr, true, false);
 }
+
+qon::Value escape_html(zend_string* text) { return qon::Value::adopt_str(escaped_html(text)); }
 
 qon::Value unescape_html(zend_string* text) {
     return qon::Value::adopt_str(php_unescape_html_entities(text, 0, quotes_html5, nullptr));
@@ -346,12 +348,14 @@ QON_METHOD(Qon_Filter, sanitize) {
     zval* self = ZEND_THIS;
     ZVAL_DEREF(value);
     if (Z_TYPE_P(filters) == IS_STRING && Z_TYPE_P(value) == IS_STRING && escaping_name(Z_STR_P(filters)) &&
-        no_custom_filters(self)) {
-        // A template's "|e" on a string: the one step doSanitize(value, "e")
-        // with the escaping as its body, no copies of the arguments.
-        qon::call_own(
-            self, own_do_sanitize, [&] { return escape_html(Z_STR_P(value)); }, qon::Value(value), qon::Value(filters))
-            .ret(return_value);
+        no_custom_filters(self) && own_do_sanitize.kept_by(self)) {
+        // A template's "|e" on a string: the one step doSanitize(value, "e"),
+        // whose body is the escaping, run in that method's frame (a charset
+        // warning names it) and written straight into the return value.  A
+        // class with its own doSanitize takes the chain below, which calls
+        // it by name.
+        qon::MethodFrame frame(own_do_sanitize.fn, self);
+        RETVAL_STR(escaped_html(Z_STR_P(value)));
         return;
     }
     qon::Value current(value);
