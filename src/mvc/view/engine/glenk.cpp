@@ -171,22 +171,13 @@ size_t real_folder(const char* dir, size_t len, char* out) {
     return std::strlen(out);
 }
 
-// What lies at a path: nothing (or a path holding a NUL byte, which names
-// no file), a regular file, or something else (a folder, a device).
-enum class Kind { none, file, other };
-
-Kind kind_of(zend_string* path) {
-    zend_stat_t st;
-    if (has_nul(sv(path)) || VCWD_STAT(ZSTR_VAL(path), &st) != 0) return Kind::none;
-    return S_ISREG(st.st_mode) ? Kind::file : Kind::other;
-}
+// PHP's file_exists for the compiled file: an access test, which folders
+// pass too.  A path holding a NUL byte names no file.
+bool exists(zend_string* path) { return !has_nul(sv(path)) && VCWD_ACCESS(ZSTR_VAL(path), F_OK) == 0; }
 
 // The engine's compile(path): the compiled path, translating and writing
-// as the compile policy says.  `known_file` is set when the compiled file,
-// named by an absolute path, was just found to be a regular file and is
-// returned as found.
-Value compile_template(zend_object* self, const Value& path, bool& known_file) {
-    known_file = false;
+// as the compile policy says.
+Value compile_template(zend_object* self, const Value& path) {
     Value trim = option(self, names::trimPath);
     Value dir_option = option(self, names::compileDir);
     Value policy = option(self, names::compile);
@@ -251,15 +242,9 @@ Value compile_template(zend_object* self, const Value& path, bool& known_file) {
     if (policy.is_long() && policy.lval() == NEVER) return compiled;
     bool not_exist = policy.is_long() ? policy.lval() == NOT_EXIST : loose_equals(policy, Value(NOT_EXIST));
     if (not_exist) {
-        Kind kind = kind_of(compiled.str());
-        if (kind != Kind::none) {
-            // An absolute path only: a relative one is looked for along the
-            // include path by the include, not where the test looked.
-            known_file = kind == Kind::file && ZSTR_VAL(compiled.str())[0] == '/';
-            return compiled;
-        }
+        if (exists(compiled.str())) return compiled;
     } else if (policy.is_long() ? policy.lval() == IF_CHANGE : loose_equals(policy, Value(IF_CHANGE))) {
-        if (kind_of(compiled.str()) != Kind::none) {
+        if (exists(compiled.str())) {
             if (!read_file(compiled.str(), stored)) return compiled;
             if_change = true;
         }
@@ -290,8 +275,7 @@ QON_METHOD(Qon_Mvc_View_Engine_Glenk, compile) {
     ZEND_PARSE_PARAMETERS_START(1, 1)
         Z_PARAM_ZVAL(path)
     ZEND_PARSE_PARAMETERS_END();
-    bool known_file;
-    qon::compile_template(Z_OBJ_P(ZEND_THIS), qon::path_argument(path), known_file).ret(return_value);
+    qon::compile_template(Z_OBJ_P(ZEND_THIS), qon::path_argument(path)).ret(return_value);
 }
 
 QON_METHOD(Qon_Mvc_View_Engine_Glenk, render) {
@@ -304,17 +288,13 @@ QON_METHOD(Qon_Mvc_View_Engine_Glenk, render) {
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     qon::Value p = qon::path_argument(path);
-    // The engine's own compile tells when it has just seen the compiled file
-    // in place: the include then leaves the file to the opcode cache
-    // without resolving its path again.
-    bool known_file = false;
-    qon::Value compiled = qon::call_own(
-        self, qon::own_compile, [&] { return qon::compile_template(Z_OBJ_P(self), p, known_file); }, p);
+    qon::Value compiled =
+        qon::call_own(self, qon::own_compile, [&] { return qon::compile_template(Z_OBJ_P(self), p); }, p);
     if (!compiled.is_string()) {
         compiled = compiled.to_string();
         qon::check();
     }
-    qon::render_php_view(Z_OBJ_P(self), compiled.str(), data, known_file).ret(return_value);
+    qon::render_php_view(Z_OBJ_P(self), compiled.str(), data).ret(return_value);
 }
 
 namespace qon {
