@@ -288,8 +288,8 @@ QON_METHOD(Qon_Mvc_View_Engine_Glenk, render) {
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     qon::Value p = qon::path_argument(path);
-    qon::Value compiled =
-        qon::call_own(self, qon::own_compile, [&] { return qon::compile_template(Z_OBJ_P(self), p); }, p);
+    qon::Value compiled = qon::call_own(
+        self, qon::own_compile, [&] { return qon::compile_template(Z_OBJ_P(self), p); }, p);
     if (!compiled.is_string()) {
         compiled = compiled.to_string();
         qon::check();
