@@ -209,10 +209,12 @@ qon::Value minifier(zval* self, zend_class_entry* ce, std::string_view name) {
 // double encoding, warnings on an unknown charset).
 constexpr int quotes_html5 = ENT_QUOTES | ENT_HTML5;
 
-qon::Value escape_html(zend_string* text) {
-    return qon::Value::adopt_str(php_escape_html_entities_ex(reinterpret_cast<unsigned char*>(ZSTR_VAL(text)),
-                                                             ZSTR_LEN(text), 0, quotes_html5, nullptr, true, false));
+zend_string* escaped_html(zend_string* text) {
+    return php_escape_html_entities_ex(reinterpret_cast<unsigned char*>(ZSTR_VAL(text)), ZSTR_LEN(text), 0,
+                                       quotes_html5, nullptr, true, false);
 }
+
+qon::Value escape_html(zend_string* text) { return qon::Value::adopt_str(escaped_html(text)); }
 
 qon::Value unescape_html(zend_string* text) {
     return qon::Value::adopt_str(php_unescape_html_entities(text, 0, quotes_html5, nullptr));
@@ -335,25 +337,12 @@ QON_METHOD(Qon_Filter, add) {
     RETURN_OBJ_COPY(Z_OBJ_P(ZEND_THIS));
 }
 
-QON_METHOD(Qon_Filter, sanitize) {
-    zval* value;
-    zval* filters;
-    ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_ZVAL(value)
-        Z_PARAM_ZVAL(filters)
-    ZEND_PARSE_PARAMETERS_END();
-    ZVAL_DEREF(filters);
-    zval* self = ZEND_THIS;
-    ZVAL_DEREF(value);
-    if (Z_TYPE_P(filters) == IS_STRING && Z_TYPE_P(value) == IS_STRING && escaping_name(Z_STR_P(filters)) &&
-        no_custom_filters(self)) {
-        // A template's "|e" on a string: the one step doSanitize(value, "e")
-        // with the escaping as its body, no copies of the arguments.
-        qon::call_own(
-            self, own_do_sanitize, [&] { return escape_html(Z_STR_P(value)); }, qon::Value(value), qon::Value(filters))
-            .ret(return_value);
-        return;
-    }
+namespace {
+
+// sanitize(value, filters) for every case but the one below: each name of
+// the chain is a step of its own.  Kept out of line, so that the common
+// case stays a short path.
+[[gnu::noinline]] void sanitize_chain(zval* self, zval* value, zval* filters, zval* return_value) {
     qon::Value current(value);
     if (Z_TYPE_P(filters) == IS_STRING && !std::memchr(Z_STRVAL_P(filters), '|', Z_STRLEN_P(filters))) {
         // One name (the common case, such as a template's "e"): no chain to
@@ -375,6 +364,32 @@ QON_METHOD(Qon_Filter, sanitize) {
         });
     }
     std::move(current).ret(return_value);
+}
+
+}  // namespace
+
+QON_METHOD(Qon_Filter, sanitize) {
+    zval* value;
+    zval* filters;
+    ZEND_PARSE_PARAMETERS_START(2, 2)
+        Z_PARAM_ZVAL(value)
+        Z_PARAM_ZVAL(filters)
+    ZEND_PARSE_PARAMETERS_END();
+    ZVAL_DEREF(filters);
+    zval* self = ZEND_THIS;
+    ZVAL_DEREF(value);
+    if (EXPECTED(Z_TYPE_P(filters) == IS_STRING && Z_TYPE_P(value) == IS_STRING) &&
+        EXPECTED(escaping_name(Z_STR_P(filters)) && no_custom_filters(self) && own_do_sanitize.kept_by(self))) {
+        // A template's "|e" on a string: the one step doSanitize(value, "e"),
+        // whose body is the escaping, run in that method's frame (a charset
+        // warning names it) and written straight into the return value.  A
+        // class with its own doSanitize takes the chain, which calls it by
+        // name.
+        qon::MethodFrame frame(own_do_sanitize.fn, self);
+        RETVAL_STR(escaped_html(Z_STR_P(value)));
+        return;
+    }
+    sanitize_chain(self, value, filters, return_value);
 }
 
 QON_METHOD(Qon_Filter, doSanitize) {

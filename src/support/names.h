@@ -35,6 +35,8 @@
     X(client)                   \
     X(clients)                  \
     X(collector)                \
+    X(compile)                  \
+    X(compileDir)               \
     X(compiler)                 \
     X(content)                  \
     X(controller)               \
@@ -164,6 +166,7 @@
     X(title)                    \
     X(titleSeparator)           \
     X(translate)                \
+    X(trimPath)                 \
     X(type)                     \
     X(valid)                    \
     X(validation)               \

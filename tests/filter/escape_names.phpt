@@ -21,8 +21,14 @@ foreach (["e", "escape", "strip_special"] as $name) {
 echo "int: ", $plain->sanitize(5, "e"), "\n";
 var_dump($plain->sanitize(null, "e"));
 echo "invalid UTF-8: '", $plain->sanitize("\xff<", "e"), "'\n";
+// The escaping runs as doSanitize: a charset warning names that method,
+// and an error handler that throws stops the call.
+@ini_set("default_charset", "bogus");
+echo $plain->sanitize("<b>", "e"), "\n";
+set_error_handler(function ($n, $m) { throw new ErrorException($m); });
+try { $plain->sanitize("<b>", "e"); } catch (ErrorException $x) { echo "thrown: ", $x->getMessage(), "\n"; }
 ?>
---EXPECT--
+--EXPECTF--
 e: &lt;a href=&apos;x&apos;&gt;&amp;amp;&lt;/a&gt;
 e added: custom:<b>
 e other added: &lt;b&gt;
@@ -41,3 +47,7 @@ strip_special subclass: &lt;i&gt;
 int: 5
 string(0) ""
 invalid UTF-8: ''
+
+Warning: Qon\Filter::doSanitize(): Charset "bogus" is not supported, assuming UTF-8 in %s on line %d
+&lt;b&gt;
+thrown: Qon\Filter::doSanitize(): Charset "bogus" is not supported, assuming UTF-8

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstring>
+#include <ctime>
 
 #include "mvc/view/engine/php.h"
 #include "support/accessors.h"
@@ -22,23 +24,22 @@ namespace qon {
 
 namespace {
 
-DeclaredProp prop_compiler;
+DeclaredProp prop_compiler, prop_options;
 OwnMethod own_compile;
 
 constexpr zend_long NEVER = 0, NOT_EXIST = 1, IF_CHANGE = 2;
 
 // An option of the engine: `options` is an array or an ArrayAccess object;
-// a missing key, or options of any other kind, read as null.
-Value option(zend_object* self, std::string_view key) {
-    Value options = prop(self, names::options);
-    if (options.is_array()) {
-        zval* v = find(options.arr(), key);
-        return Value(v);
-    }
-    if (options.instance_of(zend_ce_arrayaccess)) {
-        Value k(key);
-        if (!call(options, "offsetExists", k).truthy()) return Value();
-        return call(options, "offsetGet", k);
+// a missing key, or options of any other kind, read as null.  The keys are
+// fixed names that are no numbers, so an array is searched by their hashes.
+Value option(zend_object* self, zend_string* key) {
+    zval* options = prop_options.slot(self);
+    if (!options) return Value();
+    if (Z_TYPE_P(options) == IS_ARRAY) return Value(zend_hash_find_known_hash(Z_ARRVAL_P(options), key));
+    if (Z_TYPE_P(options) == IS_OBJECT && instanceof_function(Z_OBJCE_P(options), zend_ce_arrayaccess)) {
+        Value object(options), k(key);
+        if (!call(object, "offsetExists", k).truthy()) return Value();
+        return call(object, "offsetGet", k);
     }
     return Value();
 }
@@ -81,12 +82,6 @@ Value path_argument(zval* path) {
 
 // Paths are handed to the system as C texts: one holding a NUL byte (from
 // the "compileDir" option) names no file, and nothing is written through it.
-bool exists(const std::string& path) {
-    zend_stat_t st;
-    if (has_nul(path)) return false;
-    return VCWD_STAT(path.c_str(), &st) == 0;
-}
-
 bool is_dir(const std::string& path) {
     zend_stat_t st;
     if (has_nul(path)) return false;
@@ -94,9 +89,9 @@ bool is_dir(const std::string& path) {
 }
 
 // The whole file, or false when it cannot be read.
-bool read_file(const std::string& path, std::string& out) {
-    if (has_nul(path)) return false;
-    int fd = VCWD_OPEN(path.c_str(), O_RDONLY);
+bool read_file(zend_string* path, std::string& out) {
+    if (has_nul(sv(path))) return false;
+    int fd = VCWD_OPEN(ZSTR_VAL(path), O_RDONLY);
     if (fd < 0) return false;
     char buf[8192];
     for (;;) {
@@ -157,46 +152,100 @@ void write_compiled(const std::string& dir, const std::string& path, std::string
     }
 }
 
-Value compile_template(zend_object* self, const Value& path) {
-    Value trim = option(self, "trimPath");
-    Value dir_option = option(self, "compileDir");
-    Value policy = option(self, "compile");
+// The real path of a folder, as VCWD_REALPATH gives it, into `out`
+// (MAXPATHLEN bytes).  A folder PHP resolved a moment ago is answered from
+// its realpath cache without the work of normalising the path first:
+// VCWD_REALPATH looks an absolute path up in that cache as it stands, and
+// the cache holds no key that it would rewrite before looking up (relative
+// paths, paths ending in "/", "/." or "/.."), so a hit is the answer
+// VCWD_REALPATH gives, and a miss takes the full resolution.
+size_t real_folder(const char* dir, size_t len, char* out) {
+    if (realpath_cache_bucket* hit = realpath_cache_lookup(dir, len, std::time(nullptr))) {
+        if (hit->realpath_len < MAXPATHLEN) {
+            std::memcpy(out, hit->realpath, hit->realpath_len);
+            out[hit->realpath_len] = '\0';
+            return hit->realpath_len;
+        }
+    }
+    if (!VCWD_REALPATH(dir, out)) return 0;
+    return std::strlen(out);
+}
 
-    std::string dir = dir_option.is_null() ? std::string() : string_of(dir_option);
-    while (!dir.empty() && dir.back() == '/') dir.pop_back();
+// PHP's file_exists for the compiled file: an access test, which folders
+// pass too.  A path holding a NUL byte names no file.
+bool exists(zend_string* path) { return !has_nul(sv(path)) && VCWD_ACCESS(ZSTR_VAL(path), F_OK) == 0; }
+
+// The engine's compile(path): the compiled path, translating and writing
+// as the compile policy says.
+Value compile_template(zend_object* self, const Value& path) {
+    Value trim = option(self, names::trimPath);
+    Value dir_option = option(self, names::compileDir);
+    Value policy = option(self, names::compile);
+
+    Value dir_text = dir_option.is_string() ? dir_option : Value(std::string_view());
+    if (!dir_option.is_null() && !dir_option.is_string()) {
+        dir_text = dir_option.to_string();
+        check();
+    }
+    std::string_view dir = dir_text.sv();
+    while (!dir.empty() && dir.back() == '/') dir.remove_suffix(1);
 
     std::string_view template_path = path.sv();
     // The template's folder, absolute and free of links.  A folder that does
     // not resolve gives no compiled path: the file would otherwise land at
     // the top of the compile folder.
-    zend_string* parent = zend_string_init(template_path.data(), template_path.size(), 0);
-    ZSTR_LEN(parent) = zend_dirname(ZSTR_VAL(parent), ZSTR_LEN(parent));
     char resolved[MAXPATHLEN];
-    bool ok = VCWD_REALPATH(ZSTR_VAL(parent), resolved) != nullptr;
-    zend_string_release(parent);
-    if (!ok) fail("Template directory of '%s' can't be resolved", path);
-    std::string template_dir(resolved);
-    if (trim.is_array()) {
-        zval* z;
-        ZEND_HASH_FOREACH_VAL(trim.arr(), z) { remove_all(template_dir, string_of(Value(z))); }
-        ZEND_HASH_FOREACH_END();
-    } else if (!trim.is_null()) {
-        remove_all(template_dir, string_of(trim));
+    size_t resolved_len;
+    if (template_path.size() < MAXPATHLEN) {
+        char parent[MAXPATHLEN];
+        std::memcpy(parent, template_path.data(), template_path.size());
+        parent[template_path.size()] = '\0';
+        size_t parent_len = zend_dirname(parent, template_path.size());
+        resolved_len = real_folder(parent, parent_len, resolved);
+    } else {
+        std::string parent(template_path);
+        parent.resize(zend_dirname(parent.data(), parent.size()));
+        resolved_len = real_folder(parent.c_str(), parent.size(), resolved);
     }
-    dir += template_dir;
+    if (resolved_len == 0) fail("Template directory of '%s' can't be resolved", path);
+    std::string_view template_dir(resolved, resolved_len);
+    std::string trimmed;
+    if (!trim.is_null()) {
+        trimmed.assign(template_dir);
+        if (trim.is_array()) {
+            zval* z;
+            ZEND_HASH_FOREACH_VAL(trim.arr(), z) { remove_all(trimmed, string_of(Value(z))); }
+            ZEND_HASH_FOREACH_END();
+        } else {
+            remove_all(trimmed, string_of(trim));
+        }
+        template_dir = trimmed;
+    }
 
+    // compileDir . folder . "/" . basename(path, ".glenk") . ".phtml"
     zend_string* base = php_basename(template_path.data(), template_path.size(), ".glenk", 6);
-    std::string compiled = dir + "/" + std::string(ZSTR_VAL(base), ZSTR_LEN(base)) + ".phtml";
+    size_t folder_len = dir.size() + template_dir.size();
+    zend_string* joined = zend_string_alloc(folder_len + 1 + ZSTR_LEN(base) + 6, 0);
+    char* at = ZSTR_VAL(joined);
+    std::memcpy(at, dir.data(), dir.size());
+    std::memcpy(at + dir.size(), template_dir.data(), template_dir.size());
+    at += folder_len;
+    *at++ = '/';
+    std::memcpy(at, ZSTR_VAL(base), ZSTR_LEN(base));
+    at += ZSTR_LEN(base);
+    std::memcpy(at, ".phtml", 7);
     zend_string_release(base);
+    Value compiled = Value::adopt_str(joined);
 
     bool if_change = false;
     std::string stored;
-    if (policy.is_long() && policy.lval() == NEVER) return Value(compiled);
-    if (loose_equals(policy, Value(NOT_EXIST))) {
-        if (exists(compiled)) return Value(compiled);
-    } else if (loose_equals(policy, Value(IF_CHANGE))) {
-        if (exists(compiled)) {
-            if (!read_file(compiled, stored)) return Value(compiled);
+    if (policy.is_long() && policy.lval() == NEVER) return compiled;
+    bool not_exist = policy.is_long() ? policy.lval() == NOT_EXIST : loose_equals(policy, Value(NOT_EXIST));
+    if (not_exist) {
+        if (exists(compiled.str())) return compiled;
+    } else if (policy.is_long() ? policy.lval() == IF_CHANGE : loose_equals(policy, Value(IF_CHANGE))) {
+        if (exists(compiled.str())) {
+            if (!read_file(compiled.str(), stored)) return compiled;
             if_change = true;
         }
     }
@@ -209,9 +258,10 @@ Value compile_template(zend_object* self, const Value& path) {
     Value current = prop(self, names::compiler);
     Value text = call(current, "compile", path).to_string();
     check();
-    if (if_change && text.sv() == stored) return Value(compiled);
-    write_compiled(dir, compiled, text.sv());
-    return Value(compiled);
+    if (if_change && text.sv() == stored) return compiled;
+    std::string target(compiled.sv());
+    write_compiled(target.substr(0, folder_len), target, text.sv());
+    return compiled;
 }
 
 }  // namespace
@@ -238,10 +288,12 @@ QON_METHOD(Qon_Mvc_View_Engine_Glenk, render) {
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     qon::Value p = qon::path_argument(path);
-    qon::Value compiled =
-        qon::call_own(self, qon::own_compile, [&] { return qon::compile_template(Z_OBJ_P(self), p); }, p)
-            .to_string();
-    qon::check();
+    qon::Value compiled = qon::call_own(
+        self, qon::own_compile, [&] { return qon::compile_template(Z_OBJ_P(self), p); }, p);
+    if (!compiled.is_string()) {
+        compiled = compiled.to_string();
+        qon::check();
+    }
     qon::render_php_view(Z_OBJ_P(self), compiled.str(), data).ret(return_value);
 }
 
@@ -249,6 +301,7 @@ namespace qon {
 
 QON_CLASS(Mvc_View_Engine_Glenk, extends(ce::Mvc_View_Engine)) {
     prop_compiler.init(ce::Mvc_View_Engine_Glenk, names::compiler);
+    prop_options.init(ce::Mvc_View_Engine_Glenk, names::options);
     own_compile.init(ce::Mvc_View_Engine_Glenk, "compile");
 }
 

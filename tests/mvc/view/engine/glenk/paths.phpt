@@ -21,6 +21,21 @@ foreach ($cases as $name => [$options, $file]) {
     if (!is_array($options)) $e->setOptions($options);
     echo str_pad($name, 28), str_replace($real, "DIR", $e->compile($dir . $file)), "\n";
 }
+// The same folder spelt in other ways, and the same again once PHP has
+// resolved it (answered from the realpath cache): one compiled path.
+chdir($real);
+$e = new Qon\Mvc\View\Engine\Glenk($view, null, ["compileDir" => "$real/c", "trimPath" => $real, "compile" => 0]);
+foreach (["$real/views/index/index.glenk", "$real/views/./index/index.glenk", "$real//views/index//index.glenk",
+          "$real/views/index/../index/index.glenk", "views/index/index.glenk", "$real/link/v/./index/index.glenk"] as $p) {
+    $first = $e->compile($p);
+    $again = $e->compile($p);
+    echo str_pad(str_replace($real, "DIR", $p), 40), $first === $again ? str_replace($real, "DIR", $first) : "differs: $first / $again", "\n";
+}
+// A folder link pointed elsewhere (PHP's unlink clears its realpath cache).
+mkdir("$real/other");
+unlink("$real/link/v");
+symlink("$real/other", "$real/link/v");
+echo "relinked                                ", str_replace($real, "DIR", $e->compile("$real/link/v/index.glenk")), "\n";
 // A folder that does not resolve: an error, and nothing is written.
 $e = new Qon\Mvc\View\Engine\Glenk($view, null, ["compileDir" => "$real/c2"]);
 try {
@@ -41,6 +56,13 @@ trimPath list               DIR/c/views/index.phtml
 other suffix kept           DIR/views/page.html.phtml
 through a link              DIR/c/views/index/index.phtml
 options object              DIR/c/views/page.html.phtml
+DIR/views/index/index.glenk             DIR/c/views/index/index.phtml
+DIR/views/./index/index.glenk           DIR/c/views/index/index.phtml
+DIR//views/index//index.glenk           DIR/c/views/index/index.phtml
+DIR/views/index/../index/index.glenk    DIR/c/views/index/index.phtml
+views/index/index.glenk                 DIR/c/views/index/index.phtml
+DIR/link/v/./index/index.glenk          DIR/c/views/index/index.phtml
+relinked                                DIR/c/other/index.phtml
 Template directory of 'DIR/missing/index.glenk' can't be resolved
 bool(false)
 InvalidArgumentException: Parameter 'path' must be of the type string
