@@ -29,11 +29,14 @@ OwnMethod pdo_get_id, mongodb_get_id;
 
 void set_loaded(zval* self, const Value& state) { set_prop(self, names::isLoaded, state); }
 
-void apply_hook(zval* self, std::string_view name) {
+namespace {
+// The hook names, interned at start-up, in the order of Hook.
+zend_string* hook_names[6];
+}  // namespace
+
+void apply_hook(zval* self, Hook hook) {
     Value di = prop(self, names::di);
-    Value args = Value::array(1);
-    append(args.arr_for_write(), Value(Z_OBJ_P(self)));
-    call(di, "applyHook", Value(name), args, self);
+    di_call_apply_object_hook(di.z(), hook_names[static_cast<int>(hook)], self);
 }
 
 bool filter_scalar(const Value& v) {
@@ -691,6 +694,10 @@ QON_CLASS(Mvc_Model, extends(ce::Arr), zend_ce_serializable) {
     own_merge.init(ce::Arr, "merge");
     own_set.init(ce::Arr, "set");
     own_all.init(ce::Arr, "all");
+
+    const char* hooks[] = {"model.before.validate", "model.after.validate", "model.before.create",
+                           "model.after.create",    "model.before.update",  "model.after.update"};
+    for (int i = 0; i < 6; ++i) model::hook_names[i] = zend_string_init_interned(hooks[i], strlen(hooks[i]), 1);
 
     model::init_write();
 }

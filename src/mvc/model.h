@@ -11,9 +11,12 @@ namespace model {
 // Sets `isLoaded`.
 void set_loaded(zval* self, const Value& state);
 
+// The model hooks.
+enum class Hook { before_validate, after_validate, before_create, after_create, before_update, after_update };
+
 // Applies one model hook through the model's container: the model is the
 // only argument and the context.
-void apply_hook(zval* self, std::string_view name);
+void apply_hook(zval* self, Hook hook);
 
 // The filter on the model's key value or values, read with `get`.  With
 // `check` (exists), a key that the data lacks or holds falsy gives false

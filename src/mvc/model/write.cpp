@@ -123,7 +123,7 @@ QON_METHOD(Qon_Mvc_Model, create) {
     Value data = qon::model::array_merge(previous, written);
     qon::model::set_data(self, autoincrement ? qon::model::without_key(self, data) : data);
     extra_messages(self, a.extra);
-    qon::model::apply_hook(self, "model.before.validate");
+    qon::model::apply_hook(self, qon::model::Hook::before_validate);
     Value run = qon::prop(self, names::validation);
     if (qon::prop(self, names::rules).truthy() || run.instance_of(qon::ce::Validation)) {
         if (!run.instance_of(qon::ce::Validation)) {
@@ -136,9 +136,9 @@ QON_METHOD(Qon_Mvc_Model, create) {
         qon::call(run, "setLabels", qon::prop(self, names::labels));
         run_validation(self, run);
     }
-    qon::model::apply_hook(self, "model.after.validate");
+    qon::model::apply_hook(self, qon::model::Hook::after_validate);
     if (qon::prop(self, names::messages).truthy()) return;
-    qon::model::apply_hook(self, "model.before.create");
+    qon::model::apply_hook(self, qon::model::Hook::before_create);
     Value db = db_of(self);
     Value status = guarded(self, previous, [&] { return qon::model::db_call(db, "insert", from_of(self), current_values(self, written)); });
     if (status.truthy()) {
@@ -154,7 +154,7 @@ QON_METHOD(Qon_Mvc_Model, create) {
             qon::call(self, "set", key, id);
         }
     }
-    qon::model::apply_hook(self, "model.after.create");
+    qon::model::apply_hook(self, qon::model::Hook::after_create);
     std::move(status).ret(return_value);
 }
 
@@ -168,15 +168,15 @@ QON_METHOD(Qon_Mvc_Model, update) {
     Value selected = as_array(qon::model::fields_of(self, a.fields, true));
     qon::model::set_data(self, qon::model::array_merge(previous, selected));
     extra_messages(self, a.extra);
-    qon::model::apply_hook(self, "model.before.validate");
+    qon::model::apply_hook(self, qon::model::Hook::before_validate);
     Value run = qon::prop(self, names::validation);
     if (run.instance_of(qon::ce::Validation)) run_validation(self, run);
-    qon::model::apply_hook(self, "model.after.validate");
+    qon::model::apply_hook(self, qon::model::Hook::after_validate);
     if (qon::prop(self, names::messages).truthy()) {
         qon::model::set_data(self, previous);
         return;
     }
-    qon::model::apply_hook(self, "model.before.update");
+    qon::model::apply_hook(self, qon::model::Hook::before_update);
     bool autoincrement = qon::prop(self, names::autoincrement).truthy();
     Value written = as_array(qon::model::fields_of(self, current_values(self, selected), !autoincrement));
     Value status = guarded(self, previous, [&] { return qon::model::db_call(db_of(self), "update", from_of(self), filter, written); });
@@ -186,7 +186,7 @@ QON_METHOD(Qon_Mvc_Model, update) {
     } else {
         qon::model::set_data(self, previous);
     }
-    qon::model::apply_hook(self, "model.after.update");
+    qon::model::apply_hook(self, qon::model::Hook::after_update);
     std::move(status).ret(return_value);
 }
 
