@@ -103,12 +103,12 @@ void refuse_bad_positions(const qon::Value& values) {
     ZEND_HASH_FOREACH_END();
 }
 
-Executed execute(zval* self, const std::string& sql, const qon::Value& values) {
+Executed execute(zval* self, const qon::Value& sql, const qon::Value& values) {
     refuse_bad_positions(values);
     refuse_cut_values(self, values);
     qon::Value client = qon::prop(self, qon::names::client);
     Executed done;
-    done.statement = qon::call(client, "prepare", qon::Value(std::string_view(sql)));
+    done.statement = qon::call(client, "prepare", sql);
     if (!done.statement.is_object()) {
         // Refused at prepare (PDO's silent or warning mode): reported like a
         // failed execution, with the connection's error information.
@@ -125,6 +125,10 @@ Executed execute(zval* self, const std::string& sql, const qon::Value& values) {
     return done;
 }
 
+Executed execute(zval* self, const std::string& sql, const qon::Value& values) {
+    return execute(self, qon::Value(std::string_view(sql)), values);
+}
+
 // A placeholder for an inserted or updated column: the column's stem, with
 // 1, 2, ... appended when an earlier column of the same statement took it.
 std::string column_placeholder(const std::string& column, HashTable* used) {
@@ -138,6 +142,146 @@ std::string column_placeholder(const std::string& column, HashTable* used) {
 // text "Array".
 void refuse_array(const std::string& column, const qon::Value& value) {
     if (value.is_array()) qon::fail("The value of '%s' must not be an array", qon::Value(std::string_view(column)));
+}
+
+// The statement texts of inserts and updates, kept for the process.  The
+// text and its placeholders are a pure function of the dialect, the
+// identifier format, the table and the column names (for an update, also
+// the column names of a plain filter), so a write whose names were met
+// before takes them from here; only its values are bound anew.  A kept
+// entry is [text, [placeholder, ...]], the placeholders in the order of the
+// values they bind (the written columns', then the filter's).  Names that
+// were refused never get an entry, so they are refused every time.
+qon::KeptTable write_texts(1024);
+
+// The look-up key of a write's text: every part with its length, so no two
+// lists of names give the same key.
+class TextKey {
+  public:
+    explicit TextKey(char kind) { text_ += kind; }
+    void add(std::string_view part) {
+        uint32_t n = static_cast<uint32_t>(part.size());
+        text_.append(reinterpret_cast<const char*>(&n), sizeof(n));
+        text_.append(part);
+    }
+    void add_key(zend_string* skey, zend_ulong ikey) {
+        if (skey) {
+            add(qon::sv(skey));
+        } else {
+            char buf[MAX_LENGTH_OF_LONG + 1];
+            char* end = buf + sizeof(buf);
+            char* start = zend_print_long_to_buf(end, static_cast<zend_long>(ikey));
+            add(std::string_view(start, end - start));
+        }
+    }
+    void separate() { text_ += '\1'; }
+    qon::Value str() const { return qon::Value(std::string_view(text_)); }
+
+  private:
+    std::string text_;
+};
+
+// The dialect and identifier format of the driver, as the text building
+// reads them, for the key; false when either is no string (such a write is
+// built the long way).
+bool dialect_key(zval* self, TextKey& key) {
+    zval* identifier = qon::sql::prop_identifier.slot(Z_OBJ_P(self));
+    if (!identifier || Z_TYPE_P(identifier) != IS_STRING) return false;
+    qon::Value driver_name = qon::prop(self, qon::names::driverName);
+    if (!driver_name.is_string()) return false;
+    key.add(driver_name.sv());
+    key.add(qon::sv(Z_STR_P(identifier)));
+    return true;
+}
+
+// A filter that `where` writes as one "column = :placeholder" per entry:
+// column names with single values, no group.  Its text does not depend on
+// the values.
+bool plain_filter(const qon::Value& filters) {
+    if (!filters.is_array() || zend_hash_num_elements(filters.arr()) == 0) return false;
+    zend_string* skey;
+    zval* value;
+    ZEND_HASH_FOREACH_STR_KEY_VAL(filters.arr(), skey, value) {
+        ZVAL_DEREF(value);
+        if (Z_TYPE_P(value) == IS_ARRAY) return false;
+        if (skey) {
+            std::string_view k = qon::sv(skey);
+            if (k == "OR" || k == "or" || k == "$or" || k == "AND" || k == "and" || k == "$and") return false;
+        }
+    }
+    ZEND_HASH_FOREACH_END();
+    return true;
+}
+
+// Binds the values of `source` in order under the kept placeholders from
+// position `at` on; the values of written columns are checked as the long
+// way checks them.
+void bind_kept(HashTable* bound, const zval* placeholders, uint32_t& at, const qon::Value& source, bool columns) {
+    HashTable* names = Z_ARRVAL_P(placeholders);
+    zend_string* skey;
+    zend_ulong ikey;
+    zval* value;
+    ZEND_HASH_FOREACH_KEY_VAL(source.arr(), ikey, skey, value) {
+        ZVAL_DEREF(value);
+        if (columns && Z_TYPE_P(value) == IS_ARRAY) {
+            refuse_array(skey ? std::string(qon::sv(skey)) : std::to_string(static_cast<zend_long>(ikey)), qon::Value(value));
+        }
+        zval* name = zend_hash_index_find(names, at++);
+        Z_TRY_ADDREF_P(value);
+        zend_hash_update(bound, Z_STR_P(name), value);
+    }
+    ZEND_HASH_FOREACH_END();
+}
+
+// Runs a write from its kept text: true when one was kept under the key.
+bool execute_kept(zval* self, const qon::Value& key, const qon::Value& fields, const qon::Value* filters,
+                  zval* return_value) {
+    const zval* kept = write_texts.find(key.str());
+    if (!kept) return false;
+    const zval* text = zend_hash_index_find(Z_ARRVAL_P(kept), 0);
+    const zval* placeholders = zend_hash_index_find(Z_ARRVAL_P(kept), 1);
+    qon::Value bound = qon::Value::array(zend_hash_num_elements(Z_ARRVAL_P(placeholders)));
+    uint32_t at = 0;
+    bind_kept(bound.arr(), placeholders, at, fields, true);
+    if (filters) bind_kept(bound.arr(), placeholders, at, *filters, false);
+    execute(self, qon::Value(text), bound).result.ret(return_value);
+    return true;
+}
+
+// Keeps a write's text with the placeholders of its bound values, when
+// they are `expected` in number (one per value given).
+void keep_text(const qon::Value& key, const std::string& sql, const qon::Value& bound, uint32_t expected) {
+    if (zend_hash_num_elements(bound.arr()) != expected) return;
+    qon::Value entry = qon::Value::array(2);
+    qon::append(entry.arr_for_write(), qon::Value(std::string_view(sql)));
+    qon::Value names = qon::Value::array(expected);
+    zend_string* skey;
+    ZEND_HASH_FOREACH_STR_KEY(bound.arr(), skey) {
+        if (!skey) return;
+        qon::append(names.arr_for_write(), qon::Value(skey));
+    }
+    ZEND_HASH_FOREACH_END();
+    qon::append(entry.arr_for_write(), names);
+    write_texts.keep(key.str(), entry.z());
+}
+
+// The key of an insert or an update: false when the write is not one
+// whose text is kept.
+bool write_key(zval* self, zend_string* from, const qon::Value& fields, const qon::Value* filters,
+               TextKey& key) {
+    if (zend_hash_num_elements(fields.arr()) == 0 || !dialect_key(self, key)) return false;
+    if (filters && !(plain_filter(*filters) && own_where.kept_by(self))) return false;
+    key.add(qon::sv(from));
+    zend_string* skey;
+    zend_ulong ikey;
+    ZEND_HASH_FOREACH_KEY(fields.arr(), ikey, skey) { key.add_key(skey, ikey); }
+    ZEND_HASH_FOREACH_END();
+    if (filters) {
+        key.separate();
+        ZEND_HASH_FOREACH_KEY(filters->arr(), ikey, skey) { key.add_key(skey, ikey); }
+        ZEND_HASH_FOREACH_END();
+    }
+    return true;
 }
 
 // `where` by name, or its body when the driver keeps it.
@@ -468,6 +612,10 @@ QON_METHOD(Qon_Db_Driver_Pdo, insert) {
     WriteArgs a;
     if (!qon::db::parse_insert(execute_data, a)) return;
     zval* self = ZEND_THIS;
+    TextKey text_key('I');
+    bool keyed = write_key(self, a.from, a.fields, nullptr, text_key);
+    qon::Value key = keyed ? text_key.str() : qon::Value();
+    if (keyed && execute_kept(self, key, a.fields, nullptr, return_value)) return;
     qon::Value values = qon::Value::array();
     std::string columns, placeholders;
     qon::each(a.fields.z(), [&](const qon::Value& key, const qon::Value& value) {
@@ -485,6 +633,7 @@ QON_METHOD(Qon_Db_Driver_Pdo, insert) {
     });
     std::string sql =
         "INSERT INTO " + qon::sql::quote(self, qon::sv(a.from)) + " (" + columns + ") VALUES (" + placeholders + ")";
+    if (keyed) keep_text(key, sql, values, zend_hash_num_elements(a.fields.arr()));
     execute(self, sql, values).result.ret(return_value);
 }
 
@@ -492,6 +641,10 @@ QON_METHOD(Qon_Db_Driver_Pdo, update) {
     WriteArgs a;
     if (!qon::db::parse_update(execute_data, a)) return;
     zval* self = ZEND_THIS;
+    TextKey text_key('U');
+    bool keyed = write_key(self, a.from, a.fields, &a.filters, text_key);
+    qon::Value key = keyed ? text_key.str() : qon::Value();
+    if (keyed && execute_kept(self, key, a.fields, &a.filters, return_value)) return;
     qon::Value values = qon::Value::array();
     std::string set;
     qon::each(a.fields.z(), [&](const qon::Value& key, const qon::Value& value) {
@@ -519,6 +672,9 @@ QON_METHOD(Qon_Db_Driver_Pdo, update) {
     }
     std::string sql =
         "UPDATE " + qon::sql::quote(self, qon::sv(a.from)) + " SET " + set + " WHERE " + std::string(condition.sv());
+    if (keyed) {
+        keep_text(key, sql, bound, zend_hash_num_elements(a.fields.arr()) + zend_hash_num_elements(a.filters.arr()));
+    }
     execute(self, sql, bound).result.ret(return_value);
 }
 
