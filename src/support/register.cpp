@@ -90,7 +90,10 @@ zend_object* create_with_arrays(zend_class_entry* ce) {
     if (made.offsets) {
         for (uint32_t offset : *made.offsets) {
             zval* slot = OBJ_PROP(obj, offset);
-            if (Z_TYPE_P(slot) == IS_NULL) array_init(slot);
+            // The engine's shared empty array, as a literal [] default
+            // gives it: nothing is allocated until the first write, which
+            // separates a copy of its own (props.h's writers do).
+            if (Z_TYPE_P(slot) == IS_NULL) ZVAL_EMPTY_ARRAY(slot);
         }
     }
     return obj;
