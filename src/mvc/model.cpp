@@ -19,6 +19,7 @@ extern "C" {
 #include "model_arginfo.h"
 
 namespace {
+qon::DeclaredProp dp_di, dp_db, dp_fields, dp_data, dp_from, dp_primary, dp_is_loaded;
 qon::OwnMethod own_load_one, own_merge, own_set, own_all, own_construct, own_get_data, own_set_data, own_get, own_has, own_fields;
 }
 
@@ -27,7 +28,13 @@ namespace model {
 
 OwnMethod pdo_get_id, mongodb_get_id;
 
-void set_loaded(zval* self, const Value& state) { set_prop(self, names::isLoaded, state); }
+void set_loaded(zval* self, const Value& state) {
+    if (Z_TYPE_P(self) == IS_OBJECT && instanceof_function(Z_OBJCE_P(self), ce::Mvc_Model)) {
+        dp_is_loaded.set(Z_OBJ_P(self), state.z());
+        return;
+    }
+    set_prop(self, names::isLoaded, state);
+}
 
 namespace {
 // The hook names, interned at start-up, in the order of Hook.
@@ -307,7 +314,6 @@ bool has_integer_key(HashTable* ht) {
     return false;
 }
 
-qon::DeclaredProp dp_di, dp_db, dp_fields, dp_data, dp_from, dp_primary;
 
 Value declared_value(zend_object* obj, const qon::DeclaredProp& p) {
     zval* slot = p.slot(obj);
@@ -344,7 +350,51 @@ Value quick_model(zend_class_entry* ce, const Likeness& like, const Value& row) 
     if (!from || !zend_is_true(from)) dp_from.set(obj, like.from.z());
     zval* primary = dp_primary.slot(obj);
     if (!primary || !zend_is_true(primary)) dp_primary.set(obj, like.primary.z());
+    zval loaded;
+    ZVAL_TRUE(&loaded);
+    dp_is_loaded.set(obj, &loaded);
     return model;
+}
+
+// The model of the next row as a copy of `like`, a model of the same class
+// made by quick_model in this load: every property as `like` holds it
+// (container, service, table and key names, loaded), the data from the row
+// as quick_model makes it.  For a class without typed properties only,
+// where the values copied need no check; the object is made with the
+// handlers of `like`, as its class's creation gives them.
+Value copied_model(zend_object* like, const Value& row) {
+    zend_class_entry* ce = like->ce;
+    zend_object* obj = zend_objects_new(ce);
+    obj->handlers = like->handlers;
+    Value model;
+    ZVAL_OBJ(model.z(), obj);
+    uint32_t data_index = OBJ_PROP_TO_NUM(dp_data.offset);
+    zval* src = like->properties_table;
+    zval* dst = obj->properties_table;
+    for (int i = 0; i < ce->default_properties_count; ++i, ++src, ++dst) {
+        if (static_cast<uint32_t>(i) == data_index) {
+            ZVAL_NULL(dst);
+        } else {
+            ZVAL_COPY_PROP(dst, src);
+        }
+    }
+    zval* declared = dp_fields.slot(obj);
+    bool seeded = declared && Z_TYPE_P(declared) == IS_ARRAY && zend_hash_num_elements(Z_ARRVAL_P(declared)) > 0;
+    zval* data = OBJ_PROP(obj, dp_data.offset);
+    if (!seeded && !has_integer_key(row.arr())) {
+        ZVAL_COPY(data, row.z());
+    } else {
+        qon::model::array_merge(field_keys(Value(declared)), row).ret(data);
+    }
+    return model;
+}
+
+// Whether copied_model may copy models of this class: no property is
+// typed, and the engine creates its objects with the framework's own
+// creation (which copied_model stands for).
+bool copyable(zend_class_entry* ce, zend_object* like) {
+    return !(ce->ce_flags & ZEND_ACC_HAS_TYPE_HINTS) && ce->create_object == qon::ce::Mvc_Model->create_object &&
+           !like->properties && Z_TYPE_P(OBJ_PROP(like, dp_data.offset)) == IS_ARRAY;
 }
 
 Value load_rows(zval* self, zend_class_entry* ce, const Value& filters, const Value& options) {
@@ -367,17 +417,27 @@ Value load_rows(zval* self, zend_class_entry* ce, const Value& filters, const Va
                      !zend_hash_str_exists(&ce->function_table, "initialize", 10);
         Value first;
         std::optional<Likeness> like;
+        if (rows.is_array()) list = Value::array(zend_hash_num_elements(rows.arr()));
+        Value pattern;
         qon::each(rows.z(), [&](const Value&, const Value& row) {
             Value model;
             if (quick && first.is_object() && row.is_array()) {
-                if (!like) like.emplace(first.obj());
-                model = quick_model(ce, *like, row);
+                // Marked loaded as it is made.
+                if (pattern.is_object()) {
+                    model = copied_model(pattern.obj(), row);
+                } else {
+                    if (!like) like.emplace(first.obj());
+                    model = quick_model(ce, *like, row);
+                    if (copyable(ce, model.obj())) pattern = model;
+                }
             } else {
                 model = construct(ce, no_filters, row);
                 if (first.is_null()) first = model;
+                qon::model::set_loaded(model.z(), Value(true));
             }
-            qon::model::set_loaded(model.z(), Value(true));
-            qon::append(list.arr_for_write(), model);
+            zval item;
+            std::move(model).ret(&item);
+            zend_hash_next_index_insert_new(list.arr_for_write(), &item);
             return true;
         });
     }
@@ -685,6 +745,7 @@ QON_CLASS(Mvc_Model, extends(ce::Arr), zend_ce_serializable) {
     dp_data.init(ce::Mvc_Model, names::data);
     dp_from.init(ce::Mvc_Model, names::from);
     dp_primary.init(ce::Mvc_Model, names::primary);
+    dp_is_loaded.init(ce::Mvc_Model, names::isLoaded);
     own_construct.init(ce::Mvc_Model, "__construct");
     own_get_data.init(ce::Arr, "getData");
     own_set_data.init(ce::Arr, "setData");
