@@ -183,7 +183,9 @@ void merge_row(zval* self, const Value& row) {
     zend_ulong ikey;
     zval* value;
     ZEND_HASH_FOREACH_KEY_VAL(row.arr(), ikey, skey, value) {
-        HashTable* data = qon::prop_array_for_write(Z_OBJ_P(self), qon::names::data);
+        // Looked up for every entry: releasing a replaced value may run a
+        // destructor that changes the data.
+        HashTable* data = dp_data.array_for_write(Z_OBJ_P(self));
         zval copy;
         ZVAL_COPY_DEREF(&copy, value);
         if (skey) {
@@ -478,7 +480,7 @@ QON_METHOD(Qon_Mvc_Model, __construct) {
     // Qon\Di::fetch() is the static property it returns.
     zval* fetched = qon::di_default();
     Value di = fetched ? Value(fetched) : qon::call_static(qon::ce::Di, "fetch");
-    qon::set_prop(obj, qon::names::di, di);
+    dp_di.set(obj, di.z());
     Value service = qon::prop(obj, qon::names::service);
     Value db;
     if (service.is_string() && qon::di_keeps_get(di.z())) {
@@ -487,29 +489,29 @@ QON_METHOD(Qon_Mvc_Model, __construct) {
     } else {
         db = qon::call(di, "get", service);
     }
-    qon::set_prop(obj, qon::names::db, db);
+    dp_db.set(obj, db.z());
 
     // Every declared field (null until given), then the given values.
-    Value merged = qon::model::array_merge(field_keys(qon::prop(obj, qon::names::fields)), data ? Value(data) : Value::array());
+    Value merged = qon::model::array_merge(field_keys(declared_value(obj, dp_fields)), data ? Value(data) : Value::array());
     // Qon\Arr's own constructor: the array becomes the data.
-    qon::set_prop(obj, qon::names::data, merged);
+    dp_data.set(obj, merged.z());
 
-    if (!qon::prop(obj, qon::names::from).truthy()) {
+    if (!declared_value(obj, dp_from).truthy()) {
         std::string_view cls = qon::sv(obj->ce->name);
         size_t slash = cls.rfind('\\');
         std::string_view short_name = slash == std::string_view::npos ? cls : cls.substr(slash + 1);
         qon::set_prop(obj, qon::names::from, Value(std::string_view(qon::uncamelize(short_name))));
     }
-    if (!qon::prop(obj, qon::names::primary).truthy()) {
-        qon::set_prop(obj, qon::names::primary, id_name(db));
+    if (!declared_value(obj, dp_primary).truthy()) {
+        dp_primary.set(obj, id_name(db).z());
     }
-    if (qon::has_method(self, "onConstruct")) qon::call(self, "onConstruct");
+    if (zend_hash_str_exists(&obj->ce->function_table, "onconstruct", 11)) qon::call(self, "onConstruct");
     if (filters && zend_is_true(filters)) {
         Value f(filters);
         Value o = options ? Value(options) : Value::array();
         qon::call_own(self, own_load_one, [&] { return own_load_one_body(self, f, o); }, f, o);
     }
-    if (qon::has_method(self, "initialize")) qon::call(self, "initialize");
+    if (zend_hash_str_exists(&obj->ce->function_table, "initialize", 10)) qon::call(self, "initialize");
 }
 
 QON_METHOD(Qon_Mvc_Model, getId) {
