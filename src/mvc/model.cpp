@@ -19,7 +19,6 @@ extern "C" {
 #include "model_arginfo.h"
 
 namespace {
-qon::DeclaredProp dp_di, dp_db, dp_fields, dp_data, dp_from, dp_primary, dp_is_loaded;
 qon::OwnMethod own_load_one, own_merge, own_set, own_all, own_construct, own_get_data, own_set_data, own_get, own_has, own_fields;
 }
 
@@ -27,10 +26,11 @@ namespace qon {
 namespace model {
 
 OwnMethod pdo_get_id, mongodb_get_id;
+ModelProps props;
 
 void set_loaded(zval* self, const Value& state) {
     if (Z_TYPE_P(self) == IS_OBJECT && instanceof_function(Z_OBJCE_P(self), ce::Mvc_Model)) {
-        dp_is_loaded.set(Z_OBJ_P(self), state.z());
+        props.isLoaded.set(Z_OBJ_P(self), state.z());
         return;
     }
     set_prop(self, names::isLoaded, state);
@@ -42,7 +42,7 @@ zend_string* hook_names[6];
 }  // namespace
 
 void apply_hook(zval* self, Hook hook) {
-    Value di = prop(self, names::di);
+    Value di = qon::model::read(self, qon::model::props.di);
     di_call_apply_object_hook(di.z(), hook_names[static_cast<int>(hook)], self);
 }
 
@@ -54,7 +54,7 @@ bool filter_scalar(const Value& v) {
 
 Value key_filter(zval* self, bool check, bool& ok) {
     ok = true;
-    Value primary = prop(self, names::primary);
+    Value primary = qon::model::read(self, qon::model::props.primary);
     Value filter = Value::array();
     auto add = [&](const Value& name) {
         if (check && !has_of(self, name)) return false;
@@ -87,7 +87,7 @@ Value array_merge(const Value& a, const Value& b) {
 Value without_key(zval* self, const Value& data) {
     Value out = data;
     if (!out.is_array()) return out;
-    Value key = qon::prop(self, names::primary);
+    Value key = qon::model::read(self, qon::model::props.primary);
     auto drop = [&](const Value& name) {
         if ((name.is_string() || name.is_long()) && qon::find(out.arr(), name.z())) {
             qon::remove(out.arr_for_write(), name.z());
@@ -104,11 +104,11 @@ Value without_key(zval* self, const Value& data) {
 }
 
 Value data_of(zval* self) {
-    return call_own(self, own_get_data, [&] { return prop(Z_OBJ_P(self), names::data); });
+    return call_own(self, own_get_data, [&] { return read(self, props.data); });
 }
 
 void set_data(zval* self, const Value& data) {
-    call_own(self, own_set_data, [&] { set_prop(Z_OBJ_P(self), names::data, data.is_array() ? data : Value::array()); }, data);
+    call_own(self, own_set_data, [&] { write(self, props.data, data.is_array() ? data : Value::array()); }, data);
 }
 
 Value all_of(zval* self) {
@@ -119,14 +119,14 @@ Value all_of(zval* self) {
 Value get_of(zval* self, const Value& key) {
     // get and has declare a string key: a missing one (null) goes as "".
     if (!own_get.kept_by(self) || !(key.is_string() || key.is_long())) return call(self, "get", string_arg(key));
-    zval* data = prop_slot(Z_OBJ_P(self), names::data);
+    zval* data = qon::model::props.data.slot(Z_OBJ_P(self));
     zval* found = data && Z_TYPE_P(data) == IS_ARRAY ? find(Z_ARRVAL_P(data), key.z()) : nullptr;
     return Value(found);
 }
 
 bool has_of(zval* self, const Value& key) {
     if (!own_has.kept_by(self) || !(key.is_string() || key.is_long())) return call(self, "has", string_arg(key)).truthy();
-    zval* data = prop_slot(Z_OBJ_P(self), names::data);
+    zval* data = qon::model::props.data.slot(Z_OBJ_P(self));
     return data && Z_TYPE_P(data) == IS_ARRAY && find(Z_ARRVAL_P(data), key.z());
 }
 
@@ -185,7 +185,7 @@ void merge_row(zval* self, const Value& row) {
     ZEND_HASH_FOREACH_KEY_VAL(row.arr(), ikey, skey, value) {
         // Looked up for every entry: releasing a replaced value may run a
         // destructor that changes the data.
-        HashTable* data = dp_data.array_for_write(Z_OBJ_P(self));
+        HashTable* data = qon::model::props.data.array_for_write(Z_OBJ_P(self));
         zval copy;
         ZVAL_COPY_DEREF(&copy, value);
         if (skey) {
@@ -199,8 +199,8 @@ void merge_row(zval* self, const Value& row) {
 
 Value own_load_one_body(zval* self, const Value& filters, const Value& options) {
     if (!filters.truthy()) return Value(false);
-    Value db = qon::prop(self, qon::names::db);
-    Value row = qon::model::db_call(db, "findone", qon::prop(self, qon::names::from), filters, options);
+    Value db = qon::model::read(self, qon::model::props.db);
+    Value row = qon::model::db_call(db, "findone", qon::model::read(self, qon::model::props.from), filters, options);
     if (!row.truthy()) {
         qon::model::set_loaded(self, Value(false));
         return Value(false);
@@ -328,10 +328,10 @@ Value declared_value(zend_object* obj, const qon::DeclaredProp& p) {
 struct Likeness {
     Value di, db, from, primary;
     explicit Likeness(zend_object* like)
-        : di(declared_value(like, dp_di)),
-          db(declared_value(like, dp_db)),
-          from(declared_value(like, dp_from)),
-          primary(declared_value(like, dp_primary)) {}
+        : di(declared_value(like, qon::model::props.di)),
+          db(declared_value(like, qon::model::props.db)),
+          from(declared_value(like, qon::model::props.from)),
+          primary(declared_value(like, qon::model::props.primary)) {}
 };
 
 // A model made as the constructor would make it with (null, row).
@@ -339,22 +339,22 @@ Value quick_model(zend_class_entry* ce, const Likeness& like, const Value& row) 
     Value model;
     if (object_init_ex(model.z(), ce) != SUCCESS) qon::check();
     zend_object* obj = model.obj();
-    dp_di.set(obj, like.di.z());
-    dp_db.set(obj, like.db.z());
-    zval* declared = dp_fields.slot(obj);
+    qon::model::props.di.set(obj, like.di.z());
+    qon::model::props.db.set(obj, like.db.z());
+    zval* declared = qon::model::props.fields.slot(obj);
     bool seeded = declared && Z_TYPE_P(declared) == IS_ARRAY && zend_hash_num_elements(Z_ARRVAL_P(declared)) > 0;
     if (!seeded && !has_integer_key(row.arr())) {
-        dp_data.set(obj, row.z());
+        qon::model::props.data.set(obj, row.z());
     } else {
-        dp_data.set(obj, qon::model::array_merge(field_keys(Value(declared)), row).z());
+        qon::model::props.data.set(obj, qon::model::array_merge(field_keys(Value(declared)), row).z());
     }
-    zval* from = dp_from.slot(obj);
-    if (!from || !zend_is_true(from)) dp_from.set(obj, like.from.z());
-    zval* primary = dp_primary.slot(obj);
-    if (!primary || !zend_is_true(primary)) dp_primary.set(obj, like.primary.z());
+    zval* from = qon::model::props.from.slot(obj);
+    if (!from || !zend_is_true(from)) qon::model::props.from.set(obj, like.from.z());
+    zval* primary = qon::model::props.primary.slot(obj);
+    if (!primary || !zend_is_true(primary)) qon::model::props.primary.set(obj, like.primary.z());
     zval loaded;
     ZVAL_TRUE(&loaded);
-    dp_is_loaded.set(obj, &loaded);
+    qon::model::props.isLoaded.set(obj, &loaded);
     return model;
 }
 
@@ -370,7 +370,7 @@ Value copied_model(zend_object* like, const Value& row) {
     obj->handlers = like->handlers;
     Value model;
     ZVAL_OBJ(model.z(), obj);
-    uint32_t data_index = OBJ_PROP_TO_NUM(dp_data.offset);
+    uint32_t data_index = OBJ_PROP_TO_NUM(qon::model::props.data.offset);
     zval* src = like->properties_table;
     zval* dst = obj->properties_table;
     for (int i = 0; i < ce->default_properties_count; ++i, ++src, ++dst) {
@@ -380,9 +380,9 @@ Value copied_model(zend_object* like, const Value& row) {
             ZVAL_COPY_PROP(dst, src);
         }
     }
-    zval* declared = dp_fields.slot(obj);
+    zval* declared = qon::model::props.fields.slot(obj);
     bool seeded = declared && Z_TYPE_P(declared) == IS_ARRAY && zend_hash_num_elements(Z_ARRVAL_P(declared)) > 0;
-    zval* data = OBJ_PROP(obj, dp_data.offset);
+    zval* data = OBJ_PROP(obj, qon::model::props.data.offset);
     if (!seeded && !has_integer_key(row.arr())) {
         ZVAL_COPY(data, row.z());
     } else {
@@ -396,12 +396,12 @@ Value copied_model(zend_object* like, const Value& row) {
 // creation (which copied_model stands for).
 bool copyable(zend_class_entry* ce, zend_object* like) {
     return !(ce->ce_flags & ZEND_ACC_HAS_TYPE_HINTS) && ce->create_object == qon::ce::Mvc_Model->create_object &&
-           !like->properties && Z_TYPE_P(OBJ_PROP(like, dp_data.offset)) == IS_ARRAY;
+           !like->properties && Z_TYPE_P(OBJ_PROP(like, qon::model::props.data.offset)) == IS_ARRAY;
 }
 
 Value load_rows(zval* self, zend_class_entry* ce, const Value& filters, const Value& options) {
-    Value db = qon::prop(self, qon::names::db);
-    Value from = qon::prop(self, qon::names::from);
+    Value db = qon::model::read(self, qon::model::props.db);
+    Value from = qon::model::read(self, qon::model::props.from);
     Value result = qon::model::db_call(db, "find", from, filters, options);
     Value list = Value::array();
     bool plain = result.is_object() && Z_OBJCE_P(result.z()) == qon::ce::Arr;
@@ -480,8 +480,8 @@ QON_METHOD(Qon_Mvc_Model, __construct) {
     // Qon\Di::fetch() is the static property it returns.
     zval* fetched = qon::di_default();
     Value di = fetched ? Value(fetched) : qon::call_static(qon::ce::Di, "fetch");
-    dp_di.set(obj, di.z());
-    Value service = qon::prop(obj, qon::names::service);
+    qon::model::props.di.set(obj, di.z());
+    Value service = qon::model::read(obj, qon::model::props.service);
     Value db;
     if (service.is_string() && qon::di_keeps_get(di.z())) {
         qon::di_get(di.z(), service.str(), nullptr, db.z());
@@ -489,21 +489,21 @@ QON_METHOD(Qon_Mvc_Model, __construct) {
     } else {
         db = qon::call(di, "get", service);
     }
-    dp_db.set(obj, db.z());
+    qon::model::props.db.set(obj, db.z());
 
     // Every declared field (null until given), then the given values.
-    Value merged = qon::model::array_merge(field_keys(declared_value(obj, dp_fields)), data ? Value(data) : Value::array());
+    Value merged = qon::model::array_merge(field_keys(declared_value(obj, qon::model::props.fields)), data ? Value(data) : Value::array());
     // Qon\Arr's own constructor: the array becomes the data.
-    dp_data.set(obj, merged.z());
+    qon::model::props.data.set(obj, merged.z());
 
-    if (!declared_value(obj, dp_from).truthy()) {
+    if (!declared_value(obj, qon::model::props.from).truthy()) {
         std::string_view cls = qon::sv(obj->ce->name);
         size_t slash = cls.rfind('\\');
         std::string_view short_name = slash == std::string_view::npos ? cls : cls.substr(slash + 1);
-        qon::set_prop(obj, qon::names::from, Value(std::string_view(qon::uncamelize(short_name))));
+        qon::model::write(obj, qon::model::props.from, Value(std::string_view(qon::uncamelize(short_name))));
     }
-    if (!declared_value(obj, dp_primary).truthy()) {
-        dp_primary.set(obj, id_name(db).z());
+    if (!declared_value(obj, qon::model::props.primary).truthy()) {
+        qon::model::props.primary.set(obj, id_name(db).z());
     }
     if (zend_hash_str_exists(&obj->ce->function_table, "onconstruct", 11)) qon::call(self, "onConstruct");
     if (filters && zend_is_true(filters)) {
@@ -516,7 +516,7 @@ QON_METHOD(Qon_Mvc_Model, __construct) {
 
 QON_METHOD(Qon_Mvc_Model, getId) {
     ZEND_PARSE_PARAMETERS_NONE();
-    Value primary = qon::prop(ZEND_THIS, qon::names::primary);
+    Value primary = qon::model::read(ZEND_THIS, qon::model::props.primary);
     if (primary.is_array()) {
         qon::call(ZEND_THIS, "only", primary).ret(return_value);
     } else {
@@ -526,7 +526,7 @@ QON_METHOD(Qon_Mvc_Model, getId) {
 
 QON_METHOD(Qon_Mvc_Model, getIdKey) {
     ZEND_PARSE_PARAMETERS_NONE();
-    Value id = qon::call(qon::prop(ZEND_THIS, qon::names::db), "getId");
+    Value id = qon::call(qon::model::read(ZEND_THIS, qon::model::props.db), "getId");
     id.to_string().ret(return_value);
 }
 
@@ -543,7 +543,7 @@ QON_METHOD(Qon_Mvc_Model, getDateTime) {
     if (!k.is_array() && !k.is_object() && qon::call(ZEND_THIS, "has", qon::string_arg(k)).truthy()) {
         value = qon::call(ZEND_THIS, "get", qon::string_arg(k));
     }
-    Value db = qon::prop(ZEND_THIS, qon::names::db);
+    Value db = qon::model::read(ZEND_THIS, qon::model::props.db);
     qon::call(db, "getDateTime", value, model ? Value(model) : Value(false)).ret(return_value);
 }
 
@@ -580,7 +580,7 @@ QON_METHOD(Qon_Mvc_Model, findOne) {
     ZEND_PARSE_PARAMETERS_END();
     zend_class_entry* ce = zend_get_called_scope(execute_data);
     Value model = construct(ce, Value(filters), Value::array(), options ? Value(options) : Value::array());
-    if (qon::prop(model.z(), qon::names::isLoaded).truthy()) {
+    if (qon::model::read(model.z(), qon::model::props.isLoaded).truthy()) {
         std::move(model).ret(return_value);
         return;
     }
@@ -607,7 +607,7 @@ Value fields_body(zval* self, const Value& arg, bool primary) {
     if (arg.truthy() && !arg.is_array()) qon::bad_argument_type(1, "must be of type array, %s given", zend_zval_type_name(arg.z()));
     Value data = qon::model::all_of(self);
     if (!data.is_array()) data = Value::array();
-    Value declared = qon::prop(self, qon::names::fields);
+    Value declared = qon::model::read(self, qon::model::props.fields);
     bool with_list = declared.truthy() && declared.is_array();
     bool with_arg = arg.truthy();
     bool assoc = with_arg && has_string_key(arg);
@@ -654,7 +654,7 @@ QON_METHOD(Qon_Mvc_Model, fields) {
 
 QON_METHOD(Qon_Mvc_Model, serialize) {
     ZEND_PARSE_PARAMETERS_NONE();
-    Value data = qon::prop(ZEND_THIS, qon::names::data);
+    Value data = qon::model::read(ZEND_THIS, qon::model::props.data);
     // PHP serializes the data anew inside each model's serialize(): a model
     // met again within its own data would recurse without end.
     zend_object* self = Z_OBJ_P(ZEND_THIS);
@@ -702,7 +702,7 @@ Value decode_payload(const zval* serialized) {
 void unserialize_into(zval* self, const zval* serialized) {
     Value data = decode_payload(serialized);
     qon::call(self, "__construct");
-    qon::set_prop(self, qon::names::data, data);
+    qon::model::write(self, qon::model::props.data, data);
 }
 
 }  // namespace
@@ -741,13 +741,21 @@ namespace qon {
 QON_CLASS(Mvc_Model, extends(ce::Arr), zend_ce_serializable) {
     array_initialiser(ce::Mvc_Model, {"messages", "rules", "labels", "relations", "fields", "data", "filters"});
     own_load_one.init(ce::Mvc_Model, "loadOne");
-    dp_di.init(ce::Mvc_Model, names::di);
-    dp_db.init(ce::Mvc_Model, names::db);
-    dp_fields.init(ce::Mvc_Model, names::fields);
-    dp_data.init(ce::Mvc_Model, names::data);
-    dp_from.init(ce::Mvc_Model, names::from);
-    dp_primary.init(ce::Mvc_Model, names::primary);
-    dp_is_loaded.init(ce::Mvc_Model, names::isLoaded);
+    model::ModelProps& p = model::props;
+    p.di.init(ce::Mvc_Model, names::di);
+    p.db.init(ce::Mvc_Model, names::db);
+    p.from.init(ce::Mvc_Model, names::from);
+    p.primary.init(ce::Mvc_Model, names::primary);
+    p.fields.init(ce::Mvc_Model, names::fields);
+    p.data.init(ce::Mvc_Model, names::data);
+    p.messages.init(ce::Mvc_Model, names::messages);
+    p.validation.init(ce::Mvc_Model, names::validation);
+    p.rules.init(ce::Mvc_Model, names::rules);
+    p.isLoaded.init(ce::Mvc_Model, names::isLoaded);
+    p.autoincrement.init(ce::Mvc_Model, names::autoincrement);
+    p.filters.init(ce::Mvc_Model, names::filters);
+    p.labels.init(ce::Mvc_Model, names::labels);
+    p.service.init(ce::Mvc_Model, names::service);
     own_construct.init(ce::Mvc_Model, "__construct");
     own_get_data.init(ce::Arr, "getData");
     own_set_data.init(ce::Arr, "setData");

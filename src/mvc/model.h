@@ -3,10 +3,32 @@
 
 #include "support/call.h"
 #include "support/own.h"
+#include "support/props.h"
 #include "support/value.h"
 
 namespace qon {
 namespace model {
+
+// The model's declared properties, resolved at start-up: their slots are
+// reached without a look-up by name (subclasses that redeclare one keep its
+// slot, and DeclaredProp::set applies their types).
+struct ModelProps {
+    DeclaredProp di, db, from, primary, fields, data, messages, validation, rules, isLoaded, autoincrement, filters,
+        labels, service;
+};
+extern ModelProps props;
+
+// The value of one of them on a model (null while unset).
+inline Value read(const zval* self, const DeclaredProp& p) {
+    zval* slot = p.slot(Z_OBJ_P(self));
+    return slot ? Value(slot) : Value();
+}
+inline Value read(zend_object* self, const DeclaredProp& p) {
+    zval* slot = p.slot(self);
+    return slot ? Value(slot) : Value();
+}
+inline void write(const zval* self, const DeclaredProp& p, const Value& v) { p.set(Z_OBJ_P(self), v.z()); }
+inline void write(zend_object* self, const DeclaredProp& p, const Value& v) { p.set(self, v.z()); }
 
 // Sets `isLoaded`.
 void set_loaded(zval* self, const Value& state);

@@ -46,9 +46,9 @@ Value all_of(const Value& messages) {
 void extra_messages(zval* self, const Value& extra) {
     if (extra.is_object()) {
         qon::call(extra, "validate");
-        qon::set_prop(self, names::messages, all_of(qon::call(extra, "getMessages")));
+        qon::model::write(self, qon::model::props.messages, all_of(qon::call(extra, "getMessages")));
     } else {
-        qon::set_prop(self, names::messages, Value::array());
+        qon::model::write(self, qon::model::props.messages, Value::array());
     }
 }
 
@@ -58,8 +58,8 @@ void run_validation(zval* self, const Value& run) {
     qon::call(run, "validate", qon::model::data_of(self));
     qon::call(self, "merge", qon::call(run, "getValues"));
     if (!qon::call(run, "valid").truthy()) {
-        Value messages = qon::prop(self, names::messages);
-        qon::set_prop(self, names::messages, qon::model::array_merge(messages, all_of(qon::call(run, "getMessages"))));
+        Value messages = qon::model::read(self, qon::model::props.messages);
+        qon::model::write(self, qon::model::props.messages, qon::model::array_merge(messages, all_of(qon::call(run, "getMessages"))));
     }
 }
 
@@ -96,13 +96,13 @@ Value guarded(zval* self, const Value& previous, F&& write) {
     }
 }
 
-Value db_of(zval* self) { return qon::prop(self, names::db); }
-Value from_of(zval* self) { return qon::prop(self, names::from); }
+Value db_of(zval* self) { return qon::model::read(self, qon::model::props.db); }
+Value from_of(zval* self) { return qon::model::read(self, qon::model::props.from); }
 
 // exists() as save() needs it: whether the model's row is stored, without
 // loading the stored row over the model's unsaved values.
 bool stored(zval* self) {
-    Value state = qon::prop(self, names::isLoaded);
+    Value state = qon::model::read(self, qon::model::props.isLoaded);
     if (!state.is_null()) return state.truthy();
     bool ok;
     Value filter = qon::model::key_filter(self, true, ok);
@@ -117,27 +117,27 @@ QON_METHOD(Qon_Mvc_Model, create) {
     WriteArgs a;
     if (!parse_write(execute_data, a)) return;
     zval* self = ZEND_THIS;
-    bool autoincrement = qon::prop(self, names::autoincrement).truthy();
+    bool autoincrement = qon::model::read(self, qon::model::props.autoincrement).truthy();
     Value previous = as_array(qon::model::data_of(self));
     Value written = as_array(qon::model::fields_of(self, a.fields, !autoincrement));
     Value data = qon::model::array_merge(previous, written);
     qon::model::set_data(self, autoincrement ? qon::model::without_key(self, data) : data);
     extra_messages(self, a.extra);
     qon::model::apply_hook(self, qon::model::Hook::before_validate);
-    Value run = qon::prop(self, names::validation);
-    if (qon::prop(self, names::rules).truthy() || run.instance_of(qon::ce::Validation)) {
+    Value run = qon::model::read(self, qon::model::props.validation);
+    if (qon::model::read(self, qon::model::props.rules).truthy() || run.instance_of(qon::ce::Validation)) {
         if (!run.instance_of(qon::ce::Validation)) {
             if (object_init_ex(run.z(), qon::ce::Validation) != SUCCESS) qon::check();
             if (qon::ce::Validation->constructor) qon::call(run, "__construct");
-            qon::set_prop(self, names::validation, run);
+            qon::model::write(self, qon::model::props.validation, run);
         }
         if (!qon::call(run, "getRules").truthy()) qon::call(run, "rules", qon::call(self, "getRules"));
-        qon::call(run, "setFilters", qon::prop(self, names::filters));
-        qon::call(run, "setLabels", qon::prop(self, names::labels));
+        qon::call(run, "setFilters", qon::model::read(self, qon::model::props.filters));
+        qon::call(run, "setLabels", qon::model::read(self, qon::model::props.labels));
         run_validation(self, run);
     }
     qon::model::apply_hook(self, qon::model::Hook::after_validate);
-    if (qon::prop(self, names::messages).truthy()) return;
+    if (qon::model::read(self, qon::model::props.messages).truthy()) return;
     qon::model::apply_hook(self, qon::model::Hook::before_create);
     Value db = db_of(self);
     Value status = guarded(self, previous, [&] { return qon::model::db_call(db, "insert", from_of(self), current_values(self, written)); });
@@ -149,7 +149,7 @@ QON_METHOD(Qon_Mvc_Model, create) {
             // there the driver's is taken).
             Value key = qon::model::db_call(db, "getid");
             Value id = qon::model::db_call(db, "getlastinsertid");
-            Value primary = qon::prop(self, names::primary);
+            Value primary = qon::model::read(self, qon::model::props.primary);
             if ((primary.is_string() && !primary.sv().empty()) || primary.is_long()) key = primary;
             qon::call(self, "set", key, id);
         }
@@ -169,15 +169,15 @@ QON_METHOD(Qon_Mvc_Model, update) {
     qon::model::set_data(self, qon::model::array_merge(previous, selected));
     extra_messages(self, a.extra);
     qon::model::apply_hook(self, qon::model::Hook::before_validate);
-    Value run = qon::prop(self, names::validation);
+    Value run = qon::model::read(self, qon::model::props.validation);
     if (run.instance_of(qon::ce::Validation)) run_validation(self, run);
     qon::model::apply_hook(self, qon::model::Hook::after_validate);
-    if (qon::prop(self, names::messages).truthy()) {
+    if (qon::model::read(self, qon::model::props.messages).truthy()) {
         qon::model::set_data(self, previous);
         return;
     }
     qon::model::apply_hook(self, qon::model::Hook::before_update);
-    bool autoincrement = qon::prop(self, names::autoincrement).truthy();
+    bool autoincrement = qon::model::read(self, qon::model::props.autoincrement).truthy();
     Value written = as_array(qon::model::fields_of(self, current_values(self, selected), !autoincrement));
     Value status = guarded(self, previous, [&] { return qon::model::db_call(db_of(self), "update", from_of(self), filter, written); });
     if (status.truthy()) {
@@ -224,7 +224,7 @@ QON_METHOD(Qon_Mvc_Model, exists) {
     zval* self = ZEND_THIS;
     Value filter(filters);
     if (!filter.truthy()) {
-        Value state = qon::prop(self, names::isLoaded);
+        Value state = qon::model::read(self, qon::model::props.isLoaded);
         if (!state.is_null()) {
             if (state.truthy()) {
                 qon::return_this(self, return_value);
@@ -241,7 +241,7 @@ QON_METHOD(Qon_Mvc_Model, exists) {
 
 QON_METHOD(Qon_Mvc_Model, loaded) {
     ZEND_PARSE_PARAMETERS_NONE();
-    RETURN_BOOL(qon::prop(ZEND_THIS, names::isLoaded).truthy());
+    RETURN_BOOL(qon::model::read(ZEND_THIS, qon::model::props.isLoaded).truthy());
 }
 
 QON_METHOD(Qon_Mvc_Model, getError) {
@@ -255,7 +255,7 @@ QON_METHOD(Qon_Mvc_Model, getRules) {
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(fields)
     ZEND_PARSE_PARAMETERS_END();
-    Value rules = qon::prop(ZEND_THIS, names::rules);
+    Value rules = qon::model::read(ZEND_THIS, qon::model::props.rules);
     Value wanted(fields);
     if (!wanted.truthy()) {
         std::move(rules).ret(return_value);
@@ -289,8 +289,8 @@ QON_METHOD(Qon_Mvc_Model, setRules) {
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     Value given = rules ? Value(rules) : Value::array();
-    Value next = merge ? qon::model::array_merge(as_array(qon::prop(self, names::rules)), given) : given;
-    qon::set_prop(self, names::rules, next);
+    Value next = merge ? qon::model::array_merge(as_array(qon::model::read(self, qon::model::props.rules)), given) : given;
+    qon::model::write(self, qon::model::props.rules, next);
     qon::return_this(self, return_value);
 }
 
