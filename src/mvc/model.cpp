@@ -77,7 +77,32 @@ Value key_filter(zval* self, bool check, bool& ok) {
     return ok ? filter : Value();
 }
 
+namespace {
+// Whether array_merge(a, b) gives `a` as it stands: `a` has string keys
+// only (array_merge renumbers integer keys) and every entry of `b` is in
+// `a` under the same key with an identical value.  A write merging the
+// values it already holds then copies nothing.
+bool merge_keeps(HashTable* a, HashTable* b) {
+    if (HT_IS_PACKED(a) || zend_hash_num_elements(b) > zend_hash_num_elements(a)) return false;
+    // Nor does `a` hold references, which array_merge may undo.
+    zend_string* key;
+    zval* value;
+    ZEND_HASH_FOREACH_STR_KEY_VAL(a, key, value) {
+        if (!key || Z_ISREF_P(value)) return false;
+    }
+    ZEND_HASH_FOREACH_END();
+    ZEND_HASH_FOREACH_STR_KEY_VAL(b, key, value) {
+        if (!key) return false;
+        zval* held = zend_hash_find(a, key);
+        if (!held || !zend_is_identical(held, value)) return false;
+    }
+    ZEND_HASH_FOREACH_END();
+    return true;
+}
+}  // namespace
+
 Value array_merge(const Value& a, const Value& b) {
+    if (a.is_array() && b.is_array() && merge_keeps(a.arr(), b.arr())) return a;
     Value out = Value::array();
     if (a.is_array()) php_array_merge(out.arr_for_write(), a.arr());
     if (b.is_array()) php_array_merge(out.arr_for_write(), b.arr());
