@@ -141,6 +141,8 @@ Value all_of(zval* self) {
     return call(self, "all");
 }
 
+bool keeps_get(const zval* self) { return own_get.kept_by(self); }
+
 Value get_of(zval* self, const Value& key) {
     // get and has declare a string key: a missing one (null) goes as "".
     if (!own_get.kept_by(self) || !(key.is_string() || key.is_long())) return call(self, "get", string_arg(key));

@@ -66,6 +66,9 @@ Value all_of(zval* self);
 Value get_of(zval* self, const Value& key);
 bool has_of(zval* self, const Value& key);
 
+// True when the model keeps Qon\Arr's own get.
+bool keeps_get(const zval* self);
+
 // The model's `fields(...)` by name.
 Value fields_of(zval* self, const Value& fields, bool primary);
 

@@ -22,6 +22,14 @@ namespace {
 
 qon::OwnMethod own_select, own_find_one, own_where;
 
+// The driver's properties that every statement reads or writes.
+qon::DeclaredProp pd_client, pd_error, pd_driver_name;
+
+qon::Value read(zval* self, const qon::DeclaredProp& p) {
+    zval* slot = p.slot(Z_OBJ_P(self));
+    return slot ? qon::Value(slot) : qon::Value();
+}
+
 constexpr zend_long fetch_assoc = 2;  // PDO::FETCH_ASSOC
 
 bool ieq(std::string_view a, std::string_view b) {
@@ -71,7 +79,7 @@ struct Executed {
 // PostgreSQL's client library sends text values as C strings, so a NUL
 // byte would silently cut the value: such a value is refused instead.
 void refuse_cut_values(zval* self, const qon::Value& values) {
-    qon::Value name = qon::prop(self, qon::names::driverName);
+    qon::Value name = read(self, pd_driver_name);
     if (!name.is_string() || name.sv() != "pgsql" || !values.is_array()) return;
     zend_string* key;
     zval* value;
@@ -106,21 +114,21 @@ void refuse_bad_positions(const qon::Value& values) {
 Executed execute(zval* self, const qon::Value& sql, const qon::Value& values) {
     refuse_bad_positions(values);
     refuse_cut_values(self, values);
-    qon::Value client = qon::prop(self, qon::names::client);
+    qon::Value client = read(self, pd_client);
     Executed done;
     done.statement = qon::call(client, "prepare", sql);
     if (!done.statement.is_object()) {
         // Refused at prepare (PDO's silent or warning mode): reported like a
         // failed execution, with the connection's error information.
         done.result = qon::Value(false);
-        qon::set_prop(self, qon::names::error, qon::call(client, "errorInfo"));
+        pd_error.set(Z_OBJ_P(self), qon::call(client, "errorInfo").z());
         return done;
     }
     done.result = qon::call(done.statement, "execute", values);
     if (done.result.truthy()) {
-        qon::set_prop(self, qon::names::error, qon::Value());
+        pd_error.set(Z_OBJ_P(self), qon::Value().z());
     } else {
-        qon::set_prop(self, qon::names::error, qon::call(done.statement, "errorInfo"));
+        pd_error.set(Z_OBJ_P(self), qon::call(done.statement, "errorInfo").z());
     }
     return done;
 }
@@ -158,11 +166,14 @@ qon::KeptTable write_texts(1024);
 // lists of names give the same key.
 class TextKey {
   public:
-    explicit TextKey(char kind) { text_ += kind; }
+    explicit TextKey(char kind) { smart_str_appendc(&text_, kind); }
+    ~TextKey() { smart_str_free(&text_); }
+    TextKey(const TextKey&) = delete;
+    TextKey& operator=(const TextKey&) = delete;
     void add(std::string_view part) {
         uint32_t n = static_cast<uint32_t>(part.size());
-        text_.append(reinterpret_cast<const char*>(&n), sizeof(n));
-        text_.append(part);
+        smart_str_appendl(&text_, reinterpret_cast<const char*>(&n), sizeof(n));
+        smart_str_appendl(&text_, part.data(), part.size());
     }
     void add_key(zend_string* skey, zend_ulong ikey) {
         if (skey) {
@@ -174,11 +185,12 @@ class TextKey {
             add(std::string_view(start, end - start));
         }
     }
-    void separate() { text_ += '\1'; }
-    qon::Value str() const { return qon::Value(std::string_view(text_)); }
+    void separate() { smart_str_appendc(&text_, '\1'); }
+    // The key made so far, handed over (the key is then empty).
+    qon::Value take() { return qon::Value::adopt_str(smart_str_extract(&text_)); }
 
   private:
-    std::string text_;
+    smart_str text_ = {};
 };
 
 // The dialect and identifier format of the driver, as the text building
@@ -187,7 +199,7 @@ class TextKey {
 bool dialect_key(zval* self, TextKey& key) {
     zval* identifier = qon::sql::prop_identifier.slot(Z_OBJ_P(self));
     if (!identifier || Z_TYPE_P(identifier) != IS_STRING) return false;
-    qon::Value driver_name = qon::prop(self, qon::names::driverName);
+    qon::Value driver_name = read(self, pd_driver_name);
     if (!driver_name.is_string()) return false;
     key.add(driver_name.sv());
     key.add(qon::sv(Z_STR_P(identifier)));
@@ -382,7 +394,7 @@ qon::Value own_select_body(zval* self, zend_string* from, const qon::Value& filt
     qon::Value options = options_in;
     qon::Value filters = filters_in;
     HashTable* opts = options.arr();
-    qon::Value driver = qon::prop(self, qon::names::driverName);
+    qon::Value driver = read(self, pd_driver_name);
     std::string_view name = driver.is_string() ? driver.sv() : std::string_view();
     bool fetch_form = name == "sqlsrv" || name == "oci";
     zval* limit = qon::find(opts, "limit");
@@ -614,7 +626,7 @@ QON_METHOD(Qon_Db_Driver_Pdo, insert) {
     zval* self = ZEND_THIS;
     TextKey text_key('I');
     bool keyed = write_key(self, a.from, a.fields, nullptr, text_key);
-    qon::Value key = keyed ? text_key.str() : qon::Value();
+    qon::Value key = keyed ? text_key.take() : qon::Value();
     if (keyed && execute_kept(self, key, a.fields, nullptr, return_value)) return;
     qon::Value values = qon::Value::array();
     std::string columns, placeholders;
@@ -643,7 +655,7 @@ QON_METHOD(Qon_Db_Driver_Pdo, update) {
     zval* self = ZEND_THIS;
     TextKey text_key('U');
     bool keyed = write_key(self, a.from, a.fields, &a.filters, text_key);
-    qon::Value key = keyed ? text_key.str() : qon::Value();
+    qon::Value key = keyed ? text_key.take() : qon::Value();
     if (keyed && execute_kept(self, key, a.fields, &a.filters, return_value)) return;
     qon::Value values = qon::Value::array();
     std::string set;
@@ -744,6 +756,9 @@ QON_CLASS(Db_Driver_Pdo, ce::Db_DbInterface) {
     own_find_one.init(ce::Db_Driver_Pdo, "findOne");
     own_where.init(ce::Db_Driver_Pdo, "where");
     sql::prop_identifier.init(ce::Db_Driver_Pdo, names::identifier);
+    pd_client.init(ce::Db_Driver_Pdo, names::client);
+    pd_error.init(ce::Db_Driver_Pdo, names::error);
+    pd_driver_name.init(ce::Db_Driver_Pdo, names::driverName);
 }
 
 }  // namespace qon

@@ -65,9 +65,31 @@ void run_validation(zval* self, const Value& run) {
 
 // The current values of the given keys, read with `get`.
 Value current_values(zval* self, const Value& keys_of) {
-    Value out = Value::array();
+    Value out = Value::array(zend_hash_num_elements(keys_of.arr()));
     zend_string* skey;
     zend_ulong ikey;
+    if (qon::model::keeps_get(self)) {
+        // Qon\Arr's own get: the entry of the data, or null.
+        zval* data = qon::model::props.data.slot(Z_OBJ_P(self));
+        HashTable* held = data && Z_TYPE_P(data) == IS_ARRAY ? Z_ARRVAL_P(data) : nullptr;
+        ZEND_HASH_FOREACH_KEY(keys_of.arr(), ikey, skey) {
+            zval* found = held ? (skey ? zend_symtable_find(held, skey) : zend_hash_index_find(held, ikey)) : nullptr;
+            if (found && Z_TYPE_P(found) == IS_INDIRECT) found = Z_INDIRECT_P(found);
+            zval copy;
+            if (found && Z_TYPE_P(found) != IS_UNDEF) {
+                ZVAL_COPY_DEREF(&copy, found);
+            } else {
+                ZVAL_NULL(&copy);
+            }
+            if (skey) {
+                zend_symtable_update(out.arr(), skey, &copy);
+            } else {
+                zend_hash_index_update(out.arr(), ikey, &copy);
+            }
+        }
+        ZEND_HASH_FOREACH_END();
+        return out;
+    }
     ZEND_HASH_FOREACH_KEY(keys_of.arr(), ikey, skey) {
         Value key = skey ? Value(skey) : Value(static_cast<zend_long>(ikey));
         qon::store(out.arr_for_write(), key.z(), qon::model::get_of(self, key));
