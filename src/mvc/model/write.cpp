@@ -17,7 +17,7 @@ namespace {
 using qon::Value;
 namespace names = qon::names;
 
-qon::OwnMethod own_exists;
+qon::OwnMethod own_exists, own_update, own_create;
 
 struct WriteArgs {
     Value fields;
@@ -135,10 +135,10 @@ bool stored(zval* self) {
 
 }  // namespace
 
-QON_METHOD(Qon_Mvc_Model, create) {
-    WriteArgs a;
-    if (!parse_write(execute_data, a)) return;
-    zval* self = ZEND_THIS;
+namespace {
+
+// create(fields, extra): the write's status, null when messages stopped it.
+Value create_body(zval* self, const WriteArgs& a) {
     bool autoincrement = qon::model::read(self, qon::model::props.autoincrement).truthy();
     Value previous = as_array(qon::model::data_of(self));
     Value written = as_array(qon::model::fields_of(self, a.fields, !autoincrement));
@@ -159,7 +159,7 @@ QON_METHOD(Qon_Mvc_Model, create) {
         run_validation(self, run);
     }
     qon::model::apply_hook(self, qon::model::Hook::after_validate);
-    if (qon::model::read(self, qon::model::props.messages).truthy()) return;
+    if (qon::model::read(self, qon::model::props.messages).truthy()) return Value();
     qon::model::apply_hook(self, qon::model::Hook::before_create);
     Value db = db_of(self);
     Value status = guarded(self, previous, [&] { return qon::model::db_call(db, "insert", from_of(self), current_values(self, written)); });
@@ -177,13 +177,11 @@ QON_METHOD(Qon_Mvc_Model, create) {
         }
     }
     qon::model::apply_hook(self, qon::model::Hook::after_create);
-    std::move(status).ret(return_value);
+    return status;
 }
 
-QON_METHOD(Qon_Mvc_Model, update) {
-    WriteArgs a;
-    if (!parse_write(execute_data, a)) return;
-    zval* self = ZEND_THIS;
+// update(fields, extra): the write's status, null when messages stopped it.
+Value update_body(zval* self, const WriteArgs& a) {
     Value previous = as_array(qon::model::data_of(self));
     bool ok;
     Value filter = qon::model::key_filter(self, false, ok);
@@ -196,7 +194,7 @@ QON_METHOD(Qon_Mvc_Model, update) {
     qon::model::apply_hook(self, qon::model::Hook::after_validate);
     if (qon::model::read(self, qon::model::props.messages).truthy()) {
         qon::model::set_data(self, previous);
-        return;
+        return Value();
     }
     qon::model::apply_hook(self, qon::model::Hook::before_update);
     bool autoincrement = qon::model::read(self, qon::model::props.autoincrement).truthy();
@@ -209,7 +207,21 @@ QON_METHOD(Qon_Mvc_Model, update) {
         qon::model::set_data(self, previous);
     }
     qon::model::apply_hook(self, qon::model::Hook::after_update);
-    std::move(status).ret(return_value);
+    return status;
+}
+
+}  // namespace
+
+QON_METHOD(Qon_Mvc_Model, create) {
+    WriteArgs a;
+    if (!parse_write(execute_data, a)) return;
+    create_body(ZEND_THIS, a).ret(return_value);
+}
+
+QON_METHOD(Qon_Mvc_Model, update) {
+    WriteArgs a;
+    if (!parse_write(execute_data, a)) return;
+    update_body(ZEND_THIS, a).ret(return_value);
 }
 
 QON_METHOD(Qon_Mvc_Model, save) {
@@ -217,7 +229,10 @@ QON_METHOD(Qon_Mvc_Model, save) {
     if (!parse_write(execute_data, a)) return;
     zval* self = ZEND_THIS;
     bool exists = own_exists.kept_by(self) ? stored(self) : qon::call(self, "exists").truthy();
-    qon::call(self, exists ? "update" : "create", a.fields, a.extra).ret(return_value);
+    // The model's own update or create runs without a call by name.
+    const qon::OwnMethod& step = exists ? own_update : own_create;
+    qon::call_own(self, step, [&] { return exists ? update_body(self, a) : create_body(self, a); }, a.fields, a.extra)
+        .ret(return_value);
 }
 
 QON_METHOD(Qon_Mvc_Model, delete) {
@@ -320,7 +335,11 @@ namespace qon {
 namespace model {
 
 // Called from the model's start-up step.
-void init_write() { own_exists.init(ce::Mvc_Model, "exists"); }
+void init_write() {
+    own_exists.init(ce::Mvc_Model, "exists");
+    own_update.init(ce::Mvc_Model, "update");
+    own_create.init(ce::Mvc_Model, "create");
+}
 
 }  // namespace model
 }  // namespace qon

@@ -42,6 +42,20 @@ $n = new Item(null, ['name' => 'd']);
 $n->save();
 $n->save();
 foreach ($logging->calls as $c) echo implode(' ', array_map('json_encode', $c)), "\n";
+
+// save() reaches an overriding create, update or exists by name.
+class Steps extends Item {
+    protected $from = 'item';
+    public function create($fields = [], ?Qon\Validation $extra = null) { echo "create ", json_encode($fields), "\n"; return parent::create($fields, $extra); }
+    public function update($fields = [], ?Qon\Validation $extra = null) { echo "update ", json_encode($fields), "\n"; return parent::update($fields, $extra); }
+}
+class Exists extends Item {
+    protected $from = 'item';
+    public function exists($filters = null) { echo "exists\n"; return false; }
+    public function create($fields = [], ?Qon\Validation $extra = null) { echo "create\n"; return 'created'; }
+}
+$s = new Steps(null, ['name' => 'e']);
+var_dump($s->save(['name']), $s->save(), (new Exists(null, ['id' => 1]))->save());
 --EXPECT--
 bool(true)
 bool(true)
@@ -57,3 +71,10 @@ bool(true)
 "model.after.validate" 1 true "Item"
 "model.before.update" 1 true "Item"
 "model.after.update" 1 true "Item"
+create ["name"]
+update []
+exists
+create
+bool(true)
+bool(true)
+string(7) "created"
