@@ -16,6 +16,7 @@ extern "C" {
 #include "ext/standard/php_var.h"
 }
 #include "di.h"
+#include "db/driver/common.h"
 #include "model_arginfo.h"
 
 namespace {
@@ -166,6 +167,8 @@ Value db_call_argv(const Value& db, std::string_view lcname, uint32_t argc, zval
             auto* fn = static_cast<zend_function*>(
                 zend_hash_str_find_ptr(&Z_OBJCE_P(driver)->function_table, lcname.data(), lcname.size()));
             if (fn && (fn->common.fn_flags & ZEND_ACC_PUBLIC) && !(fn->common.fn_flags & ZEND_ACC_STATIC)) {
+                Value out;
+                if (db::pdo_direct(driver, lcname, argc, argv, out)) return out;
                 return call_method_argv(driver, lcname, argc, argv);
             }
         }

@@ -20,7 +20,7 @@ extern "C" {
 
 namespace {
 
-qon::OwnMethod own_select, own_find_one, own_where;
+qon::OwnMethod own_select, own_find_one, own_where, own_find, own_update, own_insert;
 
 // The driver's properties that every statement reads or writes.
 qon::DeclaredProp pd_client, pd_error, pd_driver_name;
@@ -247,7 +247,7 @@ void bind_kept(HashTable* bound, const zval* placeholders, uint32_t& at, const q
 
 // Runs a write from its kept text: true when one was kept under the key.
 bool execute_kept(zval* self, const qon::Value& key, const qon::Value& fields, const qon::Value* filters,
-                  zval* return_value) {
+                  qon::Value& out) {
     const zval* kept = write_texts.find(key.str());
     if (!kept) return false;
     const zval* text = zend_hash_index_find(Z_ARRVAL_P(kept), 0);
@@ -256,7 +256,7 @@ bool execute_kept(zval* self, const qon::Value& key, const qon::Value& fields, c
     uint32_t at = 0;
     bind_kept(bound.arr(), placeholders, at, fields, true);
     if (filters) bind_kept(bound.arr(), placeholders, at, *filters, false);
-    execute(self, qon::Value(text), bound).result.ret(return_value);
+    out = execute(self, qon::Value(text), bound).result;
     return true;
 }
 
@@ -575,12 +575,20 @@ QON_METHOD(Qon_Db_Driver_Pdo, findOne) {
     own_find_one_body(ZEND_THIS, a.from, a.filters, a.options, a.fields).ret(return_value);
 }
 
+namespace {
+
+qon::Value find_body(zval* self, const ReadArgs& a) {
+    qon::Value statement = select_of(self, a.from, a.filters, a.options, a.fields);
+    qon::Value rows = statement.is_object() ? qon::call(statement, "fetchAll", qon::Value(fetch_assoc)) : qon::Value();
+    return qon::new_arr(rows.is_array() ? rows : qon::Value::array());
+}
+
+}  // namespace
+
 QON_METHOD(Qon_Db_Driver_Pdo, find) {
     ReadArgs a;
     if (!parse_read(execute_data, a)) return;
-    qon::Value statement = select_of(ZEND_THIS, a.from, a.filters, a.options, a.fields);
-    qon::Value rows = statement.is_object() ? qon::call(statement, "fetchAll", qon::Value(fetch_assoc)) : qon::Value();
-    qon::new_arr(rows.is_array() ? rows : qon::Value::array()).ret(return_value);
+    find_body(ZEND_THIS, a).ret(return_value);
 }
 
 QON_METHOD(Qon_Db_Driver_Pdo, count) {
@@ -620,14 +628,14 @@ QON_METHOD(Qon_Db_Driver_Pdo, select) {
     own_select_body(ZEND_THIS, a.from, a.filters, a.options, a.fields).ret(return_value);
 }
 
-QON_METHOD(Qon_Db_Driver_Pdo, insert) {
-    WriteArgs a;
-    if (!qon::db::parse_insert(execute_data, a)) return;
-    zval* self = ZEND_THIS;
+namespace {
+
+qon::Value insert_body(zval* self, const WriteArgs& a) {
     TextKey text_key('I');
     bool keyed = write_key(self, a.from, a.fields, nullptr, text_key);
     qon::Value key = keyed ? text_key.take() : qon::Value();
-    if (keyed && execute_kept(self, key, a.fields, nullptr, return_value)) return;
+    qon::Value done;
+    if (keyed && execute_kept(self, key, a.fields, nullptr, done)) return done;
     qon::Value values = qon::Value::array();
     std::string columns, placeholders;
     qon::each(a.fields.z(), [&](const qon::Value& key, const qon::Value& value) {
@@ -646,17 +654,15 @@ QON_METHOD(Qon_Db_Driver_Pdo, insert) {
     std::string sql =
         "INSERT INTO " + qon::sql::quote(self, qon::sv(a.from)) + " (" + columns + ") VALUES (" + placeholders + ")";
     if (keyed) keep_text(key, sql, values, zend_hash_num_elements(a.fields.arr()));
-    execute(self, sql, values).result.ret(return_value);
+    return execute(self, sql, values).result;
 }
 
-QON_METHOD(Qon_Db_Driver_Pdo, update) {
-    WriteArgs a;
-    if (!qon::db::parse_update(execute_data, a)) return;
-    zval* self = ZEND_THIS;
+qon::Value update_body(zval* self, const WriteArgs& a) {
     TextKey text_key('U');
     bool keyed = write_key(self, a.from, a.fields, &a.filters, text_key);
     qon::Value key = keyed ? text_key.take() : qon::Value();
-    if (keyed && execute_kept(self, key, a.fields, &a.filters, return_value)) return;
+    qon::Value done;
+    if (keyed && execute_kept(self, key, a.fields, &a.filters, done)) return done;
     qon::Value values = qon::Value::array();
     std::string set;
     qon::each(a.fields.z(), [&](const qon::Value& key, const qon::Value& value) {
@@ -687,8 +693,53 @@ QON_METHOD(Qon_Db_Driver_Pdo, update) {
     if (keyed) {
         keep_text(key, sql, bound, zend_hash_num_elements(a.fields.arr()) + zend_hash_num_elements(a.filters.arr()));
     }
-    execute(self, sql, bound).result.ret(return_value);
+    return execute(self, sql, bound).result;
 }
+
+}  // namespace
+
+QON_METHOD(Qon_Db_Driver_Pdo, insert) {
+    WriteArgs a;
+    if (!qon::db::parse_insert(execute_data, a)) return;
+    insert_body(ZEND_THIS, a).ret(return_value);
+}
+
+QON_METHOD(Qon_Db_Driver_Pdo, update) {
+    WriteArgs a;
+    if (!qon::db::parse_update(execute_data, a)) return;
+    update_body(ZEND_THIS, a).ret(return_value);
+}
+
+namespace qon {
+namespace db {
+
+bool pdo_direct(const zval* driver, std::string_view lcname, uint32_t argc, zval* argv, Value& out) {
+    if (Z_TYPE_P(driver) != IS_OBJECT || !instanceof_function(Z_OBJCE_P(driver), ce::Db_Driver_Pdo)) return false;
+    zval* self = const_cast<zval*>(driver);
+    auto is = [&](uint32_t i, zend_uchar type) { return Z_TYPE(argv[i]) == type; };
+    if (argc < 1 || !is(0, IS_STRING)) return false;
+    const OwnMethod* step = nullptr;
+    if (lcname == "update" && argc == 3 && is(2, IS_ARRAY)) {
+        step = &own_update;
+    } else if (lcname == "insert" && argc == 2 && is(1, IS_ARRAY)) {
+        step = &own_insert;
+    } else if ((lcname == "find" || lcname == "findone") && argc == 3 && is(2, IS_ARRAY)) {
+        step = lcname == "find" ? &own_find : &own_find_one;
+    }
+    if (!step || !step->kept_by(self)) return false;
+    MethodFrame frame(step->fn, self);
+    if (step == &own_update || step == &own_insert) {
+        WriteArgs a{Z_STR(argv[0]), step == &own_update ? Value(&argv[1]) : Value::array(), Value(&argv[argc - 1])};
+        out = step == &own_update ? update_body(self, a) : insert_body(self, a);
+        return true;
+    }
+    ReadArgs a{Z_STR(argv[0]), Value(&argv[1]), Value(&argv[2]), Value::array()};
+    out = step == &own_find ? find_body(self, a) : own_find_one_body(self, a.from, a.filters, a.options, a.fields);
+    return true;
+}
+
+}  // namespace db
+}  // namespace qon
 
 QON_METHOD(Qon_Db_Driver_Pdo, delete) {
     WriteArgs a;
@@ -754,6 +805,9 @@ QON_CLASS(Db_Driver_Pdo, ce::Db_DbInterface) {
     model::pdo_get_id.init(ce::Db_Driver_Pdo, "getId");
     own_select.init(ce::Db_Driver_Pdo, "select");
     own_find_one.init(ce::Db_Driver_Pdo, "findOne");
+    own_find.init(ce::Db_Driver_Pdo, "find");
+    own_update.init(ce::Db_Driver_Pdo, "update");
+    own_insert.init(ce::Db_Driver_Pdo, "insert");
     own_where.init(ce::Db_Driver_Pdo, "where");
     sql::prop_identifier.init(ce::Db_Driver_Pdo, names::identifier);
     pd_client.init(ce::Db_Driver_Pdo, names::client);
