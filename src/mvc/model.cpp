@@ -160,20 +160,37 @@ bool has_of(zval* self, const Value& key) {
 
 Value fields_of(zval* self, const Value& fields, bool primary);
 
+namespace {
+// The driver behind the framework's own facade whose public method `lcname`
+// the facade's __call would reach, or nullptr.
+zval* facade_driver(const Value& db, std::string_view lcname) {
+    if (!db.is_object() || Z_OBJCE_P(db.z()) != ce::Db) return nullptr;
+    zval* driver = prop_slot(db.obj(), names::driver);
+    if (!driver || Z_TYPE_P(driver) != IS_OBJECT) return nullptr;
+    auto* fn = static_cast<zend_function*>(
+        zend_hash_str_find_ptr(&Z_OBJCE_P(driver)->function_table, lcname.data(), lcname.size()));
+    return fn && (fn->common.fn_flags & ZEND_ACC_PUBLIC) && !(fn->common.fn_flags & ZEND_ACC_STATIC) ? driver : nullptr;
+}
+}  // namespace
+
 Value db_call_argv(const Value& db, std::string_view lcname, uint32_t argc, zval* argv) {
-    if (db.is_object() && Z_OBJCE_P(db.z()) == ce::Db) {
-        zval* driver = prop_slot(db.obj(), names::driver);
-        if (driver && Z_TYPE_P(driver) == IS_OBJECT) {
-            auto* fn = static_cast<zend_function*>(
-                zend_hash_str_find_ptr(&Z_OBJCE_P(driver)->function_table, lcname.data(), lcname.size()));
-            if (fn && (fn->common.fn_flags & ZEND_ACC_PUBLIC) && !(fn->common.fn_flags & ZEND_ACC_STATIC)) {
-                Value out;
-                if (db::pdo_direct(driver, lcname, argc, argv, out)) return out;
-                return call_method_argv(driver, lcname, argc, argv);
-            }
-        }
+    if (zval* driver = facade_driver(db, lcname)) {
+        Value out;
+        if (db::pdo_direct(driver, lcname, argc, argv, out)) return out;
+        return call_method_argv(driver, lcname, argc, argv);
     }
     return call_method_argv(db.z(), lcname, argc, argv);
+}
+
+Value find_one_data(const Value& db, const Value& from, const Value& filters, const Value& options) {
+    zval argv[3];
+    detail::fill_args(argv, from, filters, options);
+    if (zval* driver = facade_driver(db, "findone")) {
+        Value row;
+        if (db::pdo_find_one_row(driver, 3, argv, row)) return row;
+    }
+    Value row = db_call_argv(db, "findone", 3, argv);
+    return row.truthy() ? row_data(row) : row;
 }
 
 Value row_data(const Value& row) {
@@ -204,9 +221,25 @@ Value id_name(const Value& db) {
 
 // merge(row) of Qon\Arr: set(key, value) for every entry, here into the
 // data directly when the model keeps both methods.
+bool holds_reference(HashTable* ht) {
+    zval* v;
+    ZEND_HASH_FOREACH_VAL(ht, v) {
+        if (Z_ISREF_P(v)) return true;
+    }
+    ZEND_HASH_FOREACH_END();
+    return false;
+}
+
 void merge_row(zval* self, const Value& row) {
     if (!row.is_array() || !qon::keeps_all(self, {&own_merge, &own_set})) {
         qon::call(self, "merge", row);
+        return;
+    }
+    // Into empty data, the row's entries in their order are the row
+    // itself (when it holds no references, which set() would read through).
+    zval* held = qon::model::props.data.slot(Z_OBJ_P(self));
+    if (held && Z_TYPE_P(held) == IS_ARRAY && zend_hash_num_elements(Z_ARRVAL_P(held)) == 0 && !holds_reference(row.arr())) {
+        qon::model::props.data.set(Z_OBJ_P(self), row.z());
         return;
     }
     zend_string* skey;
@@ -230,12 +263,12 @@ void merge_row(zval* self, const Value& row) {
 Value own_load_one_body(zval* self, const Value& filters, const Value& options) {
     if (!filters.truthy()) return Value(false);
     Value db = qon::model::read(self, qon::model::props.db);
-    Value row = qon::model::db_call(db, "findone", qon::model::read(self, qon::model::props.from), filters, options);
+    Value row = qon::model::find_one_data(db, qon::model::read(self, qon::model::props.from), filters, options);
     if (!row.truthy()) {
         qon::model::set_loaded(self, Value(false));
         return Value(false);
     }
-    merge_row(self, qon::model::row_data(row));
+    merge_row(self, row);
     qon::model::set_loaded(self, Value(true));
     return Value(Z_OBJ_P(self));
 }
@@ -495,17 +528,11 @@ QON_SETTER(Qon_Mvc_Model, setLabels, labels)
 QON_GETTER(Qon_Mvc_Model, getMessages, messages)
 QON_SETTER(Qon_Mvc_Model, setMessages, messages)
 
-QON_METHOD(Qon_Mvc_Model, __construct) {
-    zval* filters = nullptr;
-    zval* data = nullptr;
-    zval* options = nullptr;
-    ZEND_PARSE_PARAMETERS_START(0, 3)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_ZVAL(filters)
-        Z_PARAM_ARRAY(data)
-        Z_PARAM_ARRAY(options)
-    ZEND_PARSE_PARAMETERS_END();
-    zval* self = ZEND_THIS;
+namespace {
+
+// The constructor's work: (filters, data, options), any of them may be
+// missing (nullptr); data and options are arrays.
+void construct_body(zval* self, zval* filters, zval* data, zval* options) {
     zend_object* obj = Z_OBJ_P(self);
     // Qon\Di::fetch() is the static property it returns.
     zval* fetched = qon::di_default();
@@ -542,6 +569,39 @@ QON_METHOD(Qon_Mvc_Model, __construct) {
         qon::call_own(self, own_load_one, [&] { return own_load_one_body(self, f, o); }, f, o);
     }
     if (zend_hash_str_exists(&obj->ce->function_table, "initialize", 10)) qon::call(self, "initialize");
+}
+
+// A new model of class ce (a Qon\Mvc\Model) constructed with
+// (filters, [], options), or without arguments when `filters` is nullptr:
+// the constructor's work without a call by name when the class keeps the
+// model's own constructor.
+Value construct_model(zend_class_entry* ce, const Value* filters, const Value* options) {
+    if (!own_construct.kept_by(ce)) return filters ? construct(ce, *filters, Value::array(), *options) : construct(ce);
+    Value obj;
+    if (object_init_ex(obj.z(), ce) != SUCCESS) qon::check();
+    qon::MethodFrame frame(own_construct.fn, obj.z());
+    if (!filters) {
+        construct_body(obj.z(), nullptr, nullptr, nullptr);
+        return obj;
+    }
+    Value data = Value::array();
+    construct_body(obj.z(), const_cast<zval*>(filters->z()), data.z(), const_cast<zval*>(options->z()));
+    return obj;
+}
+
+}  // namespace
+
+QON_METHOD(Qon_Mvc_Model, __construct) {
+    zval* filters = nullptr;
+    zval* data = nullptr;
+    zval* options = nullptr;
+    ZEND_PARSE_PARAMETERS_START(0, 3)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ZVAL(filters)
+        Z_PARAM_ARRAY(data)
+        Z_PARAM_ARRAY(options)
+    ZEND_PARSE_PARAMETERS_END();
+    construct_body(ZEND_THIS, filters, data, options);
 }
 
 QON_METHOD(Qon_Mvc_Model, getId) {
@@ -609,7 +669,9 @@ QON_METHOD(Qon_Mvc_Model, findOne) {
         Z_PARAM_ARRAY(options)
     ZEND_PARSE_PARAMETERS_END();
     zend_class_entry* ce = zend_get_called_scope(execute_data);
-    Value model = construct(ce, Value(filters), Value::array(), options ? Value(options) : Value::array());
+    Value given(filters);
+    Value opts = options ? Value(options) : Value::array();
+    Value model = construct_model(ce, &given, &opts);
     if (qon::model::read(model.z(), qon::model::props.isLoaded).truthy()) {
         std::move(model).ret(return_value);
         return;
@@ -626,7 +688,7 @@ QON_METHOD(Qon_Mvc_Model, find) {
         Z_PARAM_ARRAY(options)
     ZEND_PARSE_PARAMETERS_END();
     zend_class_entry* ce = zend_get_called_scope(execute_data);
-    Value model = construct(ce);
+    Value model = construct_model(ce, nullptr, nullptr);
     qon::call(model, "load", Value(filters), options ? Value(options) : Value::array()).ret(return_value);
 }
 

@@ -84,6 +84,10 @@ Value db_call(const Value& db, std::string_view lcname, const A&... args) {
     return db_call_argv(db, lcname, sizeof...(A), argv);
 }
 
+// findone(from, filters, options) of the database service: the data of the
+// row it found (as row_data reads them), or its falsy result.
+Value find_one_data(const Value& db, const Value& from, const Value& filters, const Value& options);
+
 // The data of a row as a Qon\Arr hands it over (`all()`).
 Value row_data(const Value& row);
 

@@ -466,15 +466,22 @@ qon::Value select_of(zval* self, zend_string* from, const qon::Value& filters, c
         filters, options, fields);
 }
 
-qon::Value own_find_one_body(zval* self, zend_string* from, const qon::Value& filters, const qon::Value& options_in,
-                             const qon::Value& fields) {
+// findOne's row as an array, or false.
+qon::Value find_one_row(zval* self, zend_string* from, const qon::Value& filters, const qon::Value& options_in,
+                        const qon::Value& fields) {
     qon::Value options = options_in;
     qon::store(options.arr_for_write(), "limit", qon::Value(1));
     qon::Value statement = select_of(self, from, filters, options, fields);
     if (!statement.is_object()) return qon::Value(false);
     qon::Value row = qon::call(statement, "fetch", qon::Value(fetch_assoc));
     if (!row.truthy()) return qon::Value(false);
-    return qon::new_arr(row);
+    return row;
+}
+
+qon::Value own_find_one_body(zval* self, zend_string* from, const qon::Value& filters, const qon::Value& options,
+                             const qon::Value& fields) {
+    qon::Value row = find_one_row(self, from, filters, options, fields);
+    return row.truthy() ? qon::new_arr(row) : row;
 }
 
 // getIdValue's integer: numeric text gives its value, other text 0.
@@ -712,6 +719,16 @@ QON_METHOD(Qon_Db_Driver_Pdo, update) {
 
 namespace qon {
 namespace db {
+
+bool pdo_find_one_row(const zval* driver, uint32_t argc, zval* argv, Value& row) {
+    if (Z_TYPE_P(driver) != IS_OBJECT || !instanceof_function(Z_OBJCE_P(driver), ce::Db_Driver_Pdo)) return false;
+    if (argc != 3 || Z_TYPE(argv[0]) != IS_STRING || Z_TYPE(argv[2]) != IS_ARRAY) return false;
+    zval* self = const_cast<zval*>(driver);
+    if (!own_find_one.kept_by(self)) return false;
+    MethodFrame frame(own_find_one.fn, self);
+    row = find_one_row(self, Z_STR(argv[0]), Value(&argv[1]), Value(&argv[2]), Value::array());
+    return true;
+}
 
 bool pdo_direct(const zval* driver, std::string_view lcname, uint32_t argc, zval* argv, Value& out) {
     if (Z_TYPE_P(driver) != IS_OBJECT || !instanceof_function(Z_OBJCE_P(driver), ce::Db_Driver_Pdo)) return false;
