@@ -300,7 +300,7 @@ bool write_key(zval* self, zend_string* from, const qon::Value& fields, const qo
 qon::Value where_of(zval* self, const qon::Value& filters, const qon::Value& values, const qon::Value& options) {
     qon::Value result = qon::call_own(
         self, own_where, [&] { return qon::sql::where(self, filters, values, options); }, filters, values, options);
-    if (!result.is_array() || !qon::find(result.arr(), "0") || !qon::find(result.arr(), "1")) {
+    if (!result.is_array() || !zend_hash_index_find(result.arr(), 0) || !zend_hash_index_find(result.arr(), 1)) {
         qon::fail("The condition builder must return the condition and its values");
     }
     return result;
