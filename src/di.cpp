@@ -884,10 +884,55 @@ bool apply_hooks(zval* self, zend_string* name, HashTable* args, const zval* con
     return walk_hooks(hook_entry_to_walk(self, key), arguments);
 }
 
-// applyHook(name, [subject], subject): the key is formed on the stack, so
-// applying a key already recorded allocates nothing.
+#ifndef ZTS
+// The hook keys of applications with an object context (the model hooks),
+// kept for the request by object handle and hook name: a key is then
+// formed and hashed once, and the table's entry, recorded under that same
+// string, is found by identity.  A handle reused by a later object has the
+// same hash text, so its key stands for the new object as well.
+struct CachedKey {
+    uint32_t handle;
+    zend_string* name;
+    zend_string* key;
+};
+CachedKey cached_keys[256];
+
+zend_string* cached_hook_key(zend_string* name, zend_object* obj) {
+    size_t slot = (obj->handle * 8 + (reinterpret_cast<uintptr_t>(name) >> 4)) & 255;
+    CachedKey& c = cached_keys[slot];
+    if (c.key && c.handle == obj->handle && c.name == name) return c.key;
+    if (c.key) zend_string_release(c.key);
+    zend_string* key = zend_string_alloc(ZSTR_LEN(name) + object_hash_size, 0);
+    memcpy(ZSTR_VAL(key), ZSTR_VAL(name), ZSTR_LEN(name));
+    object_hash_into(obj, ZSTR_VAL(key) + ZSTR_LEN(name));
+    ZSTR_VAL(key)[ZSTR_LEN(key)] = '\0';
+    zend_string_hash_val(key);
+    c = CachedKey{obj->handle, name, key};
+    return key;
+}
+
+// At request end: the kept keys are released (the names they were kept
+// under are interned for the process).
+void forget_cached_keys() {
+    for (CachedKey& c : cached_keys) {
+        if (c.key) zend_string_release(c.key);
+        c = CachedKey{0, nullptr, nullptr};
+    }
+}
+#endif
+
+// applyHook(name, [subject], subject): the key is formed once per object
+// and name (or on the stack), so applying a key already recorded allocates
+// nothing.
 void apply_object_hook(zval* self, zend_string* name, zval* subject) {
     HookArgs arguments(subject);
+#ifndef ZTS
+    if (ZSTR_IS_INTERNED(name)) {
+        qon::Value key(cached_hook_key(name, Z_OBJ_P(subject)));
+        walk_hooks(hook_entry_to_walk(self, key), arguments);
+        return;
+    }
+#endif
     char text[128];
     size_t len = ZSTR_LEN(name) + object_hash_size;
     if (len > sizeof(text)) {
@@ -1039,6 +1084,9 @@ QON_CLASS(Di, extends(ce::Arr)) {
     own_get_parameters.init(ce::Di, "getparameters");
     own_get_dependencies.init(ce::Di, "getdependencies");
     own_apply_hook.init(ce::Di, "applyhook");
+#ifndef ZTS
+    on_request_end(forget_cached_keys);
+#endif
     array_initialiser(ce::Di, {"data", "defaults", "hooks"});
     intern_table_classes();
 }
