@@ -85,6 +85,7 @@ namespace {
 // values it already holds then copies nothing.
 bool merge_keeps(HashTable* a, HashTable* b) {
     if (HT_IS_PACKED(a) || zend_hash_num_elements(b) > zend_hash_num_elements(a)) return false;
+    bool same = a == b;
     // Nor does `a` hold references, which array_merge may undo.
     zend_string* key;
     zval* value;
@@ -92,6 +93,7 @@ bool merge_keeps(HashTable* a, HashTable* b) {
         if (!key || Z_ISREF_P(value)) return false;
     }
     ZEND_HASH_FOREACH_END();
+    if (same) return true;
     ZEND_HASH_FOREACH_STR_KEY_VAL(b, key, value) {
         if (!key) return false;
         zval* held = zend_hash_find(a, key);
@@ -134,6 +136,12 @@ Value data_of(zval* self) {
 }
 
 void set_data(zval* self, const Value& data) {
+    if (data.is_array() && own_set_data.kept_by(self)) {
+        // The array the data already holds: Qon\Arr's own setData would
+        // write the same value back.
+        zval* held = props.data.slot(Z_OBJ_P(self));
+        if (held && Z_TYPE_P(held) == IS_ARRAY && Z_ARR_P(held) == data.arr()) return;
+    }
     call_own(self, own_set_data, [&] { write(self, props.data, data.is_array() ? data : Value::array()); }, data);
 }
 
