@@ -492,7 +492,7 @@ Value load_rows(zval* self, zend_class_entry* ce, const Value& filters, const Va
         std::optional<Likeness> like;
         if (rows.is_array()) list = Value::array(zend_hash_num_elements(rows.arr()));
         Value pattern;
-        qon::each(rows.z(), [&](const Value&, const Value& row) {
+        auto add = [&](const Value& row) {
             Value model;
             if (quick && first.is_object() && row.is_array()) {
                 // Marked loaded as it is made.
@@ -511,8 +511,18 @@ Value load_rows(zval* self, zend_class_entry* ce, const Value& filters, const Va
             zval item;
             std::move(model).ret(&item);
             zend_hash_next_index_insert_new(list.arr_for_write(), &item);
-            return true;
-        });
+        };
+        if (rows.is_array()) {
+            // The rows array is held (by `rows`) for the walk.
+            zval* row;
+            ZEND_HASH_FOREACH_VAL(rows.arr(), row) { add(Value(row)); }
+            ZEND_HASH_FOREACH_END();
+        } else {
+            qon::each(rows.z(), [&](const Value&, const Value& row) {
+                add(row);
+                return true;
+            });
+        }
     }
     return qon::new_arr(list);
 }
