@@ -179,8 +179,10 @@ class TextKey {
         if (skey) {
             add(qon::sv(skey));
         } else {
+            // The engine writes the closing NUL at `end` and the digits
+            // before it.
             char buf[MAX_LENGTH_OF_LONG + 1];
-            char* end = buf + sizeof(buf);
+            char* end = buf + sizeof(buf) - 1;
             char* start = zend_print_long_to_buf(end, static_cast<zend_long>(ikey));
             add(std::string_view(start, end - start));
         }
