@@ -69,6 +69,47 @@ std::vector<std::string_view> split_commas(std::string_view s) {
 // The integer of a value as limits and offsets are written.
 zend_long as_long(const zval* v) { return zval_get_long(const_cast<zval*>(v)); }
 
+// PDO's and PDOStatement's methods as a call by name reaches them: both
+// classes' method look-up takes a method of the object's class's method
+// table first (for PDO, with the engine's own visibility rules), so a
+// public method found there, the class's own or a subclass's override, is
+// the one called; anything else goes by name.  The names are interned at
+// start-up, lower case.
+zend_string* lc_prepare = nullptr;
+zend_string* lc_execute = nullptr;
+zend_string* lc_fetch = nullptr;
+zend_string* lc_fetch_all = nullptr;
+
+bool pdo_object(zend_class_entry* ce) {
+    static zend_class_entry* pdo = nullptr;
+    static zend_class_entry* statement = nullptr;
+    if (!pdo) pdo = qon::find_class_lc("pdo");
+    if (!statement) statement = qon::find_class_lc("pdostatement");
+    return (pdo && instanceof_function(ce, pdo)) || (statement && instanceof_function(ce, statement));
+}
+
+template <class... A>
+qon::Value call_pdo(const qon::Value& object, zend_string* lcname, std::string_view name, const A&... args) {
+    if (object.is_object() && pdo_object(Z_OBJCE_P(object.z()))) {
+        zend_object* obj = object.obj();
+        auto* fn = static_cast<zend_function*>(zend_hash_find_ptr(&obj->ce->function_table, lcname));
+        if (fn && (fn->common.fn_flags & ZEND_ACC_PUBLIC) && !(fn->common.fn_flags & ZEND_ACC_STATIC)) {
+            qon::guard_stack();
+            zval argv[sizeof...(A) + 1];
+            qon::detail::fill_args(argv, args...);
+            zval rv;
+            ZVAL_UNDEF(&rv);
+            GC_ADDREF(obj);  // the callee may drop the caller's last reference
+            zend_call_known_function(fn, obj, obj->ce, &rv, sizeof...(A), argv, nullptr);
+            OBJ_RELEASE(obj);
+            qon::Value result = qon::Value::adopt(&rv);
+            qon::check();
+            return result;
+        }
+    }
+    return qon::call(object, name, args...);
+}
+
 // The statement prepared on the connection and executed with the bound
 // values; `error` records the outcome.
 struct Executed {
@@ -116,7 +157,7 @@ Executed execute(zval* self, const qon::Value& sql, const qon::Value& values) {
     refuse_cut_values(self, values);
     qon::Value client = read(self, pd_client);
     Executed done;
-    done.statement = qon::call(client, "prepare", sql);
+    done.statement = call_pdo(client, lc_prepare, "prepare", sql);
     if (!done.statement.is_object()) {
         // Refused at prepare (PDO's silent or warning mode): reported like a
         // failed execution, with the connection's error information.
@@ -124,7 +165,7 @@ Executed execute(zval* self, const qon::Value& sql, const qon::Value& values) {
         pd_error.set(Z_OBJ_P(self), qon::call(client, "errorInfo").z());
         return done;
     }
-    done.result = qon::call(done.statement, "execute", values);
+    done.result = call_pdo(done.statement, lc_execute, "execute", values);
     if (done.result.truthy()) {
         pd_error.set(Z_OBJ_P(self), qon::Value().z());
     } else {
@@ -475,7 +516,7 @@ qon::Value find_one_row(zval* self, zend_string* from, const qon::Value& filters
     qon::store(options.arr_for_write(), "limit", qon::Value(1));
     qon::Value statement = select_of(self, from, filters, options, fields);
     if (!statement.is_object()) return qon::Value(false);
-    qon::Value row = qon::call(statement, "fetch", qon::Value(fetch_assoc));
+    qon::Value row = call_pdo(statement, lc_fetch, "fetch", qon::Value(fetch_assoc));
     if (!row.truthy()) return qon::Value(false);
     return row;
 }
@@ -588,7 +629,8 @@ namespace {
 
 qon::Value find_body(zval* self, const ReadArgs& a) {
     qon::Value statement = select_of(self, a.from, a.filters, a.options, a.fields);
-    qon::Value rows = statement.is_object() ? qon::call(statement, "fetchAll", qon::Value(fetch_assoc)) : qon::Value();
+    qon::Value rows =
+        statement.is_object() ? call_pdo(statement, lc_fetch_all, "fetchAll", qon::Value(fetch_assoc)) : qon::Value();
     return qon::new_arr(rows.is_array() ? rows : qon::Value::array());
 }
 
@@ -830,6 +872,11 @@ QON_CLASS(Db_Driver_Pdo, ce::Db_DbInterface) {
     own_where.init(ce::Db_Driver_Pdo, "where");
     sql::prop_identifier.init(ce::Db_Driver_Pdo, names::identifier);
     pd_client.init(ce::Db_Driver_Pdo, names::client);
+    auto intern = [](const char* text) { return zend_string_init_interned(text, strlen(text), 1); };
+    lc_prepare = intern("prepare");
+    lc_execute = intern("execute");
+    lc_fetch = intern("fetch");
+    lc_fetch_all = intern("fetchall");
     pd_error.init(ce::Db_Driver_Pdo, names::error);
     pd_driver_name.init(ce::Db_Driver_Pdo, names::driverName);
 }

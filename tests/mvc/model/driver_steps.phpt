@@ -26,6 +26,20 @@ foreach ([Logged::class, Scoped::class] as $class) {
     var_dump($m->save());
     echo json_encode(Item::findOne(1)->all()), ' ', count(Item::find(['name' => 'b'])), "\n";
 }
+// A statement class of the application: its execute and fetch run.
+class Statement extends PDOStatement {
+    public function execute(?array $params = null): bool { echo "execute ", json_encode($params), "\n"; return parent::execute($params); }
+    public function fetch(int $mode = PDO::FETCH_DEFAULT, int $orientation = PDO::FETCH_ORI_NEXT, int $offset = 0): mixed { echo "fetch\n"; return parent::fetch($mode, $orientation, $offset); }
+    public function fetchAll(int $mode = PDO::FETCH_DEFAULT, mixed ...$args): array { echo "fetchAll\n"; return parent::fetchAll($mode, ...$args); }
+}
+$db = new Qon\Db('sqlite::memory:');
+$db->getClient()->exec('CREATE TABLE item (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT)');
+$db->getClient()->setAttribute(PDO::ATTR_STATEMENT_CLASS, [Statement::class]);
+$di = new Qon\Di();
+$di->set('db', $db);
+$m = new Item(null, ['name' => 'a']);
+var_dump($m->save());
+echo json_encode(Item::findOne(1)->all()), ' ', count(Item::find()), "\n";
 --EXPECT--
 insert item {"name":"a"}
 bool(true)
@@ -39,4 +53,11 @@ where {"id":1}
 bool(true)
 where 1
 {"id":1,"name":"b"} where {"name":"b"}
+1
+execute {":name":"a"}
+bool(true)
+execute []
+fetch
+{"id":1,"name":"a"} execute []
+fetchAll
 1
