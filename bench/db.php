@@ -35,19 +35,24 @@ function db_bench(string $label, Qon\Db $db, string $kind): void
     $insert = $pdo->prepare("INSERT INTO post (title, body, views) VALUES (?, ?, ?)");
     for ($i = 1; $i <= 1000; $i++) $insert->execute(["title $i", str_repeat("body ", 20), $i]);
     $pdo->commit();
+    // The statements as a user writes them, literal text in the dialect's
+    // quoting (made once here, not on every call).
     $q = $kind === "mysql" ? fn($n) => "`$n`" : fn($n) => "[$n]";
+    $by_id = "SELECT * FROM {$q('post')} WHERE {$q('id')}=? LIMIT 1";
+    $all = "SELECT * FROM {$q('post')}";
+    $update = "UPDATE {$q('post')} SET {$q('title')} = :title, {$q('body')} = :body, {$q('views')} = :views WHERE {$q('id')} = :id";
     $n = 0;
     qon_bench("$label: model by id", function () use (&$n) {
         return BenchPost::findOne(++$n % 1000 + 1);
-    }, function () use ($pdo, &$n, $q) {
-        $st = $pdo->prepare("SELECT * FROM {$q('post')} WHERE {$q('id')}=? LIMIT 1");
+    }, function () use ($pdo, &$n, $by_id) {
+        $st = $pdo->prepare($by_id);
         $st->execute([++$n % 1000 + 1]);
         return $st->fetch(PDO::FETCH_ASSOC);
     }, $kind === "mysql" ? 5000 : 20000);
     qon_bench("$label: find 1,000 rows", function () {
         return BenchPost::find();
-    }, function () use ($pdo, $q) {
-        $st = $pdo->prepare("SELECT * FROM {$q('post')}");
+    }, function () use ($pdo, $all) {
+        $st = $pdo->prepare($all);
         $st->execute();
         return $st->fetchAll(PDO::FETCH_ASSOC);
     }, 100);
@@ -55,8 +60,8 @@ function db_bench(string $label, Qon\Db $db, string $kind): void
     qon_bench("$label: save a changed model", function () use ($model, &$n) {
         $model->views = ++$n;
         return $model->save();
-    }, function () use ($pdo, &$n, $q) {
-        $st = $pdo->prepare("UPDATE {$q('post')} SET {$q('title')} = :title, {$q('body')} = :body, {$q('views')} = :views WHERE {$q('id')} = :id");
+    }, function () use ($pdo, &$n, $update) {
+        $st = $pdo->prepare($update);
         return $st->execute([":title" => "title 1", ":body" => str_repeat("body ", 20), ":views" => ++$n, ":id" => 1]);
     }, $kind === "mysql" ? 2000 : 20000);
 }

@@ -657,12 +657,34 @@ QON_METHOD(Qon_Di, errors) {
 
 namespace {
 
+// The engine's object hash (spl_object_hash) of an object, written into
+// `out` (32 characters).  From PHP 8.1 on it is the object's handle in 16
+// hexadecimal digits followed by 16 zeros; it is written here without the
+// formatting machinery, since every hook applied to a model forms it.
+constexpr size_t object_hash_size = 32;
+void object_hash_into(zend_object* obj, char* out) {
+#if PHP_VERSION_ID >= 80100
+    static const char digits[] = "0123456789abcdef";
+    uint64_t handle = static_cast<uint64_t>(static_cast<intptr_t>(obj->handle));
+    for (int i = 15; i >= 0; --i) {
+        out[i] = digits[handle & 15];
+        handle >>= 4;
+    }
+    memset(out + 16, '0', 16);
+#else
+    zend_string* hash = php_spl_object_hash(obj);
+    memcpy(out, ZSTR_VAL(hash), object_hash_size);
+    zend_string_release(hash);
+#endif
+}
+
 // The hook key: the name, followed by the object hash of a context object.
 qon::Value hook_key(zend_string* name, const zval* context) {
     if (!context || Z_TYPE_P(context) != IS_OBJECT) return qon::Value(name);
-    zend_string* hash = php_spl_object_hash(Z_OBJ_P(context));
-    zend_string* key = zend_string_concat2(ZSTR_VAL(name), ZSTR_LEN(name), ZSTR_VAL(hash), ZSTR_LEN(hash));
-    zend_string_release(hash);
+    zend_string* key = zend_string_alloc(ZSTR_LEN(name) + object_hash_size, 0);
+    memcpy(ZSTR_VAL(key), ZSTR_VAL(name), ZSTR_LEN(name));
+    object_hash_into(Z_OBJ_P(context), ZSTR_VAL(key) + ZSTR_LEN(name));
+    ZSTR_VAL(key)[ZSTR_LEN(key)] = '\0';
     return qon::Value::adopt_str(key);
 }
 
@@ -712,6 +734,19 @@ zval* hook_entry_to_walk(zval* self, const qon::Value& key) {
     return zend_symtable_update(hooks.array_for_write(Z_OBJ_P(self)), key.str(), &copy);
 }
 
+// The same for a key given as text: the key's string is made only when the
+// key is missing and gets recorded.
+zval* hook_entry_to_walk(zval* self, std::string_view key_text) {
+    zval* own = hooks.slot(Z_OBJ_P(self));
+    if (own && Z_TYPE_P(own) == IS_ARRAY) {
+        zval* entry = zend_symtable_str_find(Z_ARRVAL_P(own), key_text.data(), key_text.size());
+        if (entry) ZVAL_DEREF(entry);
+        if (entry && Z_TYPE_P(entry) == IS_ARRAY) return entry;
+    }
+    qon::Value key = qon::Value::adopt_str(zend_string_init(key_text.data(), key_text.size(), 0));
+    return hook_entry_to_walk(self, key);
+}
+
 // The positional arguments of a hook's callables: the values of `args`,
 // in order, taken once for every callable of the application.  References
 // in `args` stay references, as call_user_func_array passes them, so a
@@ -722,6 +757,11 @@ struct HookArgs {
     zval* argv = inline_slots;
     uint32_t argc = 0;
 
+    // One argument.
+    explicit HookArgs(const zval* one) {
+        ZVAL_COPY(&argv[0], one);
+        argc = 1;
+    }
     explicit HookArgs(HashTable* args) {
         uint32_t n = args ? zend_hash_num_elements(args) : 0;
         if (n > 4) {
@@ -786,17 +826,14 @@ QON_METHOD(Qon_Di, hook) {
 
 namespace {
 
-// applyHook(name, args, context) of the container itself: false when it
-// stopped on a callable that cannot be called (the method then gives null).
-bool apply_hooks(zval* self, zend_string* name, HashTable* args, const zval* context) {
-    HashTable* args_table = args;
-    HookArgs arguments(args_table);
-    qon::Value key = hook_key(name, context);
+// Calls the callables of a hook key's entry, bucket by bucket: false when
+// it stopped on a callable that cannot be called.
+bool walk_hooks(zval* entry, HookArgs& arguments) {
     // Walks a snapshot: callables registered or keys removed meanwhile take
     // part from the next application on.
     // The key's table of buckets is held for the whole walk (released on
     // every way out, exceptions included).
-    qon::Value held(hook_entry_to_walk(self, key));
+    qon::Value held(entry);
     HashTable* buckets = held.arr();
     zval* entry_bucket;
     ZEND_HASH_FOREACH_VAL(buckets, entry_bucket) {
@@ -839,6 +876,76 @@ bool apply_hooks(zval* self, zend_string* name, HashTable* args, const zval* con
     return true;
 }
 
+// applyHook(name, args, context) of the container itself: false when it
+// stopped on a callable that cannot be called (the method then gives null).
+bool apply_hooks(zval* self, zend_string* name, HashTable* args, const zval* context) {
+    HookArgs arguments(args);
+    qon::Value key = hook_key(name, context);
+    return walk_hooks(hook_entry_to_walk(self, key), arguments);
+}
+
+#ifndef ZTS
+// The hook keys of applications with an object context (the model hooks),
+// kept for the request by object handle and hook name: a key is then
+// formed and hashed once, and the table's entry, recorded under that same
+// string, is found by identity.  A handle reused by a later object has the
+// same hash text, so its key stands for the new object as well.
+struct CachedKey {
+    uint32_t handle;
+    zend_string* name;
+    zend_string* key;
+};
+CachedKey cached_keys[256];
+
+zend_string* cached_hook_key(zend_string* name, zend_object* obj) {
+    size_t slot = (obj->handle * 8 + (reinterpret_cast<uintptr_t>(name) >> 4)) & 255;
+    CachedKey& c = cached_keys[slot];
+    if (c.key && c.handle == obj->handle && c.name == name) return c.key;
+    if (c.key) zend_string_release(c.key);
+    zend_string* key = zend_string_alloc(ZSTR_LEN(name) + object_hash_size, 0);
+    memcpy(ZSTR_VAL(key), ZSTR_VAL(name), ZSTR_LEN(name));
+    object_hash_into(obj, ZSTR_VAL(key) + ZSTR_LEN(name));
+    ZSTR_VAL(key)[ZSTR_LEN(key)] = '\0';
+    zend_string_hash_val(key);
+    c = CachedKey{obj->handle, name, key};
+    return key;
+}
+
+// At request end: the kept keys are released (the names they were kept
+// under are interned for the process).
+void forget_cached_keys() {
+    for (CachedKey& c : cached_keys) {
+        if (c.key) zend_string_release(c.key);
+        c = CachedKey{0, nullptr, nullptr};
+    }
+}
+#endif
+
+// applyHook(name, [subject], subject): the key is formed once per object
+// and name (or on the stack), so applying a key already recorded allocates
+// nothing.
+void apply_object_hook(zval* self, zend_string* name, zval* subject) {
+    HookArgs arguments(subject);
+#ifndef ZTS
+    if (ZSTR_IS_INTERNED(name)) {
+        qon::Value key(cached_hook_key(name, Z_OBJ_P(subject)));
+        walk_hooks(hook_entry_to_walk(self, key), arguments);
+        return;
+    }
+#endif
+    char text[128];
+    size_t len = ZSTR_LEN(name) + object_hash_size;
+    if (len > sizeof(text)) {
+        zval context;
+        ZVAL_OBJ(&context, Z_OBJ_P(subject));
+        walk_hooks(hook_entry_to_walk(self, hook_key(name, &context)), arguments);
+        return;
+    }
+    memcpy(text, ZSTR_VAL(name), ZSTR_LEN(name));
+    object_hash_into(Z_OBJ_P(subject), text + ZSTR_LEN(name));
+    walk_hooks(hook_entry_to_walk(self, std::string_view(text, len)), arguments);
+}
+
 }  // namespace
 
 QON_METHOD(Qon_Di, applyHook) {
@@ -862,6 +969,18 @@ Value di_call_build(const zval* container, const Value& name, zend_class_entry* 
         if (build_plain(const_cast<zval*>(container), ce, name, built)) return built;
     }
     return call(container, "build", name);
+}
+
+void di_call_apply_object_hook(const zval* container, zend_string* name, zval* subject) {
+    zval* self = const_cast<zval*>(container);
+    if (own_apply_hook.kept_by(self) && Z_TYPE_P(subject) == IS_OBJECT) {
+        MethodFrame frame(own_apply_hook.fn, self);
+        apply_object_hook(self, name, subject);
+        return;
+    }
+    Value args = Value::array(1);
+    append(args.arr_for_write(), Value(subject));
+    call(self, "applyHook", Value(name), args, Value(subject));
 }
 
 void di_call_apply_hook(const zval* container, zend_string* name, const Value& args) {
@@ -965,6 +1084,9 @@ QON_CLASS(Di, extends(ce::Arr)) {
     own_get_parameters.init(ce::Di, "getparameters");
     own_get_dependencies.init(ce::Di, "getdependencies");
     own_apply_hook.init(ce::Di, "applyhook");
+#ifndef ZTS
+    on_request_end(forget_cached_keys);
+#endif
     array_initialiser(ce::Di, {"data", "defaults", "hooks"});
     intern_table_classes();
 }

@@ -40,4 +40,8 @@ Value di_call_build(const zval* container, const Value& name, zend_class_entry* 
 // $container->applyHook(name, args) the same way (the result is dropped).
 void di_call_apply_hook(const zval* container, zend_string* name, const Value& args);
 
+// $container->applyHook(name, [subject], subject), as models apply their
+// hooks: the subject object is the only argument and the context.
+void di_call_apply_object_hook(const zval* container, zend_string* name, zval* subject);
+
 }  // namespace qon

@@ -16,6 +16,7 @@ extern "C" {
 #include "ext/standard/php_var.h"
 }
 #include "di.h"
+#include "db/driver/common.h"
 #include "model_arginfo.h"
 
 namespace {
@@ -26,14 +27,24 @@ namespace qon {
 namespace model {
 
 OwnMethod pdo_get_id, mongodb_get_id;
+ModelProps props;
 
-void set_loaded(zval* self, const Value& state) { set_prop(self, names::isLoaded, state); }
+void set_loaded(zval* self, const Value& state) {
+    if (Z_TYPE_P(self) == IS_OBJECT && instanceof_function(Z_OBJCE_P(self), ce::Mvc_Model)) {
+        props.isLoaded.set(Z_OBJ_P(self), state.z());
+        return;
+    }
+    set_prop(self, names::isLoaded, state);
+}
 
-void apply_hook(zval* self, std::string_view name) {
-    Value di = prop(self, names::di);
-    Value args = Value::array(1);
-    append(args.arr_for_write(), Value(Z_OBJ_P(self)));
-    call(di, "applyHook", Value(name), args, self);
+namespace {
+// The hook names, interned at start-up, in the order of Hook.
+zend_string* hook_names[6];
+}  // namespace
+
+void apply_hook(zval* self, Hook hook) {
+    Value di = qon::model::read(self, qon::model::props.di);
+    di_call_apply_object_hook(di.z(), hook_names[static_cast<int>(hook)], self);
 }
 
 bool filter_scalar(const Value& v) {
@@ -44,7 +55,7 @@ bool filter_scalar(const Value& v) {
 
 Value key_filter(zval* self, bool check, bool& ok) {
     ok = true;
-    Value primary = prop(self, names::primary);
+    Value primary = qon::model::read(self, qon::model::props.primary);
     Value filter = Value::array();
     auto add = [&](const Value& name) {
         if (check && !has_of(self, name)) return false;
@@ -67,7 +78,34 @@ Value key_filter(zval* self, bool check, bool& ok) {
     return ok ? filter : Value();
 }
 
+namespace {
+// Whether array_merge(a, b) gives `a` as it stands: `a` has string keys
+// only (array_merge renumbers integer keys) and every entry of `b` is in
+// `a` under the same key with an identical value.  A write merging the
+// values it already holds then copies nothing.
+bool merge_keeps(HashTable* a, HashTable* b) {
+    if (HT_IS_PACKED(a) || zend_hash_num_elements(b) > zend_hash_num_elements(a)) return false;
+    bool same = a == b;
+    // Nor does `a` hold references, which array_merge may undo.
+    zend_string* key;
+    zval* value;
+    ZEND_HASH_FOREACH_STR_KEY_VAL(a, key, value) {
+        if (!key || Z_ISREF_P(value)) return false;
+    }
+    ZEND_HASH_FOREACH_END();
+    if (same) return true;
+    ZEND_HASH_FOREACH_STR_KEY_VAL(b, key, value) {
+        if (!key) return false;
+        zval* held = zend_hash_find(a, key);
+        if (!held || !zend_is_identical(held, value)) return false;
+    }
+    ZEND_HASH_FOREACH_END();
+    return true;
+}
+}  // namespace
+
 Value array_merge(const Value& a, const Value& b) {
+    if (a.is_array() && b.is_array() && merge_keeps(a.arr(), b.arr())) return a;
     Value out = Value::array();
     if (a.is_array()) php_array_merge(out.arr_for_write(), a.arr());
     if (b.is_array()) php_array_merge(out.arr_for_write(), b.arr());
@@ -77,7 +115,7 @@ Value array_merge(const Value& a, const Value& b) {
 Value without_key(zval* self, const Value& data) {
     Value out = data;
     if (!out.is_array()) return out;
-    Value key = qon::prop(self, names::primary);
+    Value key = qon::model::read(self, qon::model::props.primary);
     auto drop = [&](const Value& name) {
         if ((name.is_string() || name.is_long()) && qon::find(out.arr(), name.z())) {
             qon::remove(out.arr_for_write(), name.z());
@@ -94,11 +132,17 @@ Value without_key(zval* self, const Value& data) {
 }
 
 Value data_of(zval* self) {
-    return call_own(self, own_get_data, [&] { return prop(Z_OBJ_P(self), names::data); });
+    return call_own(self, own_get_data, [&] { return read(self, props.data); });
 }
 
 void set_data(zval* self, const Value& data) {
-    call_own(self, own_set_data, [&] { set_prop(Z_OBJ_P(self), names::data, data.is_array() ? data : Value::array()); }, data);
+    if (data.is_array() && own_set_data.kept_by(self)) {
+        // The array the data already holds: Qon\Arr's own setData would
+        // write the same value back.
+        zval* held = props.data.slot(Z_OBJ_P(self));
+        if (held && Z_TYPE_P(held) == IS_ARRAY && Z_ARR_P(held) == data.arr()) return;
+    }
+    call_own(self, own_set_data, [&] { write(self, props.data, data.is_array() ? data : Value::array()); }, data);
 }
 
 Value all_of(zval* self) {
@@ -106,34 +150,55 @@ Value all_of(zval* self) {
     return call(self, "all");
 }
 
+bool keeps_get(const zval* self) { return own_get.kept_by(self); }
+
 Value get_of(zval* self, const Value& key) {
     // get and has declare a string key: a missing one (null) goes as "".
     if (!own_get.kept_by(self) || !(key.is_string() || key.is_long())) return call(self, "get", string_arg(key));
-    zval* data = prop_slot(Z_OBJ_P(self), names::data);
+    zval* data = qon::model::props.data.slot(Z_OBJ_P(self));
     zval* found = data && Z_TYPE_P(data) == IS_ARRAY ? find(Z_ARRVAL_P(data), key.z()) : nullptr;
     return Value(found);
 }
 
 bool has_of(zval* self, const Value& key) {
     if (!own_has.kept_by(self) || !(key.is_string() || key.is_long())) return call(self, "has", string_arg(key)).truthy();
-    zval* data = prop_slot(Z_OBJ_P(self), names::data);
+    zval* data = qon::model::props.data.slot(Z_OBJ_P(self));
     return data && Z_TYPE_P(data) == IS_ARRAY && find(Z_ARRVAL_P(data), key.z());
 }
 
 Value fields_of(zval* self, const Value& fields, bool primary);
 
+namespace {
+// The driver behind the framework's own facade whose public method `lcname`
+// the facade's __call would reach, or nullptr.
+zval* facade_driver(const Value& db, std::string_view lcname) {
+    if (!db.is_object() || Z_OBJCE_P(db.z()) != ce::Db) return nullptr;
+    zval* driver = prop_slot(db.obj(), names::driver);
+    if (!driver || Z_TYPE_P(driver) != IS_OBJECT) return nullptr;
+    auto* fn = static_cast<zend_function*>(
+        zend_hash_str_find_ptr(&Z_OBJCE_P(driver)->function_table, lcname.data(), lcname.size()));
+    return fn && (fn->common.fn_flags & ZEND_ACC_PUBLIC) && !(fn->common.fn_flags & ZEND_ACC_STATIC) ? driver : nullptr;
+}
+}  // namespace
+
 Value db_call_argv(const Value& db, std::string_view lcname, uint32_t argc, zval* argv) {
-    if (db.is_object() && Z_OBJCE_P(db.z()) == ce::Db) {
-        zval* driver = prop_slot(db.obj(), names::driver);
-        if (driver && Z_TYPE_P(driver) == IS_OBJECT) {
-            auto* fn = static_cast<zend_function*>(
-                zend_hash_str_find_ptr(&Z_OBJCE_P(driver)->function_table, lcname.data(), lcname.size()));
-            if (fn && (fn->common.fn_flags & ZEND_ACC_PUBLIC) && !(fn->common.fn_flags & ZEND_ACC_STATIC)) {
-                return call_method_argv(driver, lcname, argc, argv);
-            }
-        }
+    if (zval* driver = facade_driver(db, lcname)) {
+        Value out;
+        if (db::pdo_direct(driver, lcname, argc, argv, out)) return out;
+        return call_method_argv(driver, lcname, argc, argv);
     }
     return call_method_argv(db.z(), lcname, argc, argv);
+}
+
+Value find_one_data(const Value& db, const Value& from, const Value& filters, const Value& options) {
+    zval argv[3];
+    detail::fill_args(argv, from, filters, options);
+    if (zval* driver = facade_driver(db, "findone")) {
+        Value row;
+        if (db::pdo_find_one_row(driver, 3, argv, row)) return row;
+    }
+    Value row = db_call_argv(db, "findone", 3, argv);
+    return row.truthy() ? row_data(row) : row;
 }
 
 Value row_data(const Value& row) {
@@ -164,16 +229,34 @@ Value id_name(const Value& db) {
 
 // merge(row) of Qon\Arr: set(key, value) for every entry, here into the
 // data directly when the model keeps both methods.
+bool holds_reference(HashTable* ht) {
+    zval* v;
+    ZEND_HASH_FOREACH_VAL(ht, v) {
+        if (Z_ISREF_P(v)) return true;
+    }
+    ZEND_HASH_FOREACH_END();
+    return false;
+}
+
 void merge_row(zval* self, const Value& row) {
     if (!row.is_array() || !qon::keeps_all(self, {&own_merge, &own_set})) {
         qon::call(self, "merge", row);
+        return;
+    }
+    // Into empty data, the row's entries in their order are the row
+    // itself (when it holds no references, which set() would read through).
+    zval* held = qon::model::props.data.slot(Z_OBJ_P(self));
+    if (held && Z_TYPE_P(held) == IS_ARRAY && zend_hash_num_elements(Z_ARRVAL_P(held)) == 0 && !holds_reference(row.arr())) {
+        qon::model::props.data.set(Z_OBJ_P(self), row.z());
         return;
     }
     zend_string* skey;
     zend_ulong ikey;
     zval* value;
     ZEND_HASH_FOREACH_KEY_VAL(row.arr(), ikey, skey, value) {
-        HashTable* data = qon::prop_array_for_write(Z_OBJ_P(self), qon::names::data);
+        // Looked up for every entry: releasing a replaced value may run a
+        // destructor that changes the data.
+        HashTable* data = qon::model::props.data.array_for_write(Z_OBJ_P(self));
         zval copy;
         ZVAL_COPY_DEREF(&copy, value);
         if (skey) {
@@ -187,13 +270,13 @@ void merge_row(zval* self, const Value& row) {
 
 Value own_load_one_body(zval* self, const Value& filters, const Value& options) {
     if (!filters.truthy()) return Value(false);
-    Value db = qon::prop(self, qon::names::db);
-    Value row = qon::model::db_call(db, "findone", qon::prop(self, qon::names::from), filters, options);
+    Value db = qon::model::read(self, qon::model::props.db);
+    Value row = qon::model::find_one_data(db, qon::model::read(self, qon::model::props.from), filters, options);
     if (!row.truthy()) {
         qon::model::set_loaded(self, Value(false));
         return Value(false);
     }
-    merge_row(self, qon::model::row_data(row));
+    merge_row(self, row);
     qon::model::set_loaded(self, Value(true));
     return Value(Z_OBJ_P(self));
 }
@@ -304,7 +387,6 @@ bool has_integer_key(HashTable* ht) {
     return false;
 }
 
-qon::DeclaredProp dp_di, dp_db, dp_fields, dp_data, dp_from, dp_primary;
 
 Value declared_value(zend_object* obj, const qon::DeclaredProp& p) {
     zval* slot = p.slot(obj);
@@ -317,10 +399,10 @@ Value declared_value(zend_object* obj, const qon::DeclaredProp& p) {
 struct Likeness {
     Value di, db, from, primary;
     explicit Likeness(zend_object* like)
-        : di(declared_value(like, dp_di)),
-          db(declared_value(like, dp_db)),
-          from(declared_value(like, dp_from)),
-          primary(declared_value(like, dp_primary)) {}
+        : di(declared_value(like, qon::model::props.di)),
+          db(declared_value(like, qon::model::props.db)),
+          from(declared_value(like, qon::model::props.from)),
+          primary(declared_value(like, qon::model::props.primary)) {}
 };
 
 // A model made as the constructor would make it with (null, row).
@@ -328,25 +410,69 @@ Value quick_model(zend_class_entry* ce, const Likeness& like, const Value& row) 
     Value model;
     if (object_init_ex(model.z(), ce) != SUCCESS) qon::check();
     zend_object* obj = model.obj();
-    dp_di.set(obj, like.di.z());
-    dp_db.set(obj, like.db.z());
-    zval* declared = dp_fields.slot(obj);
+    qon::model::props.di.set(obj, like.di.z());
+    qon::model::props.db.set(obj, like.db.z());
+    zval* declared = qon::model::props.fields.slot(obj);
     bool seeded = declared && Z_TYPE_P(declared) == IS_ARRAY && zend_hash_num_elements(Z_ARRVAL_P(declared)) > 0;
     if (!seeded && !has_integer_key(row.arr())) {
-        dp_data.set(obj, row.z());
+        qon::model::props.data.set(obj, row.z());
     } else {
-        dp_data.set(obj, qon::model::array_merge(field_keys(Value(declared)), row).z());
+        qon::model::props.data.set(obj, qon::model::array_merge(field_keys(Value(declared)), row).z());
     }
-    zval* from = dp_from.slot(obj);
-    if (!from || !zend_is_true(from)) dp_from.set(obj, like.from.z());
-    zval* primary = dp_primary.slot(obj);
-    if (!primary || !zend_is_true(primary)) dp_primary.set(obj, like.primary.z());
+    zval* from = qon::model::props.from.slot(obj);
+    if (!from || !zend_is_true(from)) qon::model::props.from.set(obj, like.from.z());
+    zval* primary = qon::model::props.primary.slot(obj);
+    if (!primary || !zend_is_true(primary)) qon::model::props.primary.set(obj, like.primary.z());
+    zval loaded;
+    ZVAL_TRUE(&loaded);
+    qon::model::props.isLoaded.set(obj, &loaded);
     return model;
 }
 
+// The model of the next row as a copy of `like`, a model of the same class
+// made by quick_model in this load: every property as `like` holds it
+// (container, service, table and key names, loaded), the data from the row
+// as quick_model makes it.  For a class without typed properties only,
+// where the values copied need no check; the object is made with the
+// handlers of `like`, as its class's creation gives them.
+Value copied_model(zend_object* like, const Value& row) {
+    zend_class_entry* ce = like->ce;
+    zend_object* obj = zend_objects_new(ce);
+    obj->handlers = like->handlers;
+    Value model;
+    ZVAL_OBJ(model.z(), obj);
+    uint32_t data_index = OBJ_PROP_TO_NUM(qon::model::props.data.offset);
+    zval* src = like->properties_table;
+    zval* dst = obj->properties_table;
+    for (int i = 0; i < ce->default_properties_count; ++i, ++src, ++dst) {
+        if (static_cast<uint32_t>(i) == data_index) {
+            ZVAL_NULL(dst);
+        } else {
+            ZVAL_COPY_PROP(dst, src);
+        }
+    }
+    zval* declared = qon::model::props.fields.slot(obj);
+    bool seeded = declared && Z_TYPE_P(declared) == IS_ARRAY && zend_hash_num_elements(Z_ARRVAL_P(declared)) > 0;
+    zval* data = OBJ_PROP(obj, qon::model::props.data.offset);
+    if (!seeded && !has_integer_key(row.arr())) {
+        ZVAL_COPY(data, row.z());
+    } else {
+        qon::model::array_merge(field_keys(Value(declared)), row).ret(data);
+    }
+    return model;
+}
+
+// Whether copied_model may copy models of this class: no property is
+// typed, and the engine creates its objects with the framework's own
+// creation (which copied_model stands for).
+bool copyable(zend_class_entry* ce, zend_object* like) {
+    return !(ce->ce_flags & ZEND_ACC_HAS_TYPE_HINTS) && ce->create_object == qon::ce::Mvc_Model->create_object &&
+           !like->properties && Z_TYPE_P(OBJ_PROP(like, qon::model::props.data.offset)) == IS_ARRAY;
+}
+
 Value load_rows(zval* self, zend_class_entry* ce, const Value& filters, const Value& options) {
-    Value db = qon::prop(self, qon::names::db);
-    Value from = qon::prop(self, qon::names::from);
+    Value db = qon::model::read(self, qon::model::props.db);
+    Value from = qon::model::read(self, qon::model::props.from);
     Value result = qon::model::db_call(db, "find", from, filters, options);
     Value list = Value::array();
     bool plain = result.is_object() && Z_OBJCE_P(result.z()) == qon::ce::Arr;
@@ -364,19 +490,39 @@ Value load_rows(zval* self, zend_class_entry* ce, const Value& filters, const Va
                      !zend_hash_str_exists(&ce->function_table, "initialize", 10);
         Value first;
         std::optional<Likeness> like;
-        qon::each(rows.z(), [&](const Value&, const Value& row) {
+        if (rows.is_array()) list = Value::array(zend_hash_num_elements(rows.arr()));
+        Value pattern;
+        auto add = [&](const Value& row) {
             Value model;
             if (quick && first.is_object() && row.is_array()) {
-                if (!like) like.emplace(first.obj());
-                model = quick_model(ce, *like, row);
+                // Marked loaded as it is made.
+                if (pattern.is_object()) {
+                    model = copied_model(pattern.obj(), row);
+                } else {
+                    if (!like) like.emplace(first.obj());
+                    model = quick_model(ce, *like, row);
+                    if (copyable(ce, model.obj())) pattern = model;
+                }
             } else {
                 model = construct(ce, no_filters, row);
                 if (first.is_null()) first = model;
+                qon::model::set_loaded(model.z(), Value(true));
             }
-            qon::model::set_loaded(model.z(), Value(true));
-            qon::append(list.arr_for_write(), model);
-            return true;
-        });
+            zval item;
+            std::move(model).ret(&item);
+            zend_hash_next_index_insert_new(list.arr_for_write(), &item);
+        };
+        if (rows.is_array()) {
+            // The rows array is held (by `rows`) for the walk.
+            zval* row;
+            ZEND_HASH_FOREACH_VAL(rows.arr(), row) { add(Value(row)); }
+            ZEND_HASH_FOREACH_END();
+        } else {
+            qon::each(rows.z(), [&](const Value&, const Value& row) {
+                add(row);
+                return true;
+            });
+        }
     }
     return qon::new_arr(list);
 }
@@ -400,6 +546,69 @@ QON_SETTER(Qon_Mvc_Model, setLabels, labels)
 QON_GETTER(Qon_Mvc_Model, getMessages, messages)
 QON_SETTER(Qon_Mvc_Model, setMessages, messages)
 
+namespace {
+
+// The constructor's work: (filters, data, options), any of them may be
+// missing (nullptr); data and options are arrays.
+void construct_body(zval* self, zval* filters, zval* data, zval* options) {
+    zend_object* obj = Z_OBJ_P(self);
+    // Qon\Di::fetch() is the static property it returns.
+    zval* fetched = qon::di_default();
+    Value di = fetched ? Value(fetched) : qon::call_static(qon::ce::Di, "fetch");
+    qon::model::props.di.set(obj, di.z());
+    Value service = qon::model::read(obj, qon::model::props.service);
+    Value db;
+    if (service.is_string() && qon::di_keeps_get(di.z())) {
+        qon::di_get(di.z(), service.str(), nullptr, db.z());
+        qon::check();
+    } else {
+        db = qon::call(di, "get", service);
+    }
+    qon::model::props.db.set(obj, db.z());
+
+    // Every declared field (null until given), then the given values.
+    Value merged = qon::model::array_merge(field_keys(declared_value(obj, qon::model::props.fields)), data ? Value(data) : Value::array());
+    // Qon\Arr's own constructor: the array becomes the data.
+    qon::model::props.data.set(obj, merged.z());
+
+    if (!declared_value(obj, qon::model::props.from).truthy()) {
+        std::string_view cls = qon::sv(obj->ce->name);
+        size_t slash = cls.rfind('\\');
+        std::string_view short_name = slash == std::string_view::npos ? cls : cls.substr(slash + 1);
+        qon::model::write(obj, qon::model::props.from, Value(std::string_view(qon::uncamelize(short_name))));
+    }
+    if (!declared_value(obj, qon::model::props.primary).truthy()) {
+        qon::model::props.primary.set(obj, id_name(db).z());
+    }
+    if (zend_hash_str_exists(&obj->ce->function_table, "onconstruct", 11)) qon::call(self, "onConstruct");
+    if (filters && zend_is_true(filters)) {
+        Value f(filters);
+        Value o = options ? Value(options) : Value::array();
+        qon::call_own(self, own_load_one, [&] { return own_load_one_body(self, f, o); }, f, o);
+    }
+    if (zend_hash_str_exists(&obj->ce->function_table, "initialize", 10)) qon::call(self, "initialize");
+}
+
+// A new model of class ce (a Qon\Mvc\Model) constructed with
+// (filters, [], options), or without arguments when `filters` is nullptr:
+// the constructor's work without a call by name when the class keeps the
+// model's own constructor.
+Value construct_model(zend_class_entry* ce, const Value* filters, const Value* options) {
+    if (!own_construct.kept_by(ce)) return filters ? construct(ce, *filters, Value::array(), *options) : construct(ce);
+    Value obj;
+    if (object_init_ex(obj.z(), ce) != SUCCESS) qon::check();
+    qon::MethodFrame frame(own_construct.fn, obj.z());
+    if (!filters) {
+        construct_body(obj.z(), nullptr, nullptr, nullptr);
+        return obj;
+    }
+    Value data = Value::array();
+    construct_body(obj.z(), const_cast<zval*>(filters->z()), data.z(), const_cast<zval*>(options->z()));
+    return obj;
+}
+
+}  // namespace
+
 QON_METHOD(Qon_Mvc_Model, __construct) {
     zval* filters = nullptr;
     zval* data = nullptr;
@@ -410,48 +619,12 @@ QON_METHOD(Qon_Mvc_Model, __construct) {
         Z_PARAM_ARRAY(data)
         Z_PARAM_ARRAY(options)
     ZEND_PARSE_PARAMETERS_END();
-    zval* self = ZEND_THIS;
-    zend_object* obj = Z_OBJ_P(self);
-    // Qon\Di::fetch() is the static property it returns.
-    zval* fetched = qon::di_default();
-    Value di = fetched ? Value(fetched) : qon::call_static(qon::ce::Di, "fetch");
-    qon::set_prop(obj, qon::names::di, di);
-    Value service = qon::prop(obj, qon::names::service);
-    Value db;
-    if (service.is_string() && qon::di_keeps_get(di.z())) {
-        qon::di_get(di.z(), service.str(), nullptr, db.z());
-        qon::check();
-    } else {
-        db = qon::call(di, "get", service);
-    }
-    qon::set_prop(obj, qon::names::db, db);
-
-    // Every declared field (null until given), then the given values.
-    Value merged = qon::model::array_merge(field_keys(qon::prop(obj, qon::names::fields)), data ? Value(data) : Value::array());
-    // Qon\Arr's own constructor: the array becomes the data.
-    qon::set_prop(obj, qon::names::data, merged);
-
-    if (!qon::prop(obj, qon::names::from).truthy()) {
-        std::string_view cls = qon::sv(obj->ce->name);
-        size_t slash = cls.rfind('\\');
-        std::string_view short_name = slash == std::string_view::npos ? cls : cls.substr(slash + 1);
-        qon::set_prop(obj, qon::names::from, Value(std::string_view(qon::uncamelize(short_name))));
-    }
-    if (!qon::prop(obj, qon::names::primary).truthy()) {
-        qon::set_prop(obj, qon::names::primary, id_name(db));
-    }
-    if (qon::has_method(self, "onConstruct")) qon::call(self, "onConstruct");
-    if (filters && zend_is_true(filters)) {
-        Value f(filters);
-        Value o = options ? Value(options) : Value::array();
-        qon::call_own(self, own_load_one, [&] { return own_load_one_body(self, f, o); }, f, o);
-    }
-    if (qon::has_method(self, "initialize")) qon::call(self, "initialize");
+    construct_body(ZEND_THIS, filters, data, options);
 }
 
 QON_METHOD(Qon_Mvc_Model, getId) {
     ZEND_PARSE_PARAMETERS_NONE();
-    Value primary = qon::prop(ZEND_THIS, qon::names::primary);
+    Value primary = qon::model::read(ZEND_THIS, qon::model::props.primary);
     if (primary.is_array()) {
         qon::call(ZEND_THIS, "only", primary).ret(return_value);
     } else {
@@ -461,7 +634,7 @@ QON_METHOD(Qon_Mvc_Model, getId) {
 
 QON_METHOD(Qon_Mvc_Model, getIdKey) {
     ZEND_PARSE_PARAMETERS_NONE();
-    Value id = qon::call(qon::prop(ZEND_THIS, qon::names::db), "getId");
+    Value id = qon::call(qon::model::read(ZEND_THIS, qon::model::props.db), "getId");
     id.to_string().ret(return_value);
 }
 
@@ -478,7 +651,7 @@ QON_METHOD(Qon_Mvc_Model, getDateTime) {
     if (!k.is_array() && !k.is_object() && qon::call(ZEND_THIS, "has", qon::string_arg(k)).truthy()) {
         value = qon::call(ZEND_THIS, "get", qon::string_arg(k));
     }
-    Value db = qon::prop(ZEND_THIS, qon::names::db);
+    Value db = qon::model::read(ZEND_THIS, qon::model::props.db);
     qon::call(db, "getDateTime", value, model ? Value(model) : Value(false)).ret(return_value);
 }
 
@@ -514,8 +687,10 @@ QON_METHOD(Qon_Mvc_Model, findOne) {
         Z_PARAM_ARRAY(options)
     ZEND_PARSE_PARAMETERS_END();
     zend_class_entry* ce = zend_get_called_scope(execute_data);
-    Value model = construct(ce, Value(filters), Value::array(), options ? Value(options) : Value::array());
-    if (qon::prop(model.z(), qon::names::isLoaded).truthy()) {
+    Value given(filters);
+    Value opts = options ? Value(options) : Value::array();
+    Value model = construct_model(ce, &given, &opts);
+    if (qon::model::read(model.z(), qon::model::props.isLoaded).truthy()) {
         std::move(model).ret(return_value);
         return;
     }
@@ -531,7 +706,7 @@ QON_METHOD(Qon_Mvc_Model, find) {
         Z_PARAM_ARRAY(options)
     ZEND_PARSE_PARAMETERS_END();
     zend_class_entry* ce = zend_get_called_scope(execute_data);
-    Value model = construct(ce);
+    Value model = construct_model(ce, nullptr, nullptr);
     qon::call(model, "load", Value(filters), options ? Value(options) : Value::array()).ret(return_value);
 }
 
@@ -542,7 +717,7 @@ Value fields_body(zval* self, const Value& arg, bool primary) {
     if (arg.truthy() && !arg.is_array()) qon::bad_argument_type(1, "must be of type array, %s given", zend_zval_type_name(arg.z()));
     Value data = qon::model::all_of(self);
     if (!data.is_array()) data = Value::array();
-    Value declared = qon::prop(self, qon::names::fields);
+    Value declared = qon::model::read(self, qon::model::props.fields);
     bool with_list = declared.truthy() && declared.is_array();
     bool with_arg = arg.truthy();
     bool assoc = with_arg && has_string_key(arg);
@@ -589,7 +764,7 @@ QON_METHOD(Qon_Mvc_Model, fields) {
 
 QON_METHOD(Qon_Mvc_Model, serialize) {
     ZEND_PARSE_PARAMETERS_NONE();
-    Value data = qon::prop(ZEND_THIS, qon::names::data);
+    Value data = qon::model::read(ZEND_THIS, qon::model::props.data);
     // PHP serializes the data anew inside each model's serialize(): a model
     // met again within its own data would recurse without end.
     zend_object* self = Z_OBJ_P(ZEND_THIS);
@@ -637,7 +812,7 @@ Value decode_payload(const zval* serialized) {
 void unserialize_into(zval* self, const zval* serialized) {
     Value data = decode_payload(serialized);
     qon::call(self, "__construct");
-    qon::set_prop(self, qon::names::data, data);
+    qon::model::write(self, qon::model::props.data, data);
 }
 
 }  // namespace
@@ -676,12 +851,21 @@ namespace qon {
 QON_CLASS(Mvc_Model, extends(ce::Arr), zend_ce_serializable) {
     array_initialiser(ce::Mvc_Model, {"messages", "rules", "labels", "relations", "fields", "data", "filters"});
     own_load_one.init(ce::Mvc_Model, "loadOne");
-    dp_di.init(ce::Mvc_Model, names::di);
-    dp_db.init(ce::Mvc_Model, names::db);
-    dp_fields.init(ce::Mvc_Model, names::fields);
-    dp_data.init(ce::Mvc_Model, names::data);
-    dp_from.init(ce::Mvc_Model, names::from);
-    dp_primary.init(ce::Mvc_Model, names::primary);
+    model::ModelProps& p = model::props;
+    p.di.init(ce::Mvc_Model, names::di);
+    p.db.init(ce::Mvc_Model, names::db);
+    p.from.init(ce::Mvc_Model, names::from);
+    p.primary.init(ce::Mvc_Model, names::primary);
+    p.fields.init(ce::Mvc_Model, names::fields);
+    p.data.init(ce::Mvc_Model, names::data);
+    p.messages.init(ce::Mvc_Model, names::messages);
+    p.validation.init(ce::Mvc_Model, names::validation);
+    p.rules.init(ce::Mvc_Model, names::rules);
+    p.isLoaded.init(ce::Mvc_Model, names::isLoaded);
+    p.autoincrement.init(ce::Mvc_Model, names::autoincrement);
+    p.filters.init(ce::Mvc_Model, names::filters);
+    p.labels.init(ce::Mvc_Model, names::labels);
+    p.service.init(ce::Mvc_Model, names::service);
     own_construct.init(ce::Mvc_Model, "__construct");
     own_get_data.init(ce::Arr, "getData");
     own_set_data.init(ce::Arr, "setData");
@@ -691,6 +875,10 @@ QON_CLASS(Mvc_Model, extends(ce::Arr), zend_ce_serializable) {
     own_merge.init(ce::Arr, "merge");
     own_set.init(ce::Arr, "set");
     own_all.init(ce::Arr, "all");
+
+    const char* hooks[] = {"model.before.validate", "model.after.validate", "model.before.create",
+                           "model.after.create",    "model.before.update",  "model.after.update"};
+    for (int i = 0; i < 6; ++i) model::hook_names[i] = zend_string_init_interned(hooks[i], strlen(hooks[i]), 1);
 
     model::init_write();
 }

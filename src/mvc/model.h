@@ -3,17 +3,42 @@
 
 #include "support/call.h"
 #include "support/own.h"
+#include "support/props.h"
 #include "support/value.h"
 
 namespace qon {
 namespace model {
 
+// The model's declared properties, resolved at start-up: their slots are
+// reached without a look-up by name (subclasses that redeclare one keep its
+// slot, and DeclaredProp::set applies their types).
+struct ModelProps {
+    DeclaredProp di, db, from, primary, fields, data, messages, validation, rules, isLoaded, autoincrement, filters,
+        labels, service;
+};
+extern ModelProps props;
+
+// The value of one of them on a model (null while unset).
+inline Value read(const zval* self, const DeclaredProp& p) {
+    zval* slot = p.slot(Z_OBJ_P(self));
+    return slot ? Value(slot) : Value();
+}
+inline Value read(zend_object* self, const DeclaredProp& p) {
+    zval* slot = p.slot(self);
+    return slot ? Value(slot) : Value();
+}
+inline void write(const zval* self, const DeclaredProp& p, const Value& v) { p.set(Z_OBJ_P(self), v.z()); }
+inline void write(zend_object* self, const DeclaredProp& p, const Value& v) { p.set(self, v.z()); }
+
 // Sets `isLoaded`.
 void set_loaded(zval* self, const Value& state);
 
+// The model hooks.
+enum class Hook { before_validate, after_validate, before_create, after_create, before_update, after_update };
+
 // Applies one model hook through the model's container: the model is the
 // only argument and the context.
-void apply_hook(zval* self, std::string_view name);
+void apply_hook(zval* self, Hook hook);
 
 // The filter on the model's key value or values, read with `get`.  With
 // `check` (exists), a key that the data lacks or holds falsy gives false
@@ -41,6 +66,9 @@ Value all_of(zval* self);
 Value get_of(zval* self, const Value& key);
 bool has_of(zval* self, const Value& key);
 
+// True when the model keeps Qon\Arr's own get.
+bool keeps_get(const zval* self);
+
 // The model's `fields(...)` by name.
 Value fields_of(zval* self, const Value& fields, bool primary);
 
@@ -55,6 +83,10 @@ Value db_call(const Value& db, std::string_view lcname, const A&... args) {
     detail::fill_args(argv, args...);
     return db_call_argv(db, lcname, sizeof...(A), argv);
 }
+
+// findone(from, filters, options) of the database service: the data of the
+// row it found (as row_data reads them), or its falsy result.
+Value find_one_data(const Value& db, const Value& from, const Value& filters, const Value& options);
 
 // The data of a row as a Qon\Arr hands it over (`all()`).
 Value row_data(const Value& row);

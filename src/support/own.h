@@ -30,6 +30,11 @@
 
 namespace qon {
 
+// The number of the current request, counted from 1 at each request start
+// (0 outside requests): what OwnMethod learns about a user class holds for
+// that request only.
+extern uint32_t request_serial;
+
 struct OwnMethod {
     zend_class_entry* owner = nullptr;
     zend_string* lcname = nullptr;
@@ -38,6 +43,11 @@ struct OwnMethod {
     zend_function* fn = nullptr;
     mutable const zend_class_entry* last_internal = nullptr;
     mutable bool last_kept = false;
+    // The same for the last user class asked, valid for the request in
+    // which it was asked (a user class lives as long as its request).
+    mutable const zend_class_entry* last_user = nullptr;
+    mutable uint32_t last_user_request = 0;
+    mutable bool last_user_kept = false;
 
     // Looks the method up in its owner class; called from the start-up step
     // of a class registered after the owner.  `name` in any case.
@@ -59,6 +69,7 @@ struct OwnMethod {
         if (!handler) return false;
 #ifndef ZTS
         if (ce == last_internal) return last_kept;
+        if (ce == last_user && last_user_request == request_serial) return last_user_kept;
 #endif
         auto* found = static_cast<zend_function*>(zend_hash_find_ptr(&ce->function_table, lcname));
         bool kept = found && found->type == ZEND_INTERNAL_FUNCTION && found->internal_function.handler == handler;
@@ -66,6 +77,10 @@ struct OwnMethod {
         if (ce->type == ZEND_INTERNAL_CLASS) {
             last_internal = ce;
             last_kept = kept;
+        } else {
+            last_user = ce;
+            last_user_request = request_serial;
+            last_user_kept = kept;
         }
 #endif
         return kept;

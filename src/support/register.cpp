@@ -90,7 +90,10 @@ zend_object* create_with_arrays(zend_class_entry* ce) {
     if (made.offsets) {
         for (uint32_t offset : *made.offsets) {
             zval* slot = OBJ_PROP(obj, offset);
-            if (Z_TYPE_P(slot) == IS_NULL) array_init(slot);
+            // The engine's shared empty array, as a literal [] default
+            // gives it: nothing is allocated until the first write, which
+            // separates a copy of its own (props.h's writers do).
+            if (Z_TYPE_P(slot) == IS_NULL) ZVAL_EMPTY_ARRAY(slot);
         }
     }
     return obj;
@@ -175,14 +178,19 @@ bool any_null(std::initializer_list<zend_class_entry*> interfaces) {
 void on_request_start(void (*hook)()) { start_hooks().push_back(hook); }
 void on_request_end(void (*hook)()) { end_hooks().push_back(hook); }
 
+uint32_t request_serial = 0;
+
 void run_request_start_hooks() {
     last_made = Making();
+    // 0 stays "no request": a wrapped count skips it.
+    if (++request_serial == 0) ++request_serial;
     for (auto hook : start_hooks()) hook();
 }
 
 void run_request_end_hooks() {
     for (auto hook : end_hooks()) hook();
     last_made = Making();
+    ++request_serial;
 }
 
 void object_handlers(zend_class_entry* ce, const zend_object_handlers* handlers) {

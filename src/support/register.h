@@ -86,7 +86,9 @@ detail::Definition<Make> define_class(zend_class_entry*& out, const char* id, Ma
 // Gives the class an object initialiser: when an object of the class (or of
 // a subclass without an initialiser of its own) is created, each named
 // property that still holds null receives an empty array, before any
-// constructor runs.  The names must be declared properties of the class.
+// constructor runs: the engine's shared immutable one, so C++ code writes
+// such a property only through props.h's writers (which separate it).
+// The names must be declared properties of the class.
 void array_initialiser(zend_class_entry* ce, std::initializer_list<const char*> props);
 
 // Gives objects of the class (and of its subclasses) these object handlers,

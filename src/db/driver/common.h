@@ -118,5 +118,15 @@ inline Value error_entry(zval* self, const Value& key) {
     return Value();
 }
 
+// $driver->lcname(...argv) for the SQL driver's find, findOne, insert and
+// update when the driver's class keeps the driver's own method and the
+// arguments have the types the method declares: the method's work without
+// the call by name, its result in `out`.  False (nothing done) otherwise.
+bool pdo_direct(const zval* driver, std::string_view lcname, uint32_t argc, zval* argv, Value& out);
+
+// The same for findOne(from, filters, options), its row given as the array
+// that the Qon\Arr it returns would hold (or false).
+bool pdo_find_one_row(const zval* driver, uint32_t argc, zval* argv, Value& row);
+
 }  // namespace db
 }  // namespace qon

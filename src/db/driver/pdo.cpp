@@ -20,7 +20,15 @@ extern "C" {
 
 namespace {
 
-qon::OwnMethod own_select, own_find_one, own_where;
+qon::OwnMethod own_select, own_find_one, own_where, own_find, own_update, own_insert;
+
+// The driver's properties that every statement reads or writes.
+qon::DeclaredProp pd_client, pd_error, pd_driver_name;
+
+qon::Value read(zval* self, const qon::DeclaredProp& p) {
+    zval* slot = p.slot(Z_OBJ_P(self));
+    return slot ? qon::Value(slot) : qon::Value();
+}
 
 constexpr zend_long fetch_assoc = 2;  // PDO::FETCH_ASSOC
 
@@ -61,6 +69,47 @@ std::vector<std::string_view> split_commas(std::string_view s) {
 // The integer of a value as limits and offsets are written.
 zend_long as_long(const zval* v) { return zval_get_long(const_cast<zval*>(v)); }
 
+// PDO's and PDOStatement's methods as a call by name reaches them: both
+// classes' method look-up takes a method of the object's class's method
+// table first (for PDO, with the engine's own visibility rules), so a
+// public method found there, the class's own or a subclass's override, is
+// the one called; anything else goes by name.  The names are interned at
+// start-up, lower case.
+zend_string* lc_prepare = nullptr;
+zend_string* lc_execute = nullptr;
+zend_string* lc_fetch = nullptr;
+zend_string* lc_fetch_all = nullptr;
+
+bool pdo_object(zend_class_entry* ce) {
+    static zend_class_entry* pdo = nullptr;
+    static zend_class_entry* statement = nullptr;
+    if (!pdo) pdo = qon::find_class_lc("pdo");
+    if (!statement) statement = qon::find_class_lc("pdostatement");
+    return (pdo && instanceof_function(ce, pdo)) || (statement && instanceof_function(ce, statement));
+}
+
+template <class... A>
+qon::Value call_pdo(const qon::Value& object, zend_string* lcname, std::string_view name, const A&... args) {
+    if (object.is_object() && pdo_object(Z_OBJCE_P(object.z()))) {
+        zend_object* obj = object.obj();
+        auto* fn = static_cast<zend_function*>(zend_hash_find_ptr(&obj->ce->function_table, lcname));
+        if (fn && (fn->common.fn_flags & ZEND_ACC_PUBLIC) && !(fn->common.fn_flags & ZEND_ACC_STATIC)) {
+            qon::guard_stack();
+            zval argv[sizeof...(A) + 1];
+            qon::detail::fill_args(argv, args...);
+            zval rv;
+            ZVAL_UNDEF(&rv);
+            GC_ADDREF(obj);  // the callee may drop the caller's last reference
+            zend_call_known_function(fn, obj, obj->ce, &rv, sizeof...(A), argv, nullptr);
+            OBJ_RELEASE(obj);
+            qon::Value result = qon::Value::adopt(&rv);
+            qon::check();
+            return result;
+        }
+    }
+    return qon::call(object, name, args...);
+}
+
 // The statement prepared on the connection and executed with the bound
 // values; `error` records the outcome.
 struct Executed {
@@ -71,7 +120,7 @@ struct Executed {
 // PostgreSQL's client library sends text values as C strings, so a NUL
 // byte would silently cut the value: such a value is refused instead.
 void refuse_cut_values(zval* self, const qon::Value& values) {
-    qon::Value name = qon::prop(self, qon::names::driverName);
+    qon::Value name = read(self, pd_driver_name);
     if (!name.is_string() || name.sv() != "pgsql" || !values.is_array()) return;
     zend_string* key;
     zval* value;
@@ -103,26 +152,30 @@ void refuse_bad_positions(const qon::Value& values) {
     ZEND_HASH_FOREACH_END();
 }
 
-Executed execute(zval* self, const std::string& sql, const qon::Value& values) {
+Executed execute(zval* self, const qon::Value& sql, const qon::Value& values) {
     refuse_bad_positions(values);
     refuse_cut_values(self, values);
-    qon::Value client = qon::prop(self, qon::names::client);
+    qon::Value client = read(self, pd_client);
     Executed done;
-    done.statement = qon::call(client, "prepare", qon::Value(std::string_view(sql)));
+    done.statement = call_pdo(client, lc_prepare, "prepare", sql);
     if (!done.statement.is_object()) {
         // Refused at prepare (PDO's silent or warning mode): reported like a
         // failed execution, with the connection's error information.
         done.result = qon::Value(false);
-        qon::set_prop(self, qon::names::error, qon::call(client, "errorInfo"));
+        pd_error.set(Z_OBJ_P(self), qon::call(client, "errorInfo").z());
         return done;
     }
-    done.result = qon::call(done.statement, "execute", values);
+    done.result = call_pdo(done.statement, lc_execute, "execute", values);
     if (done.result.truthy()) {
-        qon::set_prop(self, qon::names::error, qon::Value());
+        pd_error.set(Z_OBJ_P(self), qon::Value().z());
     } else {
-        qon::set_prop(self, qon::names::error, qon::call(done.statement, "errorInfo"));
+        pd_error.set(Z_OBJ_P(self), qon::call(done.statement, "errorInfo").z());
     }
     return done;
+}
+
+Executed execute(zval* self, const std::string& sql, const qon::Value& values) {
+    return execute(self, qon::Value(std::string_view(sql)), values);
 }
 
 // A placeholder for an inserted or updated column: the column's stem, with
@@ -140,11 +193,157 @@ void refuse_array(const std::string& column, const qon::Value& value) {
     if (value.is_array()) qon::fail("The value of '%s' must not be an array", qon::Value(std::string_view(column)));
 }
 
+// The statement texts of inserts and updates, kept for the process.  The
+// text and its placeholders are a pure function of the dialect, the
+// identifier format, the table and the column names (for an update, also
+// the column names of a plain filter), so a write whose names were met
+// before takes them from here; only its values are bound anew.  A kept
+// entry is [text, [placeholder, ...]], the placeholders in the order of the
+// values they bind (the written columns', then the filter's).  Names that
+// were refused never get an entry, so they are refused every time.
+qon::KeptTable write_texts(1024);
+
+// The look-up key of a write's text: every part with its length, so no two
+// lists of names give the same key.
+class TextKey {
+  public:
+    explicit TextKey(char kind) { smart_str_appendc(&text_, kind); }
+    ~TextKey() { smart_str_free(&text_); }
+    TextKey(const TextKey&) = delete;
+    TextKey& operator=(const TextKey&) = delete;
+    void add(std::string_view part) {
+        uint32_t n = static_cast<uint32_t>(part.size());
+        smart_str_appendl(&text_, reinterpret_cast<const char*>(&n), sizeof(n));
+        smart_str_appendl(&text_, part.data(), part.size());
+    }
+    void add_key(zend_string* skey, zend_ulong ikey) {
+        if (skey) {
+            add(qon::sv(skey));
+        } else {
+            // The engine writes the closing NUL at `end` and the digits
+            // before it.
+            char buf[MAX_LENGTH_OF_LONG + 1];
+            char* end = buf + sizeof(buf) - 1;
+            char* start = zend_print_long_to_buf(end, static_cast<zend_long>(ikey));
+            add(std::string_view(start, end - start));
+        }
+    }
+    void separate() { smart_str_appendc(&text_, '\1'); }
+    // The key made so far, handed over (the key is then empty).
+    qon::Value take() { return qon::Value::adopt_str(smart_str_extract(&text_)); }
+
+  private:
+    smart_str text_ = {};
+};
+
+// The dialect and identifier format of the driver, as the text building
+// reads them, for the key; false when either is no string (such a write is
+// built the long way).
+bool dialect_key(zval* self, TextKey& key) {
+    zval* identifier = qon::sql::prop_identifier.slot(Z_OBJ_P(self));
+    if (!identifier || Z_TYPE_P(identifier) != IS_STRING) return false;
+    qon::Value driver_name = read(self, pd_driver_name);
+    if (!driver_name.is_string()) return false;
+    key.add(driver_name.sv());
+    key.add(qon::sv(Z_STR_P(identifier)));
+    return true;
+}
+
+// A filter that `where` writes as one "column = :placeholder" per entry:
+// column names with single values, no group.  Its text does not depend on
+// the values.
+bool plain_filter(const qon::Value& filters) {
+    if (!filters.is_array() || zend_hash_num_elements(filters.arr()) == 0) return false;
+    zend_string* skey;
+    zval* value;
+    ZEND_HASH_FOREACH_STR_KEY_VAL(filters.arr(), skey, value) {
+        ZVAL_DEREF(value);
+        if (Z_TYPE_P(value) == IS_ARRAY) return false;
+        if (skey) {
+            std::string_view k = qon::sv(skey);
+            if (k == "OR" || k == "or" || k == "$or" || k == "AND" || k == "and" || k == "$and") return false;
+        }
+    }
+    ZEND_HASH_FOREACH_END();
+    return true;
+}
+
+// Binds the values of `source` in order under the kept placeholders from
+// position `at` on; the values of written columns are checked as the long
+// way checks them.
+void bind_kept(HashTable* bound, const zval* placeholders, uint32_t& at, const qon::Value& source, bool columns) {
+    HashTable* names = Z_ARRVAL_P(placeholders);
+    zend_string* skey;
+    zend_ulong ikey;
+    zval* value;
+    ZEND_HASH_FOREACH_KEY_VAL(source.arr(), ikey, skey, value) {
+        ZVAL_DEREF(value);
+        if (columns && Z_TYPE_P(value) == IS_ARRAY) {
+            refuse_array(skey ? std::string(qon::sv(skey)) : std::to_string(static_cast<zend_long>(ikey)), qon::Value(value));
+        }
+        zval* name = zend_hash_index_find(names, at++);
+        Z_TRY_ADDREF_P(value);
+        zend_hash_update(bound, Z_STR_P(name), value);
+    }
+    ZEND_HASH_FOREACH_END();
+}
+
+// Runs a write from its kept text: true when one was kept under the key.
+bool execute_kept(zval* self, const qon::Value& key, const qon::Value& fields, const qon::Value* filters,
+                  qon::Value& out) {
+    const zval* kept = write_texts.find(key.str());
+    if (!kept) return false;
+    const zval* text = zend_hash_index_find(Z_ARRVAL_P(kept), 0);
+    const zval* placeholders = zend_hash_index_find(Z_ARRVAL_P(kept), 1);
+    qon::Value bound = qon::Value::array(zend_hash_num_elements(Z_ARRVAL_P(placeholders)));
+    uint32_t at = 0;
+    bind_kept(bound.arr(), placeholders, at, fields, true);
+    if (filters) bind_kept(bound.arr(), placeholders, at, *filters, false);
+    out = execute(self, qon::Value(text), bound).result;
+    return true;
+}
+
+// Keeps a write's text with the placeholders of its bound values, when
+// they are `expected` in number (one per value given).
+void keep_text(const qon::Value& key, const std::string& sql, const qon::Value& bound, uint32_t expected) {
+    if (zend_hash_num_elements(bound.arr()) != expected) return;
+    qon::Value entry = qon::Value::array(2);
+    qon::append(entry.arr_for_write(), qon::Value(std::string_view(sql)));
+    qon::Value names = qon::Value::array(expected);
+    zend_string* skey;
+    ZEND_HASH_FOREACH_STR_KEY(bound.arr(), skey) {
+        if (!skey) return;
+        qon::append(names.arr_for_write(), qon::Value(skey));
+    }
+    ZEND_HASH_FOREACH_END();
+    qon::append(entry.arr_for_write(), names);
+    write_texts.keep(key.str(), entry.z());
+}
+
+// The key of an insert or an update: false when the write is not one
+// whose text is kept.
+bool write_key(zval* self, zend_string* from, const qon::Value& fields, const qon::Value* filters,
+               TextKey& key) {
+    if (zend_hash_num_elements(fields.arr()) == 0 || !dialect_key(self, key)) return false;
+    if (filters && !(plain_filter(*filters) && own_where.kept_by(self))) return false;
+    key.add(qon::sv(from));
+    zend_string* skey;
+    zend_ulong ikey;
+    ZEND_HASH_FOREACH_KEY(fields.arr(), ikey, skey) { key.add_key(skey, ikey); }
+    ZEND_HASH_FOREACH_END();
+    if (filters) {
+        key.separate();
+        ZEND_HASH_FOREACH_KEY(filters->arr(), ikey, skey) { key.add_key(skey, ikey); }
+        ZEND_HASH_FOREACH_END();
+    }
+    return true;
+}
+
 // `where` by name, or its body when the driver keeps it.
 qon::Value where_of(zval* self, const qon::Value& filters, const qon::Value& values, const qon::Value& options) {
     qon::Value result = qon::call_own(
         self, own_where, [&] { return qon::sql::where(self, filters, values, options); }, filters, values, options);
-    if (!result.is_array() || !qon::find(result.arr(), "0") || !qon::find(result.arr(), "1")) {
+    if (!result.is_array() || !zend_hash_index_find(result.arr(), 0) || !zend_hash_index_find(result.arr(), 1)) {
         qon::fail("The condition builder must return the condition and its values");
     }
     return result;
@@ -238,7 +437,7 @@ qon::Value own_select_body(zval* self, zend_string* from, const qon::Value& filt
     qon::Value options = options_in;
     qon::Value filters = filters_in;
     HashTable* opts = options.arr();
-    qon::Value driver = qon::prop(self, qon::names::driverName);
+    qon::Value driver = read(self, pd_driver_name);
     std::string_view name = driver.is_string() ? driver.sv() : std::string_view();
     bool fetch_form = name == "sqlsrv" || name == "oci";
     zval* limit = qon::find(opts, "limit");
@@ -310,15 +509,22 @@ qon::Value select_of(zval* self, zend_string* from, const qon::Value& filters, c
         filters, options, fields);
 }
 
-qon::Value own_find_one_body(zval* self, zend_string* from, const qon::Value& filters, const qon::Value& options_in,
-                             const qon::Value& fields) {
+// findOne's row as an array, or false.
+qon::Value find_one_row(zval* self, zend_string* from, const qon::Value& filters, const qon::Value& options_in,
+                        const qon::Value& fields) {
     qon::Value options = options_in;
     qon::store(options.arr_for_write(), "limit", qon::Value(1));
     qon::Value statement = select_of(self, from, filters, options, fields);
     if (!statement.is_object()) return qon::Value(false);
-    qon::Value row = qon::call(statement, "fetch", qon::Value(fetch_assoc));
+    qon::Value row = call_pdo(statement, lc_fetch, "fetch", qon::Value(fetch_assoc));
     if (!row.truthy()) return qon::Value(false);
-    return qon::new_arr(row);
+    return row;
+}
+
+qon::Value own_find_one_body(zval* self, zend_string* from, const qon::Value& filters, const qon::Value& options,
+                             const qon::Value& fields) {
+    qon::Value row = find_one_row(self, from, filters, options, fields);
+    return row.truthy() ? qon::new_arr(row) : row;
 }
 
 // getIdValue's integer: numeric text gives its value, other text 0.
@@ -419,12 +625,21 @@ QON_METHOD(Qon_Db_Driver_Pdo, findOne) {
     own_find_one_body(ZEND_THIS, a.from, a.filters, a.options, a.fields).ret(return_value);
 }
 
+namespace {
+
+qon::Value find_body(zval* self, const ReadArgs& a) {
+    qon::Value statement = select_of(self, a.from, a.filters, a.options, a.fields);
+    qon::Value rows =
+        statement.is_object() ? call_pdo(statement, lc_fetch_all, "fetchAll", qon::Value(fetch_assoc)) : qon::Value();
+    return qon::new_arr(rows.is_array() ? rows : qon::Value::array());
+}
+
+}  // namespace
+
 QON_METHOD(Qon_Db_Driver_Pdo, find) {
     ReadArgs a;
     if (!parse_read(execute_data, a)) return;
-    qon::Value statement = select_of(ZEND_THIS, a.from, a.filters, a.options, a.fields);
-    qon::Value rows = statement.is_object() ? qon::call(statement, "fetchAll", qon::Value(fetch_assoc)) : qon::Value();
-    qon::new_arr(rows.is_array() ? rows : qon::Value::array()).ret(return_value);
+    find_body(ZEND_THIS, a).ret(return_value);
 }
 
 QON_METHOD(Qon_Db_Driver_Pdo, count) {
@@ -464,10 +679,14 @@ QON_METHOD(Qon_Db_Driver_Pdo, select) {
     own_select_body(ZEND_THIS, a.from, a.filters, a.options, a.fields).ret(return_value);
 }
 
-QON_METHOD(Qon_Db_Driver_Pdo, insert) {
-    WriteArgs a;
-    if (!qon::db::parse_insert(execute_data, a)) return;
-    zval* self = ZEND_THIS;
+namespace {
+
+qon::Value insert_body(zval* self, const WriteArgs& a) {
+    TextKey text_key('I');
+    bool keyed = write_key(self, a.from, a.fields, nullptr, text_key);
+    qon::Value key = keyed ? text_key.take() : qon::Value();
+    qon::Value done;
+    if (keyed && execute_kept(self, key, a.fields, nullptr, done)) return done;
     qon::Value values = qon::Value::array();
     std::string columns, placeholders;
     qon::each(a.fields.z(), [&](const qon::Value& key, const qon::Value& value) {
@@ -485,13 +704,16 @@ QON_METHOD(Qon_Db_Driver_Pdo, insert) {
     });
     std::string sql =
         "INSERT INTO " + qon::sql::quote(self, qon::sv(a.from)) + " (" + columns + ") VALUES (" + placeholders + ")";
-    execute(self, sql, values).result.ret(return_value);
+    if (keyed) keep_text(key, sql, values, zend_hash_num_elements(a.fields.arr()));
+    return execute(self, sql, values).result;
 }
 
-QON_METHOD(Qon_Db_Driver_Pdo, update) {
-    WriteArgs a;
-    if (!qon::db::parse_update(execute_data, a)) return;
-    zval* self = ZEND_THIS;
+qon::Value update_body(zval* self, const WriteArgs& a) {
+    TextKey text_key('U');
+    bool keyed = write_key(self, a.from, a.fields, &a.filters, text_key);
+    qon::Value key = keyed ? text_key.take() : qon::Value();
+    qon::Value done;
+    if (keyed && execute_kept(self, key, a.fields, &a.filters, done)) return done;
     qon::Value values = qon::Value::array();
     std::string set;
     qon::each(a.fields.z(), [&](const qon::Value& key, const qon::Value& value) {
@@ -519,8 +741,66 @@ QON_METHOD(Qon_Db_Driver_Pdo, update) {
     }
     std::string sql =
         "UPDATE " + qon::sql::quote(self, qon::sv(a.from)) + " SET " + set + " WHERE " + std::string(condition.sv());
-    execute(self, sql, bound).result.ret(return_value);
+    if (keyed) {
+        keep_text(key, sql, bound, zend_hash_num_elements(a.fields.arr()) + zend_hash_num_elements(a.filters.arr()));
+    }
+    return execute(self, sql, bound).result;
 }
+
+}  // namespace
+
+QON_METHOD(Qon_Db_Driver_Pdo, insert) {
+    WriteArgs a;
+    if (!qon::db::parse_insert(execute_data, a)) return;
+    insert_body(ZEND_THIS, a).ret(return_value);
+}
+
+QON_METHOD(Qon_Db_Driver_Pdo, update) {
+    WriteArgs a;
+    if (!qon::db::parse_update(execute_data, a)) return;
+    update_body(ZEND_THIS, a).ret(return_value);
+}
+
+namespace qon {
+namespace db {
+
+bool pdo_find_one_row(const zval* driver, uint32_t argc, zval* argv, Value& row) {
+    if (Z_TYPE_P(driver) != IS_OBJECT || !instanceof_function(Z_OBJCE_P(driver), ce::Db_Driver_Pdo)) return false;
+    if (argc != 3 || Z_TYPE(argv[0]) != IS_STRING || Z_TYPE(argv[2]) != IS_ARRAY) return false;
+    zval* self = const_cast<zval*>(driver);
+    if (!own_find_one.kept_by(self)) return false;
+    MethodFrame frame(own_find_one.fn, self);
+    row = find_one_row(self, Z_STR(argv[0]), Value(&argv[1]), Value(&argv[2]), Value::array());
+    return true;
+}
+
+bool pdo_direct(const zval* driver, std::string_view lcname, uint32_t argc, zval* argv, Value& out) {
+    if (Z_TYPE_P(driver) != IS_OBJECT || !instanceof_function(Z_OBJCE_P(driver), ce::Db_Driver_Pdo)) return false;
+    zval* self = const_cast<zval*>(driver);
+    auto is = [&](uint32_t i, zend_uchar type) { return Z_TYPE(argv[i]) == type; };
+    if (argc < 1 || !is(0, IS_STRING)) return false;
+    const OwnMethod* step = nullptr;
+    if (lcname == "update" && argc == 3 && is(2, IS_ARRAY)) {
+        step = &own_update;
+    } else if (lcname == "insert" && argc == 2 && is(1, IS_ARRAY)) {
+        step = &own_insert;
+    } else if ((lcname == "find" || lcname == "findone") && argc == 3 && is(2, IS_ARRAY)) {
+        step = lcname == "find" ? &own_find : &own_find_one;
+    }
+    if (!step || !step->kept_by(self)) return false;
+    MethodFrame frame(step->fn, self);
+    if (step == &own_update || step == &own_insert) {
+        WriteArgs a{Z_STR(argv[0]), step == &own_update ? Value(&argv[1]) : Value::array(), Value(&argv[argc - 1])};
+        out = step == &own_update ? update_body(self, a) : insert_body(self, a);
+        return true;
+    }
+    ReadArgs a{Z_STR(argv[0]), Value(&argv[1]), Value(&argv[2]), Value::array()};
+    out = step == &own_find ? find_body(self, a) : own_find_one_body(self, a.from, a.filters, a.options, a.fields);
+    return true;
+}
+
+}  // namespace db
+}  // namespace qon
 
 QON_METHOD(Qon_Db_Driver_Pdo, delete) {
     WriteArgs a;
@@ -586,8 +866,19 @@ QON_CLASS(Db_Driver_Pdo, ce::Db_DbInterface) {
     model::pdo_get_id.init(ce::Db_Driver_Pdo, "getId");
     own_select.init(ce::Db_Driver_Pdo, "select");
     own_find_one.init(ce::Db_Driver_Pdo, "findOne");
+    own_find.init(ce::Db_Driver_Pdo, "find");
+    own_update.init(ce::Db_Driver_Pdo, "update");
+    own_insert.init(ce::Db_Driver_Pdo, "insert");
     own_where.init(ce::Db_Driver_Pdo, "where");
     sql::prop_identifier.init(ce::Db_Driver_Pdo, names::identifier);
+    pd_client.init(ce::Db_Driver_Pdo, names::client);
+    auto intern = [](const char* text) { return zend_string_init_interned(text, strlen(text), 1); };
+    lc_prepare = intern("prepare");
+    lc_execute = intern("execute");
+    lc_fetch = intern("fetch");
+    lc_fetch_all = intern("fetchall");
+    pd_error.init(ce::Db_Driver_Pdo, names::error);
+    pd_driver_name.init(ce::Db_Driver_Pdo, names::driverName);
 }
 
 }  // namespace qon

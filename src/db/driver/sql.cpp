@@ -225,6 +225,16 @@ std::string quote(zval* driver, std::string_view name) {
     Value format = declared ? Value(held) : prop(driver, names::identifier);
     if (!format.is_string()) format = format.to_string();
     std::string_view f = format.sv();
+    // The usual formats, one quote character on each side: the name goes
+    // between them when it holds no closing quote.
+    if (f.size() == 4 && f[1] == '%' && f[2] == 's' && name.find(f[3]) == std::string_view::npos) {
+        std::string out;
+        out.reserve(name.size() + 2);
+        out += f[0];
+        out.append(name);
+        out += f[3];
+        return out;
+    }
     if (f == "[%s]" && name.find(']') != std::string_view::npos) {
         // SQLite has no escape inside square brackets: a name holding "]"
         // is written in its standard double quotes instead.

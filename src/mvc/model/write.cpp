@@ -17,7 +17,7 @@ namespace {
 using qon::Value;
 namespace names = qon::names;
 
-qon::OwnMethod own_exists;
+qon::OwnMethod own_exists, own_update, own_create;
 
 struct WriteArgs {
     Value fields;
@@ -46,9 +46,9 @@ Value all_of(const Value& messages) {
 void extra_messages(zval* self, const Value& extra) {
     if (extra.is_object()) {
         qon::call(extra, "validate");
-        qon::set_prop(self, names::messages, all_of(qon::call(extra, "getMessages")));
+        qon::model::write(self, qon::model::props.messages, all_of(qon::call(extra, "getMessages")));
     } else {
-        qon::set_prop(self, names::messages, Value::array());
+        qon::model::write(self, qon::model::props.messages, Value::array());
     }
 }
 
@@ -58,16 +58,38 @@ void run_validation(zval* self, const Value& run) {
     qon::call(run, "validate", qon::model::data_of(self));
     qon::call(self, "merge", qon::call(run, "getValues"));
     if (!qon::call(run, "valid").truthy()) {
-        Value messages = qon::prop(self, names::messages);
-        qon::set_prop(self, names::messages, qon::model::array_merge(messages, all_of(qon::call(run, "getMessages"))));
+        Value messages = qon::model::read(self, qon::model::props.messages);
+        qon::model::write(self, qon::model::props.messages, qon::model::array_merge(messages, all_of(qon::call(run, "getMessages"))));
     }
 }
 
 // The current values of the given keys, read with `get`.
 Value current_values(zval* self, const Value& keys_of) {
-    Value out = Value::array();
+    Value out = Value::array(zend_hash_num_elements(keys_of.arr()));
     zend_string* skey;
     zend_ulong ikey;
+    if (qon::model::keeps_get(self)) {
+        // Qon\Arr's own get: the entry of the data, or null.
+        zval* data = qon::model::props.data.slot(Z_OBJ_P(self));
+        HashTable* held = data && Z_TYPE_P(data) == IS_ARRAY ? Z_ARRVAL_P(data) : nullptr;
+        ZEND_HASH_FOREACH_KEY(keys_of.arr(), ikey, skey) {
+            zval* found = held ? (skey ? zend_symtable_find(held, skey) : zend_hash_index_find(held, ikey)) : nullptr;
+            if (found && Z_TYPE_P(found) == IS_INDIRECT) found = Z_INDIRECT_P(found);
+            zval copy;
+            if (found && Z_TYPE_P(found) != IS_UNDEF) {
+                ZVAL_COPY_DEREF(&copy, found);
+            } else {
+                ZVAL_NULL(&copy);
+            }
+            if (skey) {
+                zend_symtable_update(out.arr(), skey, &copy);
+            } else {
+                zend_hash_index_update(out.arr(), ikey, &copy);
+            }
+        }
+        ZEND_HASH_FOREACH_END();
+        return out;
+    }
     ZEND_HASH_FOREACH_KEY(keys_of.arr(), ikey, skey) {
         Value key = skey ? Value(skey) : Value(static_cast<zend_long>(ikey));
         qon::store(out.arr_for_write(), key.z(), qon::model::get_of(self, key));
@@ -77,6 +99,16 @@ Value current_values(zval* self, const Value& keys_of) {
 }
 
 Value as_array(const Value& v) { return v.is_array() ? v : Value::array(); }
+
+// Whether an entry of the array is a PHP reference (get reads through it).
+bool holds_reference(HashTable* ht) {
+    zval* v;
+    ZEND_HASH_FOREACH_VAL(ht, v) {
+        if (Z_ISREF_P(v)) return true;
+    }
+    ZEND_HASH_FOREACH_END();
+    return false;
+}
 
 // Runs a driver call; when it throws (a lost connection, a statement the
 // database refused), the model's data goes back to what it held at the call
@@ -96,13 +128,13 @@ Value guarded(zval* self, const Value& previous, F&& write) {
     }
 }
 
-Value db_of(zval* self) { return qon::prop(self, names::db); }
-Value from_of(zval* self) { return qon::prop(self, names::from); }
+Value db_of(zval* self) { return qon::model::read(self, qon::model::props.db); }
+Value from_of(zval* self) { return qon::model::read(self, qon::model::props.from); }
 
 // exists() as save() needs it: whether the model's row is stored, without
 // loading the stored row over the model's unsaved values.
 bool stored(zval* self) {
-    Value state = qon::prop(self, names::isLoaded);
+    Value state = qon::model::read(self, qon::model::props.isLoaded);
     if (!state.is_null()) return state.truthy();
     bool ok;
     Value filter = qon::model::key_filter(self, true, ok);
@@ -113,32 +145,32 @@ bool stored(zval* self) {
 
 }  // namespace
 
-QON_METHOD(Qon_Mvc_Model, create) {
-    WriteArgs a;
-    if (!parse_write(execute_data, a)) return;
-    zval* self = ZEND_THIS;
-    bool autoincrement = qon::prop(self, names::autoincrement).truthy();
+namespace {
+
+// create(fields, extra): the write's status, null when messages stopped it.
+Value create_body(zval* self, const WriteArgs& a) {
+    bool autoincrement = qon::model::read(self, qon::model::props.autoincrement).truthy();
     Value previous = as_array(qon::model::data_of(self));
     Value written = as_array(qon::model::fields_of(self, a.fields, !autoincrement));
     Value data = qon::model::array_merge(previous, written);
     qon::model::set_data(self, autoincrement ? qon::model::without_key(self, data) : data);
     extra_messages(self, a.extra);
-    qon::model::apply_hook(self, "model.before.validate");
-    Value run = qon::prop(self, names::validation);
-    if (qon::prop(self, names::rules).truthy() || run.instance_of(qon::ce::Validation)) {
+    qon::model::apply_hook(self, qon::model::Hook::before_validate);
+    Value run = qon::model::read(self, qon::model::props.validation);
+    if (qon::model::read(self, qon::model::props.rules).truthy() || run.instance_of(qon::ce::Validation)) {
         if (!run.instance_of(qon::ce::Validation)) {
             if (object_init_ex(run.z(), qon::ce::Validation) != SUCCESS) qon::check();
             if (qon::ce::Validation->constructor) qon::call(run, "__construct");
-            qon::set_prop(self, names::validation, run);
+            qon::model::write(self, qon::model::props.validation, run);
         }
         if (!qon::call(run, "getRules").truthy()) qon::call(run, "rules", qon::call(self, "getRules"));
-        qon::call(run, "setFilters", qon::prop(self, names::filters));
-        qon::call(run, "setLabels", qon::prop(self, names::labels));
+        qon::call(run, "setFilters", qon::model::read(self, qon::model::props.filters));
+        qon::call(run, "setLabels", qon::model::read(self, qon::model::props.labels));
         run_validation(self, run);
     }
-    qon::model::apply_hook(self, "model.after.validate");
-    if (qon::prop(self, names::messages).truthy()) return;
-    qon::model::apply_hook(self, "model.before.create");
+    qon::model::apply_hook(self, qon::model::Hook::after_validate);
+    if (qon::model::read(self, qon::model::props.messages).truthy()) return Value();
+    qon::model::apply_hook(self, qon::model::Hook::before_create);
     Value db = db_of(self);
     Value status = guarded(self, previous, [&] { return qon::model::db_call(db, "insert", from_of(self), current_values(self, written)); });
     if (status.truthy()) {
@@ -149,36 +181,40 @@ QON_METHOD(Qon_Mvc_Model, create) {
             // there the driver's is taken).
             Value key = qon::model::db_call(db, "getid");
             Value id = qon::model::db_call(db, "getlastinsertid");
-            Value primary = qon::prop(self, names::primary);
+            Value primary = qon::model::read(self, qon::model::props.primary);
             if ((primary.is_string() && !primary.sv().empty()) || primary.is_long()) key = primary;
             qon::call(self, "set", key, id);
         }
     }
-    qon::model::apply_hook(self, "model.after.create");
-    std::move(status).ret(return_value);
+    qon::model::apply_hook(self, qon::model::Hook::after_create);
+    return status;
 }
 
-QON_METHOD(Qon_Mvc_Model, update) {
-    WriteArgs a;
-    if (!parse_write(execute_data, a)) return;
-    zval* self = ZEND_THIS;
+// update(fields, extra): the write's status, null when messages stopped it.
+Value update_body(zval* self, const WriteArgs& a) {
     Value previous = as_array(qon::model::data_of(self));
     bool ok;
     Value filter = qon::model::key_filter(self, false, ok);
     Value selected = as_array(qon::model::fields_of(self, a.fields, true));
     qon::model::set_data(self, qon::model::array_merge(previous, selected));
     extra_messages(self, a.extra);
-    qon::model::apply_hook(self, "model.before.validate");
-    Value run = qon::prop(self, names::validation);
+    qon::model::apply_hook(self, qon::model::Hook::before_validate);
+    Value run = qon::model::read(self, qon::model::props.validation);
     if (run.instance_of(qon::ce::Validation)) run_validation(self, run);
-    qon::model::apply_hook(self, "model.after.validate");
-    if (qon::prop(self, names::messages).truthy()) {
+    qon::model::apply_hook(self, qon::model::Hook::after_validate);
+    if (qon::model::read(self, qon::model::props.messages).truthy()) {
         qon::model::set_data(self, previous);
-        return;
+        return Value();
     }
-    qon::model::apply_hook(self, "model.before.update");
-    bool autoincrement = qon::prop(self, names::autoincrement).truthy();
-    Value written = as_array(qon::model::fields_of(self, current_values(self, selected), !autoincrement));
+    qon::model::apply_hook(self, qon::model::Hook::before_update);
+    bool autoincrement = qon::model::read(self, qon::model::props.autoincrement).truthy();
+    // The current values of the selected fields: the selected array itself
+    // while the data still is that array (no hook or run changed it).
+    zval* held = qon::model::props.data.slot(Z_OBJ_P(self));
+    bool unchanged = qon::model::keeps_get(self) && held && Z_TYPE_P(held) == IS_ARRAY &&
+                     Z_ARR_P(held) == selected.arr() && !holds_reference(selected.arr());
+    Value written =
+        as_array(qon::model::fields_of(self, unchanged ? selected : current_values(self, selected), !autoincrement));
     Value status = guarded(self, previous, [&] { return qon::model::db_call(db_of(self), "update", from_of(self), filter, written); });
     if (status.truthy()) {
         qon::model::set_loaded(self, Value(true));
@@ -186,8 +222,22 @@ QON_METHOD(Qon_Mvc_Model, update) {
     } else {
         qon::model::set_data(self, previous);
     }
-    qon::model::apply_hook(self, "model.after.update");
-    std::move(status).ret(return_value);
+    qon::model::apply_hook(self, qon::model::Hook::after_update);
+    return status;
+}
+
+}  // namespace
+
+QON_METHOD(Qon_Mvc_Model, create) {
+    WriteArgs a;
+    if (!parse_write(execute_data, a)) return;
+    create_body(ZEND_THIS, a).ret(return_value);
+}
+
+QON_METHOD(Qon_Mvc_Model, update) {
+    WriteArgs a;
+    if (!parse_write(execute_data, a)) return;
+    update_body(ZEND_THIS, a).ret(return_value);
 }
 
 QON_METHOD(Qon_Mvc_Model, save) {
@@ -195,7 +245,10 @@ QON_METHOD(Qon_Mvc_Model, save) {
     if (!parse_write(execute_data, a)) return;
     zval* self = ZEND_THIS;
     bool exists = own_exists.kept_by(self) ? stored(self) : qon::call(self, "exists").truthy();
-    qon::call(self, exists ? "update" : "create", a.fields, a.extra).ret(return_value);
+    // The model's own update or create runs without a call by name.
+    const qon::OwnMethod& step = exists ? own_update : own_create;
+    qon::call_own(self, step, [&] { return exists ? update_body(self, a) : create_body(self, a); }, a.fields, a.extra)
+        .ret(return_value);
 }
 
 QON_METHOD(Qon_Mvc_Model, delete) {
@@ -224,7 +277,7 @@ QON_METHOD(Qon_Mvc_Model, exists) {
     zval* self = ZEND_THIS;
     Value filter(filters);
     if (!filter.truthy()) {
-        Value state = qon::prop(self, names::isLoaded);
+        Value state = qon::model::read(self, qon::model::props.isLoaded);
         if (!state.is_null()) {
             if (state.truthy()) {
                 qon::return_this(self, return_value);
@@ -241,7 +294,7 @@ QON_METHOD(Qon_Mvc_Model, exists) {
 
 QON_METHOD(Qon_Mvc_Model, loaded) {
     ZEND_PARSE_PARAMETERS_NONE();
-    RETURN_BOOL(qon::prop(ZEND_THIS, names::isLoaded).truthy());
+    RETURN_BOOL(qon::model::read(ZEND_THIS, qon::model::props.isLoaded).truthy());
 }
 
 QON_METHOD(Qon_Mvc_Model, getError) {
@@ -255,7 +308,7 @@ QON_METHOD(Qon_Mvc_Model, getRules) {
         Z_PARAM_OPTIONAL
         Z_PARAM_ZVAL(fields)
     ZEND_PARSE_PARAMETERS_END();
-    Value rules = qon::prop(ZEND_THIS, names::rules);
+    Value rules = qon::model::read(ZEND_THIS, qon::model::props.rules);
     Value wanted(fields);
     if (!wanted.truthy()) {
         std::move(rules).ret(return_value);
@@ -289,8 +342,8 @@ QON_METHOD(Qon_Mvc_Model, setRules) {
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
     Value given = rules ? Value(rules) : Value::array();
-    Value next = merge ? qon::model::array_merge(as_array(qon::prop(self, names::rules)), given) : given;
-    qon::set_prop(self, names::rules, next);
+    Value next = merge ? qon::model::array_merge(as_array(qon::model::read(self, qon::model::props.rules)), given) : given;
+    qon::model::write(self, qon::model::props.rules, next);
     qon::return_this(self, return_value);
 }
 
@@ -298,7 +351,11 @@ namespace qon {
 namespace model {
 
 // Called from the model's start-up step.
-void init_write() { own_exists.init(ce::Mvc_Model, "exists"); }
+void init_write() {
+    own_exists.init(ce::Mvc_Model, "exists");
+    own_update.init(ce::Mvc_Model, "update");
+    own_create.init(ce::Mvc_Model, "create");
+}
 
 }  // namespace model
 }  // namespace qon
