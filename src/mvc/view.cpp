@@ -110,8 +110,9 @@ Value get_engines(zval* self) {
     Value engines = read(p_engines, obj);
     if (!engines.truthy()) {
         Value php;
-        object_init_ex(php.z(), qon::ce::Mvc_View_Engine_Php);
-        qon::call(php, "__construct", self);
+        if (object_init_ex(php.z(), qon::ce::Mvc_View_Engine_Php) == FAILURE) throw qon::Thrown{};
+        // (the class's own constructor: no subclass is involved)
+        qon::call_constructor(qon::ce::Mvc_View_Engine_Php, php.z(), Value(self));
         Value map = Value::array(1);
         qon::store(map.arr_for_write(), ".phtml", php);
         qon::set_prop(obj, names::engines, map);
