@@ -12,6 +12,7 @@ extern "C" {
 #include <cstring>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace qon {
@@ -210,8 +211,9 @@ void array_initialiser(zend_class_entry* ce, std::initializer_list<const char*> 
 #if PHP_VERSION_ID >= 80200 && PHP_VERSION_ID < 80300 && !defined(ZTS)
 namespace {
 
-// The methods whose slot was given back, until the engine's start-up ends.
-std::vector<zend_function*> slotless;
+// The methods whose slot was given back, with the slot they had (copies
+// of an inherited method shared one), until the engine's start-up ends.
+std::vector<std::pair<zend_function*, size_t>> slotless;
 zend_result (*next_post_startup)() = nullptr;
 
 size_t slot_index(const void* offset) {
@@ -224,9 +226,19 @@ size_t slot_index(const void* offset) {
 // engine would have given it.
 zend_result after_startup() {
     if (ZEND_OBSERVER_ENABLED || zend_internal_run_time_cache_reserved_size() != 0) {
-        for (zend_function* fn : slotless) ZEND_MAP_PTR(fn->common.run_time_cache) = static_cast<void**>(zend_map_ptr_new());
+        // Methods that shared a slot share a new one.
+        std::sort(slotless.begin(), slotless.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+        size_t from = SIZE_MAX;
+        void* slot = nullptr;
+        for (const auto& [fn, index] : slotless) {
+            if (index != from) {
+                from = index;
+                slot = zend_map_ptr_new();
+            }
+            ZEND_MAP_PTR(fn->common.run_time_cache) = static_cast<void**>(slot);
+        }
     }
-    std::vector<zend_function*>().swap(slotless);
+    std::vector<std::pair<zend_function*, size_t>>().swap(slotless);
     return next_post_startup ? next_post_startup() : SUCCESS;
 }
 
@@ -240,7 +252,7 @@ void release_method_slots(size_t mark) {
     // Every slot taken since the mark must belong to this module's classes:
     // its methods' slots (given back) or the classes' own (moved down).
     std::vector<char> owner(last - mark, 0);
-    std::vector<zend_function*> methods;
+    std::vector<std::pair<zend_function*, size_t>> methods;
     // The classes' slots: their static properties and mutable data, and the
     // class look-up cache of their names.
     struct Held {
@@ -265,7 +277,7 @@ void release_method_slots(size_t mark) {
             const void* field = ZEND_MAP_PTR(fn->common.run_time_cache);
             if (!in_range(field)) continue;
             owner[slot_index(field) - mark] = 1;
-            methods.push_back(fn);
+            methods.emplace_back(fn, slot_index(field));
         } ZEND_HASH_FOREACH_END();
         for (void** field : {reinterpret_cast<void**>(&ZEND_MAP_PTR(ce->static_members_table)),
                              reinterpret_cast<void**>(&ZEND_MAP_PTR(ce->mutable_data))}) {
@@ -305,7 +317,7 @@ void release_method_slots(size_t mark) {
             GC_SET_REFCOUNT(h.name, static_cast<uint32_t>(moved));
         }
     }
-    for (zend_function* fn : methods) ZEND_MAP_PTR_INIT(fn->common.run_time_cache, nullptr);
+    for (const auto& method : methods) ZEND_MAP_PTR_INIT(method.first->common.run_time_cache, nullptr);
     slotless = std::move(methods);
     next_post_startup = zend_post_startup_cb;
     zend_post_startup_cb = after_startup;
