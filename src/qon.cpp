@@ -32,9 +32,11 @@ static PHP_GSHUTDOWN_FUNCTION(qon) {}
 static PHP_MINIT_FUNCTION(qon) {
     REGISTER_INI_ENTRIES();
     qon::intern_names();
+    size_t slots = qon::method_slots_mark();
 #define QON_REGISTER(name) if (!qon::register_##name()) return FAILURE;
     QON_CLASSES(QON_REGISTER)
 #undef QON_REGISTER
+    qon::release_method_slots(slots);
     return SUCCESS;
 }
 

@@ -12,6 +12,7 @@
 #include "http/request.h"
 #include "http/response.h"
 #include "router.h"
+#include "mvc/view.h"
 #include "app_arginfo.h"
 
 extern "C" {
@@ -20,9 +21,9 @@ extern "C" {
 
 namespace {
 
-// The response's getBody and send: run directly while the object's class
-// keeps the framework's own.
-qon::OwnMethod own_response_get_body, own_response_send;
+// The response's getBody, send and setBody: run directly while the
+// object's class keeps the framework's own.
+qon::OwnMethod own_response_get_body, own_response_send, own_response_set_body;
 
 // The application's container, module table and auto-render flag, and the
 // response's body.
@@ -61,27 +62,40 @@ qon::Value view_of(const qon::Value& handler) {
     return view;
 }
 
+// $response->setBody(body): the response's own setter while its class keeps it.
+void set_body(const qon::Value& response, const qon::Value& body) {
+    if (!response.is_object()) {
+        qon::call(response, "setBody", body);
+        return;
+    }
+    qon::call_own(response.z(), own_response_set_body,
+                  [&] { qon::set_prop(response.obj(), qon::names::body, body.z()); }, body);
+}
+
 // Fills the response body from the view: the view's content, rendered
-// first when it has none, inside the layout named by the main view.
+// first when it has none, inside the layout named by the main view.  Each
+// step is the view's method, by name unless its class keeps the framework's.
 void render(const qon::Value& view, const qon::Value& dispatcher, const qon::Value& response) {
-    if (qon::call(view, "getContent").is_null()) {
-        if (!qon::call(view, "getFile").truthy()) {
-            qon::call(view, "setSilent", qon::Value(true));
+    if (qon::view_get_content(view).is_null()) {
+        if (!qon::view_get_file(view).truthy()) {
+            qon::view_set_silent(view, qon::Value(true));
             auto& a = qon::dispatcher_accessors;
             qon::Value handler = qon::text(qon::dispatcher_get(dispatcher, a.get_handler, qon::names::handler));
             qon::Value action = qon::text(qon::dispatcher_get(dispatcher, a.get_action, qon::names::action));
             qon::Value file = qon::Value::adopt_str(zend_string_concat3(
                 Z_STRVAL_P(handler.z()), Z_STRLEN_P(handler.z()), "/", 1, Z_STRVAL_P(action.z()), Z_STRLEN_P(action.z())));
-            qon::call(view, "setFile", file);
+            qon::view_set_file(view, file);
         }
-        if (!qon::call(view, "count").truthy()) qon::call(view, "merge", qon::dispatcher_get(dispatcher, qon::dispatcher_accessors.get_params, qon::names::params));
-        qon::call(view, "setContent", qon::call(view, "render"));
+        if (!qon::view_count(view).truthy()) {
+            qon::view_merge(view, qon::dispatcher_get(dispatcher, qon::dispatcher_accessors.get_params, qon::names::params));
+        }
+        qon::view_set_content(view, qon::view_render(view));
     }
-    qon::Value main = qon::call(view, "getMainView");
+    qon::Value main = qon::view_get_main_view(view);
     if (!main.truthy()) {
-        qon::call(response, "setBody", qon::call(view, "getContent"));
+        set_body(response, qon::view_get_content(view));
     } else {
-        qon::call(response, "setBody", qon::call(view, "layout", main));
+        set_body(response, qon::view_layout(view, main));
     }
 }
 
@@ -218,6 +232,7 @@ QON_CLASS(Mvc_App, extends(ce::Di_Access)) {
     hook_after_handle = intern("app.after.handle");
     own_response_get_body.init(ce::Http_Response, "getBody");
     own_response_send.init(ce::Http_Response, "send");
+    own_response_set_body.init(ce::Http_Response, "setBody");
     p_di.init(ce::Mvc_App, names::di);
     p_modules.init(ce::Mvc_App, names::modules);
     p_auto_render.init(ce::Mvc_App, names::autoRender);

@@ -358,15 +358,30 @@ QON_GETTER(Qon_Mvc_Route, getError, error)
 
 namespace qon::route {
 
+namespace {
+// The regexes of patterns compiled without a map, by pattern text.
+KeptTable plain_regexes(4096);
+}  // namespace
+
 void construct(zend_object* self, zend_string* uri, const zval* map, const zval* method) {
     if (!uri || ZSTR_LEN(uri) == 0) return;
     prop_route_uri.set(self, Value(uri).z());
     if (map && zend_hash_num_elements(Z_ARRVAL_P(map)) > 0) prop_regex_map.set(self, map);
     prop_method.set(self, method_filter(method).z());
     zval* regex_map = prop_regex_map.slot(self);
-    std::string regex =
-        build_regex(sv(uri), regex_map && Z_TYPE_P(regex_map) == IS_ARRAY ? Z_ARRVAL_P(regex_map) : nullptr);
-    prop_regex.set(self, Value(std::string_view(regex)).z());
+    HashTable* table = regex_map && Z_TYPE_P(regex_map) == IS_ARRAY ? Z_ARRVAL_P(regex_map) : nullptr;
+    // A pattern without a map of its own compiles the same in every request:
+    // its regex is kept for the process under the pattern's text.
+    bool plain = !table || zend_hash_num_elements(table) == 0;
+    if (plain) {
+        if (const zval* kept = plain_regexes.find(uri)) {
+            prop_regex.set(self, kept);
+            return;
+        }
+    }
+    Value regex(std::string_view(build_regex(sv(uri), table)));
+    const zval* kept = plain ? plain_regexes.keep(uri, regex.z()) : nullptr;
+    prop_regex.set(self, kept ? kept : regex.z());
 }
 
 }  // namespace qon::route

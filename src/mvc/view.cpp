@@ -30,7 +30,7 @@ qon::DeclaredProp p_engines, p_data, p_file, p_views_dir, p_partials_dir, p_layo
 Value read(const qon::DeclaredProp& p, zend_object* obj) { return Value(p.slot(obj)); }
 
 qon::OwnMethod own_get_engines, own_render, own_merge, own_all, own_get_data, own_set, own_get_content, own_load,
-    own_partial;
+    own_partial, own_get_file, own_get_main_view, own_count, own_layout, own_set_file, own_set_silent, own_set_content;
 
 // A value as PHP's string conversion (concatenation) gives it.
 Value text(const Value& v) {
@@ -110,8 +110,9 @@ Value get_engines(zval* self) {
     Value engines = read(p_engines, obj);
     if (!engines.truthy()) {
         Value php;
-        object_init_ex(php.z(), qon::ce::Mvc_View_Engine_Php);
-        qon::call(php, "__construct", self);
+        if (object_init_ex(php.z(), qon::ce::Mvc_View_Engine_Php) == FAILURE) throw qon::Thrown{};
+        // (the class's own constructor: no subclass is involved)
+        qon::call_constructor(qon::ce::Mvc_View_Engine_Php, php.z(), Value(self));
         Value map = Value::array(1);
         qon::store(map.arr_for_write(), ".phtml", php);
         qon::set_prop(obj, names::engines, map);
@@ -308,6 +309,14 @@ Value render_own(zval* self, const zval* file, const Value& data) {
 
 Value data_or_empty(zval* data) { return data ? Value(data) : Value::array(); }
 
+// layout(name, data)'s body.
+Value layout(zval* self, const zval* file, const Value& data) {
+    zend_object* obj = Z_OBJ_P(self);
+    Value name = (file && zend_is_true(const_cast<zval*>(file))) ? Value(file) : read(p_main_view, obj);
+    Value path = concat(read(p_layouts_dir, obj), name);
+    return render_own(self, path.z(), data);
+}
+
 Value partial_path(zval* self, zend_string* file) {
     return concat(read(p_partials_dir, Z_OBJ_P(self)), Value(file));
 }
@@ -408,10 +417,7 @@ QON_METHOD(Qon_Mvc_View, layout) {
         Z_PARAM_ZVAL(file)
         Z_PARAM_ARRAY(data)
     ZEND_PARSE_PARAMETERS_END();
-    zend_object* obj = Z_OBJ_P(ZEND_THIS);
-    Value name = (file && zend_is_true(file)) ? Value(file) : read(p_main_view, obj);
-    Value path = concat(read(p_layouts_dir, obj), name);
-    render_own(ZEND_THIS, path.z(), data_or_empty(data)).ret(return_value);
+    layout(ZEND_THIS, file, data_or_empty(data)).ret(return_value);
 }
 
 QON_METHOD(Qon_Mvc_View, setVar) {
@@ -477,7 +483,70 @@ Value view_partial(const Value& view, zend_string* path, const Value& data) {
     }, file, data);
 }
 
+namespace {
+
+// A getter or setter of the view's own, by name unless the class keeps it.
+Value own_getter(const Value& view, const OwnMethod& method, zend_string* prop) {
+    if (!view.is_object()) return call(view, method.name());
+    return call_own(view.z(), method, [&] { return qon::prop(view.obj(), prop); });
+}
+void own_setter(const Value& view, const OwnMethod& method, zend_string* prop, const Value& value) {
+    if (!view.is_object()) {
+        call(view, method.name(), value);
+        return;
+    }
+    call_own(view.z(), method, [&] { qon::set_prop(view.obj(), prop, value.z()); }, value);
+}
+
+}  // namespace
+
+Value view_get_file(const Value& view) { return own_getter(view, own_get_file, names::file); }
+Value view_get_main_view(const Value& view) { return own_getter(view, own_get_main_view, names::mainView); }
+void view_set_file(const Value& view, const Value& file) { own_setter(view, own_set_file, names::file, file); }
+void view_set_silent(const Value& view, const Value& silent) { own_setter(view, own_set_silent, names::silent, silent); }
+void view_set_content(const Value& view, const Value& content) {
+    own_setter(view, own_set_content, names::content, content);
+}
+
+Value view_count(const Value& view) {
+    if (!view.is_object()) return call(view, "count");
+    zval* self = const_cast<zval*>(view.z());
+    return call_own(self, own_count, [&] {
+        Value data = ::get_data(self);
+        return Value(static_cast<zend_long>(data.is_array() ? zend_hash_num_elements(data.arr()) : 0));
+    });
+}
+
+void view_merge(const Value& view, const Value& data) {
+    // (merge's own body takes an array; any other value goes by name, for
+    // the engine's TypeError)
+    if (!view.is_object() || !data.is_array()) {
+        call(view, "merge", data);
+        return;
+    }
+    ::merge(const_cast<zval*>(view.z()), data);
+}
+
+Value view_render(const Value& view) {
+    if (!view.is_object()) return call(view, "render");
+    zval* self = const_cast<zval*>(view.z());
+    return call_own(self, own_render, [&] { return ::render(self, nullptr, Value::array()); });
+}
+
+Value view_layout(const Value& view, const Value& name) {
+    if (!view.is_object()) return call(view, "layout", name);
+    zval* self = const_cast<zval*>(view.z());
+    return call_own(self, own_layout, [&] { return ::layout(self, name.z(), Value::array()); }, name);
+}
+
 QON_CLASS(Mvc_View, extends(ce::Arr), ce::Mvc_View_ViewInterface) {
+    own_get_file.init(ce::Mvc_View, "getFile");
+    own_get_main_view.init(ce::Mvc_View, "getMainView");
+    own_count.init(ce::Arr, "count");
+    own_layout.init(ce::Mvc_View, "layout");
+    own_set_file.init(ce::Mvc_View, "setFile");
+    own_set_silent.init(ce::Mvc_View, "setSilent");
+    own_set_content.init(ce::Mvc_View, "setContent");
     p_engines.init(ce::Mvc_View, names::engines);
     p_data.init(ce::Arr, names::data);
     p_file.init(ce::Mvc_View, names::file);

@@ -1,11 +1,18 @@
 #include "support/register.h"
 
 #include "zend_attributes.h"
+extern "C" {
+#include "zend_extensions.h"
+}
+#include "zend_observer.h"
 
 #include <cstdio>
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace qon {
@@ -208,5 +215,124 @@ void array_initialiser(zend_class_entry* ce, std::initializer_list<const char*> 
     forget_made();
     ce->create_object = create_with_arrays;
 }
+
+#if PHP_VERSION_ID >= 80200 && PHP_VERSION_ID < 80300 && !defined(ZTS)
+namespace {
+
+// The methods whose slot was given back, with the slot they had (copies
+// of an inherited method shared one), until the engine's start-up ends.
+std::vector<std::pair<zend_function*, size_t>> slotless;
+zend_result (*next_post_startup)() = nullptr;
+
+size_t slot_index(const void* offset) {
+    return static_cast<size_t>(ZEND_MAP_PTR_OFFSET2PTR(reinterpret_cast<uintptr_t>(offset)) -
+                               static_cast<void**>(CG(map_ptr_real_base)));
+}
+
+// End of the engine's start-up: the observers and the other users of the
+// slots are known.  With any of them, every method gets a slot as the
+// engine would have given it.
+zend_result after_startup() {
+    if (ZEND_OBSERVER_ENABLED || zend_internal_run_time_cache_reserved_size() != 0) {
+        // Methods that shared a slot share a new one.
+        std::sort(slotless.begin(), slotless.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+        size_t from = SIZE_MAX;
+        void* slot = nullptr;
+        for (const auto& [fn, index] : slotless) {
+            if (index != from) {
+                from = index;
+                slot = zend_map_ptr_new();
+            }
+            ZEND_MAP_PTR(fn->common.run_time_cache) = static_cast<void**>(slot);
+        }
+    }
+    std::vector<std::pair<zend_function*, size_t>>().swap(slotless);
+    return next_post_startup ? next_post_startup() : SUCCESS;
+}
+
+}  // namespace
+
+size_t method_slots_mark() { return CG(map_ptr_last); }
+
+void release_method_slots(size_t mark) {
+    size_t last = CG(map_ptr_last);
+    if (last <= mark) return;
+    // Every slot taken since the mark must belong to this module's classes:
+    // its methods' slots (given back) or the classes' own (moved down).
+    std::vector<char> owner(last - mark, 0);
+    std::vector<std::pair<zend_function*, size_t>> methods;
+    // The classes' slots: their static properties and mutable data, and the
+    // class look-up cache of their names.
+    struct Held {
+        size_t index;
+        void** field;
+        zend_string* name;
+    };
+    std::vector<Held> class_slots;
+    auto in_range = [&](const void* field) {
+        if (!field || !(reinterpret_cast<uintptr_t>(field) & 1)) return false;
+        size_t i = slot_index(field);
+        return i >= mark && i < last;
+    };
+    zval* entry;
+    ZEND_HASH_MAP_FOREACH_VAL(CG(class_table), entry) {
+        auto* ce = static_cast<zend_class_entry*>(Z_PTR_P(entry));
+        if (ce->type != ZEND_INTERNAL_CLASS || ce->info.internal.module != EG(current_module)) continue;
+        zval* method;
+        ZEND_HASH_MAP_FOREACH_VAL(&ce->function_table, method) {
+            auto* fn = static_cast<zend_function*>(Z_PTR_P(method));
+            if (fn->type != ZEND_INTERNAL_FUNCTION || fn->common.scope == nullptr) continue;
+            const void* field = ZEND_MAP_PTR(fn->common.run_time_cache);
+            if (!in_range(field)) continue;
+            owner[slot_index(field) - mark] = 1;
+            methods.emplace_back(fn, slot_index(field));
+        } ZEND_HASH_FOREACH_END();
+        for (void** field : {reinterpret_cast<void**>(&ZEND_MAP_PTR(ce->static_members_table)),
+                             reinterpret_cast<void**>(&ZEND_MAP_PTR(ce->mutable_data))}) {
+            if (!in_range(*field)) continue;
+            owner[slot_index(*field) - mark] = 2;
+            class_slots.push_back({slot_index(*field), field, nullptr});
+        }
+        if (ZSTR_HAS_CE_CACHE(ce->name)) {
+            auto* offset = reinterpret_cast<const void*>(static_cast<uintptr_t>(GC_REFCOUNT(ce->name)));
+            if (in_range(offset) && !owner[slot_index(offset) - mark]) {
+                owner[slot_index(offset) - mark] = 2;
+                class_slots.push_back({slot_index(offset), nullptr, ce->name});
+            }
+        }
+    } ZEND_HASH_FOREACH_END();
+    for (char o : owner) {
+        if (!o) return;
+    }
+    CG(map_ptr_last) = mark;
+    // The classes' slots move down in their order (a slot is never moved
+    // above one still to be read), keeping what they hold.
+    std::sort(class_slots.begin(), class_slots.end(), [](const Held& a, const Held& b) { return a.index < b.index; });
+    void** base = static_cast<void**>(CG(map_ptr_real_base));
+    size_t from = SIZE_MAX;
+    uintptr_t moved = 0;
+    for (const Held& h : class_slots) {
+        // (fields that shared a slot keep sharing one)
+        if (h.index != from) {
+            from = h.index;
+            void* held = base[h.index];
+            moved = reinterpret_cast<uintptr_t>(zend_map_ptr_new());
+            *ZEND_MAP_PTR_OFFSET2PTR(moved) = held;
+        }
+        if (h.field) {
+            *h.field = reinterpret_cast<void*>(moved);
+        } else {
+            GC_SET_REFCOUNT(h.name, static_cast<uint32_t>(moved));
+        }
+    }
+    for (const auto& method : methods) ZEND_MAP_PTR_INIT(method.first->common.run_time_cache, nullptr);
+    slotless = std::move(methods);
+    next_post_startup = zend_post_startup_cb;
+    zend_post_startup_cb = after_startup;
+}
+#else
+size_t method_slots_mark() { return 0; }
+void release_method_slots(size_t) {}
+#endif
 
 }  // namespace qon

@@ -115,6 +115,17 @@ void on_request_end(void (*hook)());
 
 // Called by the module entry.
 void run_request_start_hooks();
+
+// The engine gives every internal method a per-request slot that it clears
+// at each request start-up, for the function-call observers' data.  Module
+// start-up records the slot count before its classes register
+// (method_slots_mark) and afterwards (release_method_slots) gives back the
+// slots its methods took, so a request does not clear ~1,700 of them; when
+// an observer (or another user of those slots) turns out to be loaded, at
+// the end of the engine's start-up, the methods get slots again.  Nothing
+// else reads them.  PHP 8.2 only (other versions keep the engine's slots).
+size_t method_slots_mark();
+void release_method_slots(size_t mark);
 void run_request_end_hooks();
 
 }  // namespace qon
