@@ -504,7 +504,10 @@ bool label_is_plain(zval* run, zend_string* field) {
     if (!own_get_label.kept_by(run)) return false;
     zval* labels = p_labels.slot(Z_OBJ_P(run));
     if (labels && Z_TYPE_P(labels) == IS_OBJECT) return false;
-    if (labels && Z_TYPE_P(labels) == IS_ARRAY && zend_symtable_find(Z_ARRVAL_P(labels), field)) return true;
+    if (labels && Z_TYPE_P(labels) == IS_ARRAY && zend_hash_num_elements(Z_ARRVAL_P(labels)) > 0 &&
+        zend_symtable_find(Z_ARRVAL_P(labels), field)) {
+        return true;
+    }
     zval* human = p_human_labels.slot(Z_OBJ_P(run));
     return !human || !zend_is_true(human);
 }
@@ -619,8 +622,12 @@ QON_METHOD(Qon_Validation, validate) {
             container.z(), arr_set_data, [&] { arr_data.set(container.obj(), given.z()); }, given);
     }
     if (clear) {
-        qon::set_prop(obj, qon::names::valid, Value(true));
-        qon::set_prop(obj, qon::names::messages, Value::array());
+        // The declared slots, as set_prop writes them; no message yet is
+        // the shared empty array (the first message separates it).
+        Value yes(true), none;
+        ZVAL_EMPTY_ARRAY(none.z());
+        p_valid.set(obj, yes.z());
+        p_messages.set(obj, none.z());
     }
     Value rules = read(self, p_rules);
     qon::validation::RunScope scope;
@@ -628,7 +635,10 @@ QON_METHOD(Qon_Validation, validate) {
         Value result = qon::validation::run_validator(const_cast<zval*>(validator), self, field);
         if (result.type() == IS_FALSE) {
             zval* valid = p_valid.slot(obj);
-            if (!valid || Z_TYPE_P(valid) != IS_FALSE) qon::set_prop(obj, qon::names::valid, Value(false));
+            if (!valid || Z_TYPE_P(valid) != IS_FALSE) {
+                Value no(false);
+                p_valid.set(obj, no.z());
+            }
         }
     };
     // The rules array is held for the whole walk, so a validator may change

@@ -82,7 +82,8 @@ public:
     }
 
     // PHP truthiness.
-    bool truthy() const { return zend_is_true(const_cast<zval*>(&z_)); }
+    // PHP's (bool) cast, inline (zend_is_true is a call around the same test).
+    bool truthy() const { return i_zend_is_true(const_cast<zval*>(&z_)); }
 
     // The string held, as a view (only for strings).
     std::string_view sv() const noexcept { return {Z_STRVAL(z_), Z_STRLEN(z_)}; }
