@@ -267,6 +267,28 @@ void fast_route(const zval* self) {
             qon::Value handler, method, pattern;
             zval* m = row.is_array() ? zend_hash_index_find(row.arr(), 0) : nullptr;
             zval* p = m ? zend_hash_index_find(row.arr(), 1) : nullptr;
+            zval* h = p ? zend_hash_index_find(row.arr(), 2) : nullptr;
+            if (p && !Z_ISREF_P(m) && !Z_ISREF_P(p) && !(h && Z_ISREF_P(h))) {
+                // An array row of plain values: the row (held while the
+                // routes are walked) keeps them as they are, so they are
+                // handed on without copies.
+                zval none;
+                ZVAL_NULL(&none);
+                const zval* given = h ? h : &none;
+                qon::fast::call_part(
+                    collector.z(), qon::fast::own_collector_add_route,
+                    [&] {
+                        if (Z_TYPE_P(p) == IS_STRING) {
+                            qon::fast::collector_add_route(collector.z(), m, Z_STR_P(p), given);
+                            return;
+                        }
+                        qon::Value text = Z_TYPE_P(p) == IS_NULL ? qon::Value(ZSTR_EMPTY_ALLOC()) : qon::Value(p).to_string();
+                        qon::check();
+                        qon::fast::collector_add_route(collector.z(), m, text.str(), given);
+                    },
+                    m, p, given);
+                return true;
+            }
             if (p) {
                 // An array row that has its method and pattern: read as it stands.
                 if (zval* h = zend_hash_index_find(row.arr(), 2)) handler = qon::Value(h);

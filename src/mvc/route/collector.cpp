@@ -23,9 +23,12 @@ OwnMethod own_collector_add_route, own_collector_get_data;
 
 void collector_add_route(const zval* self, const zval* http_method, zend_string* route, const zval* handler) {
     zend_object* obj = Z_OBJ_P(self);
-    Value pattern(route);
+    // The pattern as the call's argument, borrowed: the caller holds it.
+    zval pattern_z;
+    ZVAL_STR(&pattern_z, route);
+    const zval* pattern = &pattern_z;
     Value parser = part(obj, prop_parser);
-    Value variants = call_part(parser.z(), own_parse, [&] { return parse(pattern.z()); }, pattern);
+    Value variants = call_part(parser.z(), own_parse, [&] { return parse(pattern); }, pattern);
     Value methods(http_method);
     Value generator = part(obj, prop_generator);
     auto add_variants = [&](const Value& method) {

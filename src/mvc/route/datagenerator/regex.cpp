@@ -237,8 +237,11 @@ void add_variable(const zval* self, const zval* http_method, const zval* route_d
                 }
                 qon::Value route = qon::fast::new_route(http_method, handler, regex, variables);
                 HashTable* table = string_table_for_write(obj, prop_variable, http_method);
+                // The table takes over the route's reference: no count goes
+                // down again, which would offer the object to the cycle
+                // collector.
                 zend_symtable_update(table, Z_STR_P(regex), route.z());
-                Z_TRY_ADDREF_P(route.z());
+                ZVAL_NULL(route.z());
                 return;
             }
         }
