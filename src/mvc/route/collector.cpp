@@ -32,6 +32,18 @@ void collector_add_route(const zval* self, const zval* http_method, zend_string*
     Value methods(http_method);
     Value generator = part(obj, prop_generator);
     auto add_variants = [&](const Value& method) {
+        if (variants.is_array() && (GC_FLAGS(variants.arr()) & GC_IMMUTABLE)) {
+            // A parse kept for the process: nothing can change it, so its
+            // variants go as they are.
+            zval* variant;
+            ZEND_HASH_FOREACH_VAL(variants.arr(), variant) {
+                call_part(generator.z(), own_generator_add_route,
+                          [&] { generator_add_route(generator.z(), method.z(), variant, handler); }, method, variant,
+                          handler);
+            }
+            ZEND_HASH_FOREACH_END();
+            return;
+        }
         each(variants.z(), [&](const Value&, const Value& variant) {
             call_part(generator.z(), own_generator_add_route,
                       [&] { generator_add_route(generator.z(), method.z(), variant.z(), handler); }, method, variant,
