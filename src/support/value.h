@@ -81,8 +81,8 @@ public:
         return is_object() && instanceof_function(Z_OBJCE(z_), ce);
     }
 
-    // PHP truthiness.
-    // PHP's (bool) cast, inline (zend_is_true is a call around the same test).
+    // PHP truthiness: the (bool) cast, inline (zend_is_true is a call
+    // around the same test).
     bool truthy() const { return i_zend_is_true(const_cast<zval*>(&z_)); }
 
     // The string held, as a view (only for strings).

@@ -5,8 +5,9 @@
 // matches decides, and the number of entries its match fills (the whole
 // match and the groups up to the last one set) is the key of the route in
 // the chunk's route map.  The expressions go through PHP's PCRE cache by
-// their text, and the match is read straight from PCRE's offsets: no match
-// array is built.
+// their text (once per request for route data dispatched again, see Table),
+// and the match is read straight from PCRE's offsets: no match array is
+// built.
 //
 // Before PCRE runs, a chunk is screened by the literal text that each of its
 // alternatives starts with (see Screen): a URI that starts with none of them
