@@ -15,6 +15,7 @@ extern "C" {
 #include "support/accessors.h"
 #include "support/filtered.h"
 #include "support/own.h"
+#include "di.h"
 #include "validation.h"
 #include "validation/validator.h"
 #include "validation_arginfo.h"
@@ -207,12 +208,22 @@ void own_add_message_body(zval* self, zend_string* field, const Value& message) 
 // rule).
 HashTable* field_list(zval* self, zend_string* field) {
     HashTable* rules = p_rules.array_for_write(Z_OBJ_P(self));
-    zval* list = zend_symtable_find(rules, field);
-    if (list) ZVAL_DEREF(list);
-    if (!list || Z_TYPE_P(list) != IS_ARRAY) {
+    zend_ulong index;
+    bool numeric = ZEND_HANDLE_NUMERIC(field, index);
+    zval* list = numeric ? zend_hash_index_find(rules, index) : zend_hash_find(rules, field);
+    if (!list) {
+        // A field met for the first time: its list goes in without a
+        // second look-up.
         zval fresh;
         array_init(&fresh);
-        list = zend_symtable_update(rules, field, &fresh);
+        list = numeric ? zend_hash_index_add_new(rules, index, &fresh) : zend_hash_add_new(rules, field, &fresh);
+    } else {
+        ZVAL_DEREF(list);
+        if (Z_TYPE_P(list) != IS_ARRAY) {
+            zval fresh;
+            array_init(&fresh);
+            list = zend_symtable_update(rules, field, &fresh);
+        }
     }
     SEPARATE_ARRAY(list);
     return Z_ARRVAL_P(list);
@@ -504,7 +515,10 @@ bool label_is_plain(zval* run, zend_string* field) {
     if (!own_get_label.kept_by(run)) return false;
     zval* labels = p_labels.slot(Z_OBJ_P(run));
     if (labels && Z_TYPE_P(labels) == IS_OBJECT) return false;
-    if (labels && Z_TYPE_P(labels) == IS_ARRAY && zend_symtable_find(Z_ARRVAL_P(labels), field)) return true;
+    if (labels && Z_TYPE_P(labels) == IS_ARRAY && zend_hash_num_elements(Z_ARRVAL_P(labels)) > 0 &&
+        zend_symtable_find(Z_ARRVAL_P(labels), field)) {
+        return true;
+    }
     zval* human = p_human_labels.slot(Z_OBJ_P(run));
     return !human || !zend_is_true(human);
 }
@@ -552,8 +566,10 @@ QON_METHOD(Qon_Validation, __construct) {
         Z_PARAM_ARRAY(data)
     ZEND_PARSE_PARAMETERS_END();
     zend_object* self = Z_OBJ_P(ZEND_THIS);
-    qon::set_prop(self, qon::names::di, qon::call_static(qon::ce::Di, "fetch"));
-    qon::set_prop(self, qon::names::data, qon::new_arr(data ? Value(data) : Value::array()));
+    // Qon\Di::fetch() is the default container as its static property holds it.
+    zval* fetched = qon::di_default();
+    p_di.set(self, (fetched ? Value(fetched) : qon::call_static(qon::ce::Di, "fetch")).z());
+    p_data.set(self, qon::new_arr(data ? Value(data) : Value::array()).z());
 }
 
 QON_METHOD(Qon_Validation, resolve) {
@@ -593,12 +609,27 @@ QON_METHOD(Qon_Validation, rules) {
         Z_PARAM_BOOL(merge)
     ZEND_PARSE_PARAMETERS_END();
     zval* self = ZEND_THIS;
-    if (!merge) qon::set_prop(Z_OBJ_P(self), qon::names::rules, Value::array());
-    qon::each(validators, [&](const Value& key, const Value& spec) {
-        Value field = key_name(key);
+    zend_object* obj = Z_OBJ_P(self);
+    if (!merge) qon::set_prop(obj, qon::names::rules, Value::array());
+    // Rules for many fields into an empty table: the table is made at its
+    // size at once.
+    uint32_t count = zend_hash_num_elements(Z_ARRVAL_P(validators));
+    zval* current = p_rules.slot(obj);
+    if (count > 8 && current && Z_TYPE_P(current) == IS_ARRAY && zend_hash_num_elements(Z_ARRVAL_P(current)) == 0) {
+        Value sized = Value::array(count);
+        p_rules.set(obj, sized.z());
+    }
+    // The array is held, so a rule may change the caller's copy.
+    Value held(validators);
+    zend_string* skey;
+    zend_ulong ikey;
+    zval* entry;
+    ZEND_HASH_FOREACH_KEY_VAL(held.arr(), ikey, skey, entry) {
+        Value field = skey ? Value(skey) : key_name(Value(static_cast<zend_long>(ikey)));
+        Value spec(entry);
         qon::call_own(self, own_rule, [&] { rule_body(self, field.str(), spec, Value()); }, field, spec);
-        return true;
-    });
+    }
+    ZEND_HASH_FOREACH_END();
     qon::return_this(self, return_value);
 }
 
@@ -619,8 +650,12 @@ QON_METHOD(Qon_Validation, validate) {
             container.z(), arr_set_data, [&] { arr_data.set(container.obj(), given.z()); }, given);
     }
     if (clear) {
-        qon::set_prop(obj, qon::names::valid, Value(true));
-        qon::set_prop(obj, qon::names::messages, Value::array());
+        // The declared slots, as set_prop writes them; no message yet is
+        // the shared empty array (the first message separates it).
+        Value yes(true), none;
+        ZVAL_EMPTY_ARRAY(none.z());
+        p_valid.set(obj, yes.z());
+        p_messages.set(obj, none.z());
     }
     Value rules = read(self, p_rules);
     qon::validation::RunScope scope;
@@ -628,7 +663,10 @@ QON_METHOD(Qon_Validation, validate) {
         Value result = qon::validation::run_validator(const_cast<zval*>(validator), self, field);
         if (result.type() == IS_FALSE) {
             zval* valid = p_valid.slot(obj);
-            if (!valid || Z_TYPE_P(valid) != IS_FALSE) qon::set_prop(obj, qon::names::valid, Value(false));
+            if (!valid || Z_TYPE_P(valid) != IS_FALSE) {
+                Value no(false);
+                p_valid.set(obj, no.z());
+            }
         }
     };
     // The rules array is held for the whole walk, so a validator may change

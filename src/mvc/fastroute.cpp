@@ -19,7 +19,15 @@ DeclaredProp prop_regex, prop_http_method, prop_handler, prop_variables;
 
 Value new_route(const zval* http_method, const zval* handler, const zval* regex, const zval* variables) {
     Value route;
-    if (object_init_ex(route.z(), ce::Mvc_FastRoute) == FAILURE) throw Thrown{};
+    zend_class_entry* ce = ce::Mvc_FastRoute;
+    if (!ce->create_object && (ce->ce_flags & ZEND_ACC_CONSTANTS_UPDATED)) {
+        // What object_init_ex does for the class, without its checks.
+        zend_object* made = zend_objects_new(ce);
+        object_properties_init(made, ce);
+        ZVAL_OBJ(route.z(), made);
+    } else if (object_init_ex(route.z(), ce) == FAILURE) {
+        throw Thrown{};
+    }
     ZVAL_DEREF(http_method);
     ZVAL_DEREF(regex);
     ZVAL_DEREF(variables);

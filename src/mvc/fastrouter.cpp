@@ -16,6 +16,7 @@
 
 #include "support/qon.h"
 #include "support/accessors.h"
+#include "support/persistent.h"
 #include "support/require.h"
 #include "mvc/route/fast.h"
 #include "mvc/routing.h"
@@ -32,20 +33,63 @@ constexpr zend_long NOT_FOUND = 0, FOUND = 1, METHOD_NOT_ALLOWED = 2;
 
 qon::OwnMethod own_fast_route;
 qon::DeclaredProp prop_ready, prop_dispatcher, prop_silent, prop_default_module, prop_default_handler,
-    prop_default_action;
+    prop_default_action, prop_options, prop_collector, prop_routes;
 
 qon::Value read(zend_object* obj, const qon::DeclaredProp& p) {
     zval* slot = p.slot(obj);
     return slot ? qon::Value(slot) : qon::Value();
 }
 
-qon::Value default_options() {
+qon::Value make_default_options() {
     qon::Value options = qon::Value::array(4);
     add_assoc_string(options.z(), "routeParser", "Qon\\Mvc\\Route\\Parser\\Std");
     add_assoc_string(options.z(), "dataGenerator", "Qon\\Mvc\\Route\\DataGenerator\\GroupCount");
     add_assoc_string(options.z(), "dispatcher", "Qon\\Mvc\\Route\\Dispatcher\\GroupCount");
     add_assoc_bool(options.z(), "cache", false);
     return options;
+}
+
+// The default options, kept for the process once made (state 1) when they
+// can be: every build starts from the same table.
+zval kept_options;
+int kept_options_state = 0;
+
+void forget_kept_options() { kept_options_state = 0; }
+
+qon::Value default_options() {
+    if (kept_options_state == 0) {
+        qon::Value made = make_default_options();
+        if (qon::keep_for_process(made.z(), &kept_options)) {
+            kept_options_state = 1;
+            qon::on_release(forget_kept_options);
+        } else {
+            kept_options_state = 2;
+        }
+    }
+    return kept_options_state == 1 ? qon::Value(&kept_options) : make_default_options();
+}
+
+// The classes that option values named in this request, by the name's
+// permanent string (the default options' names): a class stays declared
+// for the rest of the request, so it is looked up once.
+struct NamedClass {
+    zend_string* name;
+    zend_class_entry* ce;
+};
+std::vector<NamedClass> named_classes;
+
+void forget_named_classes() { named_classes.clear(); }
+
+zend_class_entry* lookup_class(zend_string* name) {
+    bool lasting = ZSTR_IS_INTERNED(name) && (GC_FLAGS(name) & IS_STR_PERSISTENT);
+    if (lasting) {
+        for (const NamedClass& c : named_classes) {
+            if (c.name == name) return c.ce;
+        }
+    }
+    zend_class_entry* ce = zend_lookup_class(name);
+    if (ce && lasting && named_classes.size() < 16) named_classes.push_back({name, ce});
+    return ce;
 }
 
 qon::Value default_routes() {
@@ -64,7 +108,7 @@ qon::Value default_routes() {
 qon::Value instance_of(const qon::Value& options, std::string_view key) {
     qon::Value name(qon::find(options.arr(), key));
     if (!name.is_string()) qon::raise(qon::runtime_exception(), "Invalid class name");
-    zend_class_entry* ce = zend_lookup_class(name.str());
+    zend_class_entry* ce = lookup_class(name.str());
     if (!ce) {
         if (!EG(exception)) zend_throw_error(nullptr, "Class \"%s\" not found", ZSTR_VAL(name.str()));
         throw qon::Thrown{};
@@ -230,17 +274,17 @@ qon::Value cached_data(zend_object* self, const qon::Value& options, const qon::
 void fast_route(const zval* self) {
     zend_object* obj = Z_OBJ_P(self);
     qon::Value merged = default_options();
-    qon::Value given = qon::prop(obj, qon::names::options);
+    qon::Value given = read(obj, prop_options);
     if (!given.is_array()) {
         qon::raise(zend_ce_type_error, "array_merge(): Argument #2 must be of type array, %s given",
                    zend_zval_type_name(given.z()));
     }
     php_array_merge(merged.arr_for_write(), given.arr());
-    qon::set_prop(obj, qon::names::options, merged);
+    prop_options.set(obj, merged.z());
     qon::Value options = merged;
 
-    qon::Value collector = qon::prop(obj, qon::names::collector);
-    qon::Value dispatcher = qon::prop(obj, qon::names::dispatcher);
+    qon::Value collector = read(obj, prop_collector);
+    qon::Value dispatcher = read(obj, prop_dispatcher);
     bool own_collector = !collector.instance_of(qon::ce::Mvc_Route_Collector);
     bool own_dispatcher = !dispatcher.instance_of(qon::ce::Mvc_Route_Dispatcher_DispatcherInterface);
     qon::Value old_collector = collector, old_dispatcher = dispatcher;
@@ -252,12 +296,12 @@ void fast_route(const zval* self) {
             if (object_init_ex(made.z(), qon::ce::Mvc_Route_Collector) == FAILURE) throw qon::Thrown{};
             qon::call_constructor(qon::ce::Mvc_Route_Collector, made.z(), parser, generator);
             collector = made;
-            qon::set_prop(obj, qon::names::collector, collector);
+            prop_collector.set(obj, collector.z());
         }
-        qon::Value routes = qon::prop(obj, qon::names::routes);
+        qon::Value routes = read(obj, prop_routes);
         if (!routes.truthy()) {
             routes = default_routes();
-            qon::set_prop(obj, qon::names::routes, routes);
+            prop_routes.set(obj, routes.z());
         }
         // Every route goes to the collector, with or without a cache file:
         // a malformed pattern or a duplicate route is reported on every
@@ -267,6 +311,28 @@ void fast_route(const zval* self) {
             qon::Value handler, method, pattern;
             zval* m = row.is_array() ? zend_hash_index_find(row.arr(), 0) : nullptr;
             zval* p = m ? zend_hash_index_find(row.arr(), 1) : nullptr;
+            zval* h = p ? zend_hash_index_find(row.arr(), 2) : nullptr;
+            if (p && !Z_ISREF_P(m) && !Z_ISREF_P(p) && !(h && Z_ISREF_P(h))) {
+                // An array row of plain values: the row (held while the
+                // routes are walked) keeps them as they are, so they are
+                // handed on without copies.
+                zval none;
+                ZVAL_NULL(&none);
+                const zval* given = h ? h : &none;
+                qon::fast::call_part(
+                    collector.z(), qon::fast::own_collector_add_route,
+                    [&] {
+                        if (Z_TYPE_P(p) == IS_STRING) {
+                            qon::fast::collector_add_route(collector.z(), m, Z_STR_P(p), given);
+                            return;
+                        }
+                        qon::Value text = Z_TYPE_P(p) == IS_NULL ? qon::Value(ZSTR_EMPTY_ALLOC()) : qon::Value(p).to_string();
+                        qon::check();
+                        qon::fast::collector_add_route(collector.z(), m, text.str(), given);
+                    },
+                    m, p, given);
+                return true;
+            }
             if (p) {
                 // An array row that has its method and pattern: read as it stands.
                 if (zval* h = zend_hash_index_find(row.arr(), 2)) handler = qon::Value(h);
@@ -289,7 +355,7 @@ void fast_route(const zval* self) {
         });
         if (own_dispatcher) {
             dispatcher = instance_of(options, "dispatcher");
-            qon::set_prop(obj, qon::names::dispatcher, dispatcher);
+            prop_dispatcher.set(obj, dispatcher.z());
         }
         qon::Value data;
         bool use_cache = qon::Value(qon::find(options.arr(), "cache")).truthy();
@@ -318,8 +384,8 @@ void fast_route(const zval* self) {
         // Errors stay pending; only the parts this build made are undone.
         zend_object* pending = EG(exception);
         EG(exception) = nullptr;
-        if (own_collector) qon::set_prop(obj, qon::names::collector, old_collector);
-        if (own_dispatcher) qon::set_prop(obj, qon::names::dispatcher, old_dispatcher);
+        if (own_collector) prop_collector.set(obj, old_collector.z());
+        if (own_dispatcher) prop_dispatcher.set(obj, old_dispatcher.z());
         if (pending) {
             if (EG(exception)) {
                 zend_exception_set_previous(EG(exception), pending);
@@ -330,7 +396,7 @@ void fast_route(const zval* self) {
         throw;
     }
     qon::Value yes(true);
-    qon::set_prop(obj, qon::names::ready, yes);
+    prop_ready.set(obj, yes.z());
 }
 
 // A response of the "response" service with the status and its reason
@@ -519,6 +585,10 @@ QON_CLASS(Mvc_FastRouter) {
     prop_default_module.init(ce, names::defaultModule);
     prop_default_handler.init(ce, names::defaultHandler);
     prop_default_action.init(ce, names::defaultAction);
+    prop_options.init(ce, names::options);
+    prop_collector.init(ce, names::collector);
+    prop_routes.init(ce, names::routes);
+    on_request_end(forget_named_classes);
 }
 
 }  // namespace qon

@@ -34,14 +34,14 @@ public:
     Value(const Value& o) { ZVAL_COPY(&z_, &o.z_); }
     Value(Value&& o) noexcept { ZVAL_COPY_VALUE(&z_, &o.z_); Z_LVAL(o.z_) = 0; ZVAL_NULL(&o.z_); }
     Value& operator=(const Value& o) {
-        if (this != &o) { zval old; ZVAL_COPY_VALUE(&old, &z_); ZVAL_COPY(&z_, &o.z_); zval_ptr_dtor(&old); }
+        if (this != &o) { zval old; ZVAL_COPY_VALUE(&old, &z_); ZVAL_COPY(&z_, &o.z_); release(&old); }
         return *this;
     }
     Value& operator=(Value&& o) noexcept {
-        if (this != &o) { zval old; ZVAL_COPY_VALUE(&old, &z_); ZVAL_COPY_VALUE(&z_, &o.z_); ZVAL_NULL(&o.z_); zval_ptr_dtor(&old); }
+        if (this != &o) { zval old; ZVAL_COPY_VALUE(&old, &z_); ZVAL_COPY_VALUE(&z_, &o.z_); ZVAL_NULL(&o.z_); release(&old); }
         return *this;
     }
-    ~Value() { zval_ptr_dtor(&z_); }
+    ~Value() { release(&z_); }
 
     // Takes over the reference held by z, leaving z undefined.
     static Value adopt(zval* z) noexcept {
@@ -81,8 +81,9 @@ public:
         return is_object() && instanceof_function(Z_OBJCE(z_), ce);
     }
 
-    // PHP truthiness.
-    bool truthy() const { return zend_is_true(const_cast<zval*>(&z_)); }
+    // PHP truthiness: the (bool) cast, inline (zend_is_true is a call
+    // around the same test).
+    bool truthy() const { return i_zend_is_true(const_cast<zval*>(&z_)); }
 
     // The string held, as a view (only for strings).
     std::string_view sv() const noexcept { return {Z_STRVAL(z_), Z_STRLEN(z_)}; }
@@ -101,6 +102,12 @@ public:
     // Hands the value to the engine as a method's result.
     void ret(zval* return_value) const& { ZVAL_COPY(return_value, &z_); }
     void ret(zval* return_value) && { ZVAL_COPY_VALUE(return_value, &z_); ZVAL_NULL(&z_); }
+
+    // zval_ptr_dtor, without the call for a value that holds no count
+    // (null, numbers, interned strings, immutable arrays).
+    static void release(zval* z) {
+        if (Z_REFCOUNTED_P(z)) zval_ptr_dtor(z);
+    }
 
 private:
     zval z_;

@@ -46,11 +46,15 @@ ClassInfo class_cache[class_slots];
 // Whether the request filled any slot: a request that validated nothing
 // has nothing to forget.
 bool class_cache_filled = false;
+// The class asked last: a run asks for one validator's class several times
+// in a row.
+const ClassInfo* last_info = nullptr;
 
 void forget_classes() {
     if (!class_cache_filled) return;
     for (ClassInfo& c : class_cache) c = ClassInfo{};
     class_cache_filled = false;
+    last_info = nullptr;
 }
 
 ClassInfo info_for(zend_class_entry* ce) {
@@ -73,13 +77,18 @@ ClassInfo info_for(zend_class_entry* ce) {
 }
 
 const ClassInfo& info_of(zend_class_entry* ce) {
+    if (last_info && last_info->ce == ce) return *last_info;
     size_t at = (reinterpret_cast<uintptr_t>(ce) * UINT64_C(0x9E3779B97F4A7C15)) >> 57;
     for (size_t probe = 0; probe < 8; ++probe) {
         ClassInfo& slot = class_cache[(at + probe) & (class_slots - 1)];
-        if (slot.ce == ce) return slot;
+        if (slot.ce == ce) {
+            last_info = &slot;
+            return slot;
+        }
         if (!slot.ce) {
             slot = info_for(ce);
             class_cache_filled = true;
+            last_info = &slot;
             return slot;
         }
     }
@@ -87,6 +96,7 @@ const ClassInfo& info_of(zend_class_entry* ce) {
     ClassInfo& slot = class_cache[at & (class_slots - 1)];
     slot = info_for(ce);
     class_cache_filled = true;
+    last_info = &slot;
     return slot;
 }
 
@@ -297,7 +307,17 @@ Value list_of(zval* self, zend_string* name, const char* error) {
 
 bool in_list(const Value& value, const Value& list) {
     zval* item;
+    const zval* v = value.z();
     ZEND_HASH_FOREACH_VAL(list.arr(), item) {
+        // Two strings, one starting above '9', cannot both be numeric: PHP's
+        // == then compares their bytes, as it does here.
+        const zval* e = item;
+        if (Z_TYPE_P(e) == IS_REFERENCE) e = Z_REFVAL_P(e);
+        if (Z_TYPE_P(v) == IS_STRING && Z_TYPE_P(e) == IS_STRING &&
+            (Z_STR_P(v) == Z_STR_P(e) || Z_STRVAL_P(v)[0] > '9' || Z_STRVAL_P(e)[0] > '9')) {
+            if (zend_string_equals(Z_STR_P(v), Z_STR_P(e))) return true;
+            continue;
+        }
         bool equal = loose_equals(value.z(), item);
         check();
         if (equal) return true;

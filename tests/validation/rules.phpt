@@ -49,6 +49,13 @@ $run->rules(['a' => 'required'])->rules(['b' => 'email', 0 => 'x']);
 echo shown($run), "\n";
 $run->rules(['c' => 'x'], false);
 echo shown($run), "\n";
+// Many fields at once, into an empty table and then merged into it.
+$many = [];
+foreach (['p', 'q', 3, 'r', 's', 't', 'u', 'v', 'w', 7, 'x'] as $field) $many[$field] = 'x';
+$run = (new Qon\Validation())->setAliases($spies);
+$run->rules($many)->rules([3 => 'required', 'p' => 'x:1', 'y' => 'x']);
+echo shown($run), "\n";
+var_dump(array_keys($run->getRules()) === ['p', 'q', 3, 'r', 's', 't', 'u', 'v', 'w', 7, 'x', 'y']);
 
 echo "-- the built-in classes, by any spelling\n";
 $run = new Qon\Validation();
@@ -97,6 +104,8 @@ bool(false)
 -- rules() merges unless told not to; numeric fields are integer keys
 a:spy[] b:spy[] 0:spy[]
 c:spy[]
+p:spy[] p:spy["1"] q:spy[] 3:spy[] 3:spy[] r:spy[] s:spy[] t:spy[] u:spy[] v:spy[] w:spy[] 7:spy[] x:spy[] y:spy[]
+bool(true)
 -- the built-in classes, by any spelling
 Alnum Alpha Between Digit Email Exists File In Length NotIn NotIn NotIn Regex Required Same Unique Url With Without Required
 -- names that resolve to no class

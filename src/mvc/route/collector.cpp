@@ -23,12 +23,27 @@ OwnMethod own_collector_add_route, own_collector_get_data;
 
 void collector_add_route(const zval* self, const zval* http_method, zend_string* route, const zval* handler) {
     zend_object* obj = Z_OBJ_P(self);
-    Value pattern(route);
+    // The pattern as the call's argument, borrowed: the caller holds it.
+    zval pattern_z;
+    ZVAL_STR(&pattern_z, route);
+    const zval* pattern = &pattern_z;
     Value parser = part(obj, prop_parser);
-    Value variants = call_part(parser.z(), own_parse, [&] { return parse(pattern.z()); }, pattern);
+    Value variants = call_part(parser.z(), own_parse, [&] { return parse(pattern); }, pattern);
     Value methods(http_method);
     Value generator = part(obj, prop_generator);
     auto add_variants = [&](const Value& method) {
+        if (variants.is_array() && (GC_FLAGS(variants.arr()) & GC_IMMUTABLE)) {
+            // A parse kept for the process: nothing can change it, so its
+            // variants go as they are.
+            zval* variant;
+            ZEND_HASH_FOREACH_VAL(variants.arr(), variant) {
+                call_part(generator.z(), own_generator_add_route,
+                          [&] { generator_add_route(generator.z(), method.z(), variant, handler); }, method, variant,
+                          handler);
+            }
+            ZEND_HASH_FOREACH_END();
+            return;
+        }
         each(variants.z(), [&](const Value&, const Value& variant) {
             call_part(generator.z(), own_generator_add_route,
                       [&] { generator_add_route(generator.z(), method.z(), variant.z(), handler); }, method, variant,

@@ -1,5 +1,6 @@
 // Readers of route data that the fast router's parts share (see fast.h).
 #include "mvc/route/fast.h"
+#include "support/persistent.h"
 
 namespace qon::fast {
 
@@ -48,7 +49,31 @@ zend_long count_of(const zval* value) {
     }
 }
 
+namespace {
+
+// [0], the answer of every miss, kept for the process (state 1) when it
+// can be; a script that changes its copy separates it first.
+zval not_found;
+int not_found_state = 0;
+
+void forget_not_found() { not_found_state = 0; }
+
+}  // namespace
+
 Value result(zend_long status) {
+    if (status == 0 && not_found_state != 2) {
+        if (not_found_state == 0) {
+            Value made = Value::array(1);
+            add_next_index_long(made.z(), 0);
+            if (keep_for_process(made.z(), &not_found)) {
+                not_found_state = 1;
+                on_release(forget_not_found);
+            } else {
+                not_found_state = 2;
+            }
+        }
+        if (not_found_state == 1) return Value(&not_found);
+    }
     Value out = Value::array(1);
     add_next_index_long(out.z(), status);
     return out;

@@ -27,8 +27,19 @@ bool utf8_run() {
     return known == 1;
 }
 
+// Whether mb_strlen is defined.  mbstring's own function stays for the
+// process once seen; a function of that name declared in PHP code (a
+// polyfill) is looked up every time, as it may come later.
+bool has_mb_strlen() {
+    static bool internal = false;
+    if (internal) return true;
+    auto* fn = static_cast<zend_function*>(zend_hash_find_ptr(CG(function_table), qon::validation::key::mb_strlen));
+    if (fn && fn->type == ZEND_INTERNAL_FUNCTION) internal = true;
+    return fn != nullptr;
+}
+
 Value length_of(const Value& v) {
-    if (zend_hash_exists(CG(function_table), qon::validation::key::mb_strlen)) {
+    if (has_mb_strlen()) {
         // In UTF-8 a text of ASCII bytes has as many characters as bytes.
         if (v.is_string() && ascii(v.sv()) && utf8_run()) return Value(static_cast<zend_long>(v.sv().size()));
         return qon::validation::call_php(qon::validation::key::mb_strlen, v);

@@ -228,17 +228,21 @@ void add_variable(const zval* self, const zval* http_method, const zval* route_d
             zval* methods = prop_variable.slot(obj);
             if (regex && variables && Z_TYPE_P(regex) == IS_STRING && Z_TYPE_P(variables) == IS_ARRAY && methods &&
                 Z_TYPE_P(methods) == IS_ARRAY) {
-                if (zval* existing = zend_symtable_find(Z_ARRVAL_P(methods), Z_STR_P(http_method))) {
-                    ZVAL_DEREF(existing);
-                    if (Z_TYPE_P(existing) == IS_ARRAY && zend_symtable_find(Z_ARRVAL_P(existing), Z_STR_P(regex))) {
-                        route_error("Cannot register two routes matching '%s' for method '%s'",
-                                    {qon::Value(regex), qon::Value(http_method)});
-                    }
+                // The method's table as the write below would leave it (a
+                // value that is no array there gives way to one, which then
+                // holds no route): a route of the same expression in it is
+                // refused before anything else changes.
+                HashTable* table = string_table_for_write(obj, prop_variable, http_method);
+                if (zend_symtable_find(table, Z_STR_P(regex))) {
+                    route_error("Cannot register two routes matching '%s' for method '%s'",
+                                {qon::Value(regex), qon::Value(http_method)});
                 }
                 qon::Value route = qon::fast::new_route(http_method, handler, regex, variables);
-                HashTable* table = string_table_for_write(obj, prop_variable, http_method);
-                zend_symtable_update(table, Z_STR_P(regex), route.z());
-                Z_TRY_ADDREF_P(route.z());
+                // The table takes over the route's reference: no count goes
+                // down again, which would offer the object to the cycle
+                // collector.
+                zend_symtable_add_new(table, Z_STR_P(regex), route.z());
+                ZVAL_NULL(route.z());
                 return;
             }
         }

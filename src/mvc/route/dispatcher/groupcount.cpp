@@ -5,8 +5,9 @@
 // matches decides, and the number of entries its match fills (the whole
 // match and the groups up to the last one set) is the key of the route in
 // the chunk's route map.  The expressions go through PHP's PCRE cache by
-// their text, and the match is read straight from PCRE's offsets: no match
-// array is built.
+// their text (once per request for route data dispatched again, see Table),
+// and the match is read straight from PCRE's offsets: no match array is
+// built.
 //
 // Before PCRE runs, a chunk is screened by the literal text that each of its
 // alternatives starts with (see Screen): a URI that starts with none of them
@@ -222,7 +223,9 @@ struct ScreenSlot {
     zend_string* seen = nullptr;
     zend_ulong hash = 0;
     std::string text;
-    Screen screen;
+    // Shared with the dispatch tables that use it (see Table), which keep it
+    // when the slot takes another expression.
+    std::shared_ptr<Screen> screen;
 };
 std::array<std::unique_ptr<ScreenSlot>, 4096> screens;
 std::vector<size_t> seen_this_request;
@@ -243,7 +246,7 @@ void forget_request_strings() {
 }
 
 // The screen of an expression.
-Screen& screen_of(zend_string* regex) {
+const std::shared_ptr<Screen>& shared_screen_of(zend_string* regex) {
     zend_ulong hash = ZSTR_HASH(regex);
     size_t index = hash % screens.size();
     std::unique_ptr<ScreenSlot>& slot = screens[index];
@@ -254,7 +257,7 @@ Screen& screen_of(zend_string* regex) {
         auto made = std::make_unique<ScreenSlot>();
         made->hash = hash;
         made->text = std::string(text);
-        made->screen = read_screen(text);
+        made->screen = std::make_shared<Screen>(read_screen(text));
         slot = std::move(made);
     }
     forget(*slot);
@@ -263,6 +266,8 @@ Screen& screen_of(zend_string* regex) {
     return slot->screen;
 }
 
+Screen& screen_of(zend_string* regex) { return *shared_screen_of(regex); }
+
 bool utf_error(int rc) { return (rc <= PCRE2_ERROR_UTF8_ERR1 && rc >= PCRE2_ERROR_UTF8_ERR21) || rc == PCRE2_ERROR_BADUTFOFFSET; }
 
 // Runs one chunk's expression.  A value that is no string, or a pattern that
@@ -270,6 +275,44 @@ bool utf_error(int rc) { return (rc <= PCRE2_ERROR_UTF8_ERR1 && rc >= PCRE2_ERRO
 // is not valid UTF-8 for a pattern in UTF-8 mode.  A failure of the match
 // itself (backtracking or stack limits) is reported: taken as no match, it
 // would hand the request to a route of a later chunk.
+// Runs a compiled expression on the URI as preg_match runs it (through
+// the machine code PCRE made for it, if any).  A failure of the match itself
+// (backtracking or stack limits) is reported: taken as no match, it would
+// hand the request to a route of a later chunk.
+bool match(pcre2_code* re, uint32_t groups, bool jit, zend_string* uri, Match& m) {
+    if (!shared_match_data) shared_match_data = pcre2_match_data_create(32, nullptr);
+    bool own = groups + 1 > 32 || !shared_match_data;
+    pcre2_match_data* md = own ? pcre2_match_data_create_from_pattern(re, nullptr) : shared_match_data;
+    if (!md) throw std::bad_alloc();
+    auto subject = reinterpret_cast<PCRE2_SPTR>(ZSTR_VAL(uri));
+    int rc = jit ? pcre2_jit_match(re, subject, ZSTR_LEN(uri), 0, 0, md, php_pcre_mctx())
+                 : pcre2_match(re, subject, ZSTR_LEN(uri), 0, 0, md, php_pcre_mctx());
+    if (rc == 0) rc = static_cast<int>(pcre2_get_ovector_count(md));
+    if (rc > 0) m.take(pcre2_get_ovector_pointer(md), rc);
+    if (own) pcre2_match_data_free(md);
+    if (rc > 0) return true;
+    if (rc == PCRE2_ERROR_NOMATCH || utf_error(rc)) return false;
+    PCRE2_UCHAR why[256];
+    if (pcre2_get_error_message(rc, why, sizeof why) < 0) why[0] = 0;
+    qon::fail("Unable to match the URI %s against the routes: %s", qon::Value(uri),
+              std::string_view(reinterpret_cast<const char*>(why)));
+}
+
+uint32_t capture_count(pcre2_code* re) {
+    uint32_t groups = 0;
+    pcre2_pattern_info(re, PCRE2_INFO_CAPTURECOUNT, &groups);
+    return groups;
+}
+
+bool has_machine_code(pcre2_code* re) {
+    size_t jit = 0;
+    pcre2_pattern_info(re, PCRE2_INFO_JITSIZE, &jit);
+    return jit != 0;
+}
+
+// Runs one chunk's expression.  A value that is no string, or a pattern that
+// does not compile (PCRE warns), counts as no match, and so does a URI that
+// is not valid UTF-8 for a pattern in UTF-8 mode.
 bool run(const zval* regex, zend_string* uri, Match& m) {
     ZVAL_DEREF(regex);
     if (Z_TYPE_P(regex) != IS_STRING) {
@@ -284,27 +327,7 @@ bool run(const zval* regex, zend_string* uri, Match& m) {
     if (!pce) return false;
     screen_of(Z_STR_P(regex)).compiled = true;
     pcre2_code* re = php_pcre_pce_re(pce);
-    uint32_t groups = 0;
-    pcre2_pattern_info(re, PCRE2_INFO_CAPTURECOUNT, &groups);
-    if (!shared_match_data) shared_match_data = pcre2_match_data_create(32, nullptr);
-    bool own = groups + 1 > 32 || !shared_match_data;
-    pcre2_match_data* md = own ? pcre2_match_data_create_from_pattern(re, nullptr) : shared_match_data;
-    if (!md) throw std::bad_alloc();
-    // A pattern PCRE compiled to machine code is run as preg_match runs it.
-    size_t jit = 0;
-    pcre2_pattern_info(re, PCRE2_INFO_JITSIZE, &jit);
-    auto subject = reinterpret_cast<PCRE2_SPTR>(ZSTR_VAL(uri));
-    int rc = jit ? pcre2_jit_match(re, subject, ZSTR_LEN(uri), 0, 0, md, php_pcre_mctx())
-                 : pcre2_match(re, subject, ZSTR_LEN(uri), 0, 0, md, php_pcre_mctx());
-    if (rc == 0) rc = static_cast<int>(pcre2_get_ovector_count(md));
-    if (rc > 0) m.take(pcre2_get_ovector_pointer(md), rc);
-    if (own) pcre2_match_data_free(md);
-    if (rc > 0) return true;
-    if (rc == PCRE2_ERROR_NOMATCH || utf_error(rc)) return false;
-    PCRE2_UCHAR why[256];
-    if (pcre2_get_error_message(rc, why, sizeof why) < 0) why[0] = 0;
-    qon::fail("Unable to match the URI %s against the routes: %s", qon::Value(uri),
-              std::string_view(reinterpret_cast<const char*>(why)));
+    return match(re, capture_count(re), has_machine_code(re), uri, m);
 }
 
 // Entry i of the match as preg_match gives it: the text of group i, the
@@ -410,6 +433,231 @@ qon::Value take(const zval* chunk, zend_string* uri, const Match& m) {
     return qon::fast::found(handler.z(), variables);
 }
 
+// The dispatch tables of the route data this request dispatches more than
+// once: for one method's list of chunks, each chunk's expression, screen and
+// compiled pattern, so that a dispatch neither looks the expressions up by
+// their text (PHP's cache of compiled patterns hashes and compares the whole
+// expression) nor reads the chunks again.  When the prefixes of every chunk
+// are screened and no prefix starts another (the same prefix in several
+// chunks aside), one binary search over all of them finds the only
+// chunks that can match.
+//
+// A table holds a reference to its list, so the list cannot change while
+// the table lives: writing to an array that is shared separates it first,
+// and the new array is another table's key.  Only lists made of plain
+// values are taken (no references, whose targets change in place, and no
+// objects, whose destruction the held reference would put off); the
+// tables go at the end of each request.
+struct Entry {
+    zend_string* regex;  // the chunk's expression, held by the list
+    const zval* chunk;
+    std::shared_ptr<Screen> screen;
+    // Set once PCRE compiled the expression in this table (held here).
+    pcre_cache_entry* pce = nullptr;
+    pcre2_code* re = nullptr;
+    uint32_t groups = 0;
+    bool jit = false;
+};
+
+struct Prefix {
+    std::string_view text;    // in one of the entries' screens
+    uint32_t first, last;     // its chunks: chunk_ids[first .. last)
+};
+
+struct Table {
+    qon::Value list;  // the array that keys the table
+    std::vector<Entry> entries;
+    enum { not_yet, built, none } index = not_yet;
+    std::string_view common;  // the start all prefixes share
+    std::vector<Prefix> prefixes;  // sorted
+    std::vector<uint32_t> chunk_ids;
+
+    ~Table() {
+        for (Entry& e : entries) {
+            if (e.pce) php_pcre_pce_decref(e.pce);
+        }
+    }
+};
+
+// Whether a value holds plain data only, to the given depth.
+bool plain_data(const zval* z, int depth) {
+    switch (Z_TYPE_P(z)) {
+        case IS_NULL: case IS_FALSE: case IS_TRUE: case IS_LONG: case IS_DOUBLE: case IS_STRING:
+            return true;
+        case IS_ARRAY: {
+            if (GC_FLAGS(Z_ARRVAL_P(z)) & GC_IMMUTABLE) return true;
+            if (depth == 0) return false;
+            zval* element;
+            ZEND_HASH_FOREACH_VAL(Z_ARRVAL_P(z), element) {
+                if (!plain_data(element, depth - 1)) return false;
+            }
+            ZEND_HASH_FOREACH_END();
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+// The table for a list of chunks whose every chunk is an array with a
+// string "regex", or nullptr.
+std::shared_ptr<Table> make_table(zend_array* list) {
+    zval z;
+    ZVAL_ARR(&z, list);
+    if (!plain_data(&z, 16)) return nullptr;
+    auto t = std::make_shared<Table>();
+    t->entries.reserve(zend_hash_num_elements(list));
+    zval* chunk;
+    ZEND_HASH_FOREACH_VAL(list, chunk) {
+        if (Z_TYPE_P(chunk) != IS_ARRAY) return nullptr;
+        zval* regex = zend_hash_find(Z_ARRVAL_P(chunk), qon::names::regex);
+        if (!regex || Z_TYPE_P(regex) != IS_STRING) return nullptr;
+        Entry e;
+        e.regex = Z_STR_P(regex);
+        e.chunk = chunk;
+        e.screen = shared_screen_of(e.regex);
+        t->entries.push_back(std::move(e));
+    }
+    ZEND_HASH_FOREACH_END();
+    t->list = qon::Value::borrow_arr(list);
+    return t;
+}
+
+// Builds the table's index once every chunk is screened.
+void try_index(Table& t) {
+    for (const Entry& e : t.entries) {
+        if (!e.screen->usable) {
+            t.index = Table::none;
+            return;
+        }
+        if (!e.screen->compiled) return;
+    }
+    struct Item {
+        std::string_view text;
+        uint32_t chunk;
+    };
+    std::vector<Item> items;
+    for (uint32_t i = 0; i < t.entries.size(); i++) {
+        for (const std::string& p : t.entries[i].screen->prefixes) items.push_back({p, i});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.text < b.text; });
+    t.index = Table::none;
+    for (size_t i = 0; i < items.size(); i++) {
+        if (i > 0 && items[i].text == items[i - 1].text) {
+            if (t.chunk_ids.back() != items[i].chunk) t.chunk_ids.push_back(items[i].chunk);
+            t.prefixes.back().last = static_cast<uint32_t>(t.chunk_ids.size());
+            continue;
+        }
+        // Sorted, a prefix that starts another starts the one right after it.
+        if (i > 0 && items[i].text.substr(0, items[i - 1].text.size()) == items[i - 1].text) {
+            t.prefixes.clear();
+            t.chunk_ids.clear();
+            return;
+        }
+        t.chunk_ids.push_back(items[i].chunk);
+        auto at = static_cast<uint32_t>(t.chunk_ids.size());
+        t.prefixes.push_back({items[i].text, at - 1, at});
+    }
+    if (t.prefixes.empty()) return;
+    std::string_view common = t.prefixes.front().text;
+    for (const Prefix& p : t.prefixes) {
+        size_t k = 0;
+        while (k < common.size() && k < p.text.size() && common[k] == p.text[k]) k++;
+        common = common.substr(0, k);
+    }
+    t.common = common;
+    t.index = Table::built;
+}
+
+// Runs entry i of the table on the URI; compiles its expression the first
+// time the table reaches it (a pattern that does not compile warns each
+// time, as preg_match does).
+bool run_entry(Entry& e, zend_string* uri, Match& m) {
+    if (!e.pce) {
+        pcre_cache_entry* pce = pcre_get_compiled_regex_cache(e.regex);
+        qon::check();
+        if (!pce) return false;
+        e.screen->compiled = true;
+        php_pcre_pce_incref(pce);
+        e.pce = pce;
+        e.re = php_pcre_pce_re(pce);
+        e.groups = capture_count(e.re);
+        e.jit = has_machine_code(e.re);
+    }
+    return match(e.re, e.groups, e.jit, uri, m);
+}
+
+// Dispatches through the table: the result, or nothing for no match.
+bool dispatch_by_table(Table& t, zend_string* uri, qon::Value& out) {
+    Match m;
+    std::string_view u(ZSTR_VAL(uri), ZSTR_LEN(uri));
+    if (t.index == Table::not_yet) try_index(t);
+    if (t.index == Table::built) {
+        if (u.size() < t.common.size() || u.compare(0, t.common.size(), t.common) != 0) return false;
+        auto it = std::upper_bound(t.prefixes.begin(), t.prefixes.end(), u,
+                                   [](std::string_view a, const Prefix& p) { return a < p.text; });
+        if (it == t.prefixes.begin()) return false;
+        --it;
+        if (u.size() < it->text.size() || u.compare(0, it->text.size(), it->text) != 0) return false;
+        for (uint32_t k = it->first; k < it->last; k++) {
+            Entry& e = t.entries[t.chunk_ids[k]];
+            if (run_entry(e, uri, m)) {
+                out = take(e.chunk, uri, m);
+                return true;
+            }
+        }
+        return false;
+    }
+    for (Entry& e : t.entries) {
+        if (e.screen->usable && e.screen->compiled && !e.screen->admits(u)) continue;
+        if (run_entry(e, uri, m)) {
+            out = take(e.chunk, uri, m);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The tables of this request, by their list.  A list is given a table the
+// second time it is dispatched, so a request that dispatches once builds
+// none.
+struct TableSlot {
+    std::shared_ptr<Table> table;
+    const zend_array* seen = nullptr;    // dispatched once, not held
+    const zend_array* refused = nullptr;  // not plain data, not held
+};
+std::array<TableSlot, 16> tables;
+bool tables_used = false;
+
+// The dispatch holds the table it uses: a warning's handler may dispatch
+// other lists meanwhile.
+std::shared_ptr<Table> table_for(zend_array* list) {
+    TableSlot& slot = tables[(reinterpret_cast<uintptr_t>(list) >> 6) % tables.size()];
+    if (slot.table && slot.table->list.arr() == list) return slot.table;
+    if (slot.refused == list) return nullptr;
+    if (slot.seen != list) {
+        slot.seen = list;
+        tables_used = true;
+        return nullptr;
+    }
+    slot.seen = nullptr;
+    std::shared_ptr<Table> made = make_table(list);
+    if (!made) {
+        slot.refused = list;
+        return nullptr;
+    }
+    slot.table = made;
+    return made;
+}
+
+// Request end: the tables go, with the lists and compiled patterns they
+// hold.
+void forget_tables() {
+    if (!tables_used) return;
+    for (TableSlot& slot : tables) slot = TableSlot();
+    tables_used = false;
+}
+
 }  // namespace
 
 namespace qon::fast {
@@ -420,6 +668,12 @@ Value dispatch_variable_route(const zval* route_data, zend_string* uri) {
     Match m;
     ZVAL_DEREF(route_data);
     if (Z_TYPE_P(route_data) == IS_ARRAY) {
+        if (std::shared_ptr<Table> table = table_for(Z_ARRVAL_P(route_data))) {
+            // The table holds the list; the result is built before user code
+            // could run.
+            Value out;
+            return dispatch_by_table(*table, uri, out) ? out : result(0);
+        }
         Value hold(route_data);  // the chunks stay alive while user code runs
         zval* chunk;
         ZEND_HASH_FOREACH_VAL(hold.arr(), chunk) {
@@ -472,6 +726,7 @@ namespace qon {
 
 QON_CLASS(Mvc_Route_Dispatcher_GroupCount, extends(ce::Mvc_Route_Dispatcher_Regex)) {
     on_request_end(forget_request_strings);
+    on_request_end(forget_tables);
     fast::own_dispatch_variable_route.init(ce::Mvc_Route_Dispatcher_GroupCount, "dispatchVariableRoute");
 }
 

@@ -14,6 +14,9 @@
 namespace {
 
 qon::DeclaredProp prop_static_map, prop_variable_data;
+// The methods tried after the request's own, interned at start-up.
+zend_string* method_get = nullptr;
+zend_string* method_any = nullptr;
 
 // The handler of a static route, or nullptr.
 zval* static_handler(const zval* map, zend_string* method, zend_string* uri) {
@@ -74,29 +77,32 @@ Value dispatch(const zval* self, zend_string* http_method, zend_string* uri) {
     if (zval* handler = static_handler(prop_static_map.slot(obj), http_method, uri)) return found(handler, empty_array());
     if (variable_of(http_method, out)) return out;
     if (zend_string_equals_literal(http_method, "HEAD")) {
-        Value get("GET");
-        if (zval* handler = static_handler(prop_static_map.slot(obj), get.str(), uri)) return found(handler, empty_array());
-        if (variable_of(get.str(), out)) return out;
+        if (zval* handler = static_handler(prop_static_map.slot(obj), method_get, uri)) return found(handler, empty_array());
+        if (variable_of(method_get, out)) return out;
     }
-    Value any("*");
-    if (zval* handler = static_handler(prop_static_map.slot(obj), any.str(), uri)) return found(handler, empty_array());
-    if (variable_of(any.str(), out)) return out;
+    if (zval* handler = static_handler(prop_static_map.slot(obj), method_any, uri)) return found(handler, empty_array());
+    if (variable_of(method_any, out)) return out;
 
     // The methods under which the URI would match: static routes first,
-    // then variable routes, each in the order of its map.
-    Value allowed = Value::array();
+    // then variable routes, each in the order of its map (made at the first
+    // one found).
+    Value allowed;
+    auto allow = [&](const Value& method) {
+        if (!allowed.is_array()) allowed = Value::array();
+        append(allowed.arr(), method);
+    };
     auto other = [&](const Value& method) { return !(method.is_string() && zend_string_equals(method.str(), http_method)); };
     Value statics(prop_static_map.slot(obj));
     each(statics.z(), [&](const Value& method, const Value& routes) {
-        if (other(method) && routes.is_array() && zend_symtable_find(routes.arr(), uri)) append(allowed.arr(), method);
+        if (other(method) && routes.is_array() && zend_symtable_find(routes.arr(), uri)) allow(method);
         return true;
     });
     Value variables(prop_variable_data.slot(obj));
     each(variables.z(), [&](const Value& method, const Value& routes) {
-        if (other(method) && is_found(variable(routes.z()))) append(allowed.arr(), method);
+        if (other(method) && is_found(variable(routes.z()))) allow(method);
         return true;
     });
-    if (zend_hash_num_elements(allowed.arr()) == 0) return result(0);
+    if (!allowed.is_array()) return result(0);
     Value refused = result(2);
     append(refused.arr(), allowed);
     return refused;
@@ -135,6 +141,8 @@ QON_CLASS(Mvc_Route_Dispatcher_Regex, ce::Mvc_Route_Dispatcher_DispatcherInterfa
     prop_variable_data.init(ce, names::variableRouteData);
     fast::own_dispatch.init(ce, "dispatch");
     fast::own_set_data.init(ce, "setData");
+    method_get = zend_string_init_interned("GET", 3, 1);
+    method_any = zend_string_init_interned("*", 1, 1);
 }
 
 }  // namespace qon
