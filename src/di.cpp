@@ -896,12 +896,20 @@ struct CachedKey {
     zend_string* key;
 };
 CachedKey cached_keys[256];
+// The slots filled this request, in the order they were first filled, so
+// that the request's end visits only those (most requests fill none).
+uint8_t filled_slots[256];
+size_t filled_count = 0;
 
 zend_string* cached_hook_key(zend_string* name, zend_object* obj) {
     size_t slot = (obj->handle * 8 + (reinterpret_cast<uintptr_t>(name) >> 4)) & 255;
     CachedKey& c = cached_keys[slot];
     if (c.key && c.handle == obj->handle && c.name == name) return c.key;
-    if (c.key) zend_string_release(c.key);
+    if (c.key) {
+        zend_string_release(c.key);
+    } else {
+        filled_slots[filled_count++] = static_cast<uint8_t>(slot);
+    }
     zend_string* key = zend_string_alloc(ZSTR_LEN(name) + object_hash_size, 0);
     memcpy(ZSTR_VAL(key), ZSTR_VAL(name), ZSTR_LEN(name));
     object_hash_into(obj, ZSTR_VAL(key) + ZSTR_LEN(name));
@@ -914,10 +922,12 @@ zend_string* cached_hook_key(zend_string* name, zend_object* obj) {
 // At request end: the kept keys are released (the names they were kept
 // under are interned for the process).
 void forget_cached_keys() {
-    for (CachedKey& c : cached_keys) {
+    for (size_t i = 0; i < filled_count; ++i) {
+        CachedKey& c = cached_keys[filled_slots[i]];
         if (c.key) zend_string_release(c.key);
         c = CachedKey{0, nullptr, nullptr};
     }
+    filled_count = 0;
 }
 #endif
 
