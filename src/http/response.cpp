@@ -596,7 +596,7 @@ QON_METHOD(Qon_Http_Response, toJson) {
 
 QON_METHOD(Qon_Http_Response, __toString) {
     ZEND_PARSE_PARAMETERS_NONE();
-    Value body = qon::prop(ZEND_THIS, qon::names::body);
+    Value body(p_body.slot(Z_OBJ_P(ZEND_THIS)));
     if (body.is_string()) {
         std::move(body).ret(return_value);
         return;

@@ -113,7 +113,7 @@ QON_METHOD(Qon_Mvc_App, __construct) {
         Z_PARAM_OBJECT_OF_CLASS_OR_NULL(di, qon::ce::Di)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value container(di);
-    qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::names::di, container);
+    p_di.set(Z_OBJ_P(ZEND_THIS), container.z());
     qon::Value app(ZEND_THIS), name("app");
     qon::di_call_set(container.z(), name.str(), app.z());
 }
