@@ -31,6 +31,8 @@ qon::OwnMethod own_get_message, arr_construct, arr_set;
 qon::DeclaredProp arr_data;
 // The response's own properties that every request reads or writes.
 qon::DeclaredProp p_status, p_headers, p_body;
+// The header every new response starts with, interned at start-up.
+zend_string *content_type_name, *content_type_html;
 
 Value message_for(zval* self, zend_long code);
 
@@ -218,7 +220,7 @@ QON_METHOD(Qon_Http_Response, __construct) {
     p_headers.set(Z_OBJ_P(ZEND_THIS), headers.z());
     p_status.set(Z_OBJ_P(ZEND_THIS), Value(status).z());
     p_body.set(Z_OBJ_P(ZEND_THIS), Value(body).z());
-    Value held = bag(ZEND_THIS), name("Content-Type"), type("text/html");
+    Value held = bag(ZEND_THIS), name(content_type_name), type(content_type_html);
     qon::call_own(
         held.z(), arr_set,
         [&] {
@@ -1235,6 +1237,8 @@ QON_CLASS(Http_Response, ce::Http_Response_ResponseInterface) {
     p_status.init(ce::Http_Response, names::status);
     p_headers.init(ce::Http_Response, names::headers);
     p_body.init(ce::Http_Response, names::body);
+    content_type_name = zend_string_init_interned("Content-Type", strlen("Content-Type"), 1);
+    content_type_html = zend_string_init_interned("text/html", strlen("text/html"), 1);
 }
 
 }  // namespace qon

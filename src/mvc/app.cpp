@@ -35,6 +35,8 @@ bool is_response(const qon::Value& v) { return v.instance_of(qon::ce::Http_Respo
 zend_string* hook_after_router = nullptr;
 zend_string* hook_after_dispatch = nullptr;
 zend_string* hook_after_handle = nullptr;
+// The key under which the application puts itself in its container.
+zend_string* app_name = nullptr;
 
 void apply_hook(const qon::Value& di, zend_string* name, const qon::Value& value) {
     qon::Value args = qon::Value::array(1);
@@ -114,8 +116,8 @@ QON_METHOD(Qon_Mvc_App, __construct) {
     ZEND_PARSE_PARAMETERS_END();
     qon::Value container(di);
     p_di.set(Z_OBJ_P(ZEND_THIS), container.z());
-    qon::Value app(ZEND_THIS), name("app");
-    qon::di_call_set(container.z(), name.str(), app.z());
+    qon::Value app(ZEND_THIS);
+    qon::di_call_set(container.z(), app_name, app.z());
 }
 
 QON_METHOD(Qon_Mvc_App, handle) {
@@ -230,6 +232,7 @@ QON_CLASS(Mvc_App, extends(ce::Di_Access)) {
     hook_after_router = intern("app.after.router.handle");
     hook_after_dispatch = intern("app.after.dispatcher.dispatch");
     hook_after_handle = intern("app.after.handle");
+    app_name = intern("app");
     own_response_get_body.init(ce::Http_Response, "getBody");
     own_response_send.init(ce::Http_Response, "send");
     own_response_set_body.init(ce::Http_Response, "setBody");

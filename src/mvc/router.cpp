@@ -86,6 +86,8 @@ qon::Value default_routes() {
 qon::OwnMethod own_add_route, own_set_routes;
 
 // The router's own properties, read and written through their slots.
+// A route's method filter when none is given: any method.
+zend_string* any_method = nullptr;
 qon::DeclaredProp p_routes, p_route, p_silent, p_default_module, p_default_handler, p_default_action;
 
 // A property's value (null while unset).
@@ -100,7 +102,7 @@ qon::Value add_route(zval* self, zend_string* name, zend_string* uri, const zval
     if (object_init_ex(route.z(), qon::ce::Mvc_Route) == FAILURE) throw qon::Thrown{};
     // The constructor of the class itself, with the arguments it is given.
     qon::Value map = regex ? qon::Value(regex) : qon::Value::array();
-    qon::Value filter = method ? qon::Value(method) : qon::Value("*");
+    qon::Value filter = method ? qon::Value(method) : qon::Value(any_method);
     qon::route::construct(route.obj(), uri, map.z(), filter.z());
     HashTable* routes = p_routes.array_for_write(Z_OBJ_P(self));
     Z_ADDREF_P(route.z());
@@ -337,6 +339,7 @@ QON_CLASS(Mvc_Router) {
     own_add_route.init(ce::Mvc_Router, "addRoute");
     own_set_routes.init(ce::Mvc_Router, "setRoutes");
     p_routes.init(ce::Mvc_Router, names::routes);
+    any_method = zend_string_init_interned("*", 1, 1);
     p_route.init(ce::Mvc_Router, names::route);
     p_silent.init(ce::Mvc_Router, names::silent);
     p_default_module.init(ce::Mvc_Router, names::defaultModule);
