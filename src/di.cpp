@@ -993,6 +993,21 @@ void di_call_apply_object_hook(const zval* container, zend_string* name, zval* s
     call(self, "applyHook", Value(name), args, Value(subject));
 }
 
+void di_call_apply_hook_with(const zval* container, zend_string* name, const Value& value) {
+    zval* self = const_cast<zval*>(container);
+    if (own_apply_hook.kept_by(self)) {
+        // applyHook(name, [value]) of the container itself, its one
+        // argument taken as it stands rather than through an array.
+        MethodFrame frame(own_apply_hook.fn, self);
+        HookArgs arguments(value.z());
+        walk_hooks(hook_entry_to_walk(self, Value(name)), arguments);
+        return;
+    }
+    Value args = Value::array(1);
+    append(args.arr_for_write(), value);
+    call(self, "applyHook", Value(name), args);
+}
+
 void di_call_apply_hook(const zval* container, zend_string* name, const Value& args) {
     zval* self = const_cast<zval*>(container);
     call_own(self, own_apply_hook, [&] { apply_hooks(self, name, args.is_array() ? args.arr() : nullptr, nullptr); },

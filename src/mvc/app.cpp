@@ -39,9 +39,7 @@ zend_string* hook_after_handle = nullptr;
 zend_string* app_name = nullptr;
 
 void apply_hook(const qon::Value& di, zend_string* name, const qon::Value& value) {
-    qon::Value args = qon::Value::array(1);
-    qon::append(args.arr(), value);
-    qon::di_call_apply_hook(di.z(), name, args);
+    qon::di_call_apply_hook_with(di.z(), name, value);
 }
 
 // The handler's `view` property as PHP code reading $handler->view would
