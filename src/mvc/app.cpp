@@ -165,18 +165,20 @@ QON_METHOD(Qon_Mvc_App, handle) {
         response = result;
     } else {
         HashTable* route = result.is_array() ? result.arr() : nullptr;
-        auto route_value = [&](const char* key) {
-            if (route) return qon::must_get(route, key);
-            qon::undefined_index(key);
+        auto route_value = [&](zend_string* name) {
+            zval key;
+            ZVAL_INTERNED_STR(&key, name);
+            if (route) return qon::must_get(route, &key);
+            qon::undefined_index(&key);
             return qon::Value();
         };
         auto& a = qon::dispatcher_accessors;
         qon::dispatcher_set(dispatcher, a.set_modules, qon::names::modules, qon::Value(p_modules.slot(self)));
         qon::dispatcher_set(dispatcher, qon::mvc_dispatcher_set_method, qon::names::method, method);
-        qon::dispatcher_set(dispatcher, a.set_module, qon::names::module, route_value("module"));
-        qon::dispatcher_set(dispatcher, a.set_handler, qon::names::handler, route_value("handler"));
-        qon::dispatcher_set(dispatcher, a.set_action, qon::names::action, route_value("action"));
-        qon::dispatcher_set(dispatcher, a.set_params, qon::names::params, route_value("params"));
+        qon::dispatcher_set(dispatcher, a.set_module, qon::names::module, route_value(qon::names::module));
+        qon::dispatcher_set(dispatcher, a.set_handler, qon::names::handler, route_value(qon::names::handler));
+        qon::dispatcher_set(dispatcher, a.set_action, qon::names::action, route_value(qon::names::action));
+        qon::dispatcher_set(dispatcher, a.set_params, qon::names::params, route_value(qon::names::params));
 
         result = qon::call_own(dispatcher.z(), qon::mvc_dispatcher_dispatch, [&] {
             qon::Value dispatched;
