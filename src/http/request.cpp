@@ -24,7 +24,10 @@ qon::DeclaredProp p_files, p_get, p_post, p_server;
 
 // The superglobal `name` as an array value (a missing or non-array one is
 // first replaced by an empty array).
-qon::Value superglobal(std::string_view name) { return qon::Value(qon::Superglobal(name).slot()); }
+qon::Value superglobal(zend_string* name) { return qon::Value(qon::Superglobal(name).slot()); }
+
+// The superglobals a request is built from, interned at start-up.
+zend_string *sg_request, *sg_server, *sg_post, *sg_get, *sg_files;
 
 qon::Value new_bag(const qon::Value& data) {
     qon::Value bag;
@@ -159,11 +162,11 @@ zend_string* request_method_key = nullptr;
 
 QON_METHOD(Qon_Http_Request, __construct) {
     ZEND_PARSE_PARAMETERS_NONE();
-    qon::Value request = superglobal("_REQUEST");
-    qon::Value server = superglobal("_SERVER");
-    qon::Value post = superglobal("_POST");
-    qon::Value get = superglobal("_GET");
-    qon::Value files = superglobal("_FILES");
+    qon::Value request = superglobal(sg_request);
+    qon::Value server = superglobal(sg_server);
+    qon::Value post = superglobal(sg_post);
+    qon::Value get = superglobal(sg_get);
+    qon::Value files = superglobal(sg_files);
     zend_object* self = Z_OBJ_P(ZEND_THIS);
     p_files.set(self, new_bag(files).z());
     p_get.set(self, new_bag(get).z());
@@ -278,6 +281,12 @@ QON_CLASS(Http_Request, extends(ce::Arr), ce::Http_Request_RequestInterface) {
     own_get_query.init(ce::Http_Request, "getQuery");
     own_get_method.init(ce::Http_Request, "getMethod");
     request_method_key = zend_string_init_interned("REQUEST_METHOD", strlen("REQUEST_METHOD"), 1);
+    auto intern = [](const char* s) { return zend_string_init_interned(s, strlen(s), 1); };
+    sg_request = intern("_REQUEST");
+    sg_server = intern("_SERVER");
+    sg_post = intern("_POST");
+    sg_get = intern("_GET");
+    sg_files = intern("_FILES");
     arr_remove.init(ce::Arr, "remove");
     arr_get.init(ce::Arr, "get");
     arr_data.init(ce::Arr, names::data);
