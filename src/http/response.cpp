@@ -33,6 +33,8 @@ qon::DeclaredProp arr_data;
 qon::DeclaredProp p_status, p_headers, p_body;
 // The header every new response starts with, interned at start-up.
 zend_string *content_type_name, *content_type_html;
+// The service send() looks for in the container on every response.
+zend_string* session_service;
 
 Value message_for(zval* self, zend_long code);
 
@@ -326,7 +328,7 @@ void response_send(zval* self, zval* return_value) {
     bool cgi = sapi && Z_TYPE_P(sapi) == IS_STRING && Z_STRLEN_P(sapi) >= 3 && strncmp(Z_STRVAL_P(sapi), "cgi", 3) == 0;
     call_function("header", status_line(self, cgi));
     Value di = default_container();
-    Value session_name("session");
+    Value session_name(session_service);
     if (di_call_has(di.z(), session_name.str()).truthy() && !call(self, "isRedirect").truthy()) {
         Value session = call(di, "get", session_name);
         call(session, "remove", Value("_redirects"));
@@ -1239,6 +1241,7 @@ QON_CLASS(Http_Response, ce::Http_Response_ResponseInterface) {
     p_body.init(ce::Http_Response, names::body);
     content_type_name = zend_string_init_interned("Content-Type", strlen("Content-Type"), 1);
     content_type_html = zend_string_init_interned("text/html", strlen("text/html"), 1);
+    session_service = zend_string_init_interned("session", strlen("session"), 1);
 }
 
 }  // namespace qon
