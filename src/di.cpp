@@ -896,12 +896,20 @@ struct CachedKey {
     zend_string* key;
 };
 CachedKey cached_keys[256];
+// The slots filled this request, in the order they were first filled, so
+// that the request's end visits only those (most requests fill none).
+uint8_t filled_slots[256];
+size_t filled_count = 0;
 
 zend_string* cached_hook_key(zend_string* name, zend_object* obj) {
     size_t slot = (obj->handle * 8 + (reinterpret_cast<uintptr_t>(name) >> 4)) & 255;
     CachedKey& c = cached_keys[slot];
     if (c.key && c.handle == obj->handle && c.name == name) return c.key;
-    if (c.key) zend_string_release(c.key);
+    if (c.key) {
+        zend_string_release(c.key);
+    } else {
+        filled_slots[filled_count++] = static_cast<uint8_t>(slot);
+    }
     zend_string* key = zend_string_alloc(ZSTR_LEN(name) + object_hash_size, 0);
     memcpy(ZSTR_VAL(key), ZSTR_VAL(name), ZSTR_LEN(name));
     object_hash_into(obj, ZSTR_VAL(key) + ZSTR_LEN(name));
@@ -914,10 +922,12 @@ zend_string* cached_hook_key(zend_string* name, zend_object* obj) {
 // At request end: the kept keys are released (the names they were kept
 // under are interned for the process).
 void forget_cached_keys() {
-    for (CachedKey& c : cached_keys) {
+    for (size_t i = 0; i < filled_count; ++i) {
+        CachedKey& c = cached_keys[filled_slots[i]];
         if (c.key) zend_string_release(c.key);
         c = CachedKey{0, nullptr, nullptr};
     }
+    filled_count = 0;
 }
 #endif
 
@@ -981,6 +991,21 @@ void di_call_apply_object_hook(const zval* container, zend_string* name, zval* s
     Value args = Value::array(1);
     append(args.arr_for_write(), Value(subject));
     call(self, "applyHook", Value(name), args, Value(subject));
+}
+
+void di_call_apply_hook_with(const zval* container, zend_string* name, const Value& value) {
+    zval* self = const_cast<zval*>(container);
+    if (own_apply_hook.kept_by(self)) {
+        // applyHook(name, [value]) of the container itself, its one
+        // argument taken as it stands rather than through an array.
+        MethodFrame frame(own_apply_hook.fn, self);
+        HookArgs arguments(value.z());
+        walk_hooks(hook_entry_to_walk(self, Value(name)), arguments);
+        return;
+    }
+    Value args = Value::array(1);
+    append(args.arr_for_write(), value);
+    call(self, "applyHook", Value(name), args);
 }
 
 void di_call_apply_hook(const zval* container, zend_string* name, const Value& args) {

@@ -39,6 +39,8 @@ Value di_call_build(const zval* container, const Value& name, zend_class_entry* 
 
 // $container->applyHook(name, args) the same way (the result is dropped).
 void di_call_apply_hook(const zval* container, zend_string* name, const Value& args);
+// The same with the one argument `value` (args [value]).
+void di_call_apply_hook_with(const zval* container, zend_string* name, const Value& value);
 
 // $container->applyHook(name, [subject], subject), as models apply their
 // hooks: the subject object is the only argument and the context.

@@ -23,6 +23,8 @@ std::string_view trim_chars(std::string_view s, char c, bool left) {
 }
 
 OwnMethod own_load_mapped_file, own_require_file;
+// The loader's table of namespace prefixes, reached by its slot.
+DeclaredProp p_prefixes;
 
 void load_mapped_file(zval* self, zend_string* prefix, zend_string* relative_class, zval* return_value);
 
@@ -45,7 +47,7 @@ void mapped_walk(zval* self, zend_string* class_name, size_t last, zval* return_
     }
     size_t bound = name.size() + 1;
     for (;;) {
-        Value prefixes = prop(self, qon::names::prefixes);
+        Value prefixes(p_prefixes.slot(Z_OBJ_P(self)));
         if (!prefixes.is_array()) RETURN_FALSE;
         size_t best = 0;
         zend_string* key;
@@ -94,7 +96,7 @@ Value require_file(zval* self, zend_string* file) {
 
 // loadMappedFile(prefix, relativeClass) of the loader itself.
 void load_mapped_file(zval* self, zend_string* prefix, zend_string* relative_class, zval* return_value) {
-    Value prefixes = prop(self, qon::names::prefixes);
+    Value prefixes(p_prefixes.slot(Z_OBJ_P(self)));
     if (!prefixes.is_array()) RETURN_FALSE;
     // A copy of the list: the file run by requireFile may add namespaces.
     Value dirs(find(prefixes.arr(), std::string_view(ZSTR_VAL(prefix), ZSTR_LEN(prefix))));
@@ -166,7 +168,7 @@ QON_METHOD(Qon_Loader, addNamespace) {
     std::string dir(trim_chars({ZSTR_VAL(base_dir), ZSTR_LEN(base_dir)}, '/', false));
     dir += '/';
 
-    HashTable* prefixes = prop_array_for_write(Z_OBJ_P(ZEND_THIS), qon::names::prefixes);
+    HashTable* prefixes = p_prefixes.array_for_write(Z_OBJ_P(ZEND_THIS));
     zval* list = find(prefixes, key);
     if (list) ZVAL_DEREF(list);
     if (list && Z_TYPE_P(list) == IS_ARRAY) {
@@ -260,6 +262,7 @@ QON_CLASS(Loader) {
     array_initialiser(ce::Loader, {"prefixes"});
     own_load_mapped_file.init(ce::Loader, "loadMappedFile");
     own_require_file.init(ce::Loader, "requireFile");
+    p_prefixes.init(ce::Loader, names::prefixes);
 }
 
 }  // namespace qon

@@ -24,7 +24,10 @@ qon::DeclaredProp p_files, p_get, p_post, p_server;
 
 // The superglobal `name` as an array value (a missing or non-array one is
 // first replaced by an empty array).
-qon::Value superglobal(std::string_view name) { return qon::Value(qon::Superglobal(name).slot()); }
+qon::Value superglobal(zend_string* name) { return qon::Value(qon::Superglobal(name).slot()); }
+
+// The superglobals a request is built from, interned at start-up.
+zend_string *sg_request, *sg_server, *sg_post, *sg_get, *sg_files;
 
 qon::Value new_bag(const qon::Value& data) {
     qon::Value bag;
@@ -130,8 +133,8 @@ void entry(INTERNAL_FUNCTION_PARAMETERS, zend_string* bag_name) {
 
 // $server->get(name, ""): Qon\Arr's own get on the server bag while the
 // bag's class keeps it, a call by name otherwise.
-qon::Value server_entry(const qon::Value& server, const char* entry_name) {
-    qon::Value key(entry_name), empty{std::string_view()};
+qon::Value server_entry(const qon::Value& server, const qon::Value& key) {
+    qon::Value empty{std::string_view()};
     return qon::call_own(
         server.z(), arr_get,
         [&] {
@@ -143,20 +146,27 @@ qon::Value server_entry(const qon::Value& server, const char* entry_name) {
 }
 
 // A server entry as a string result ("" when absent).
-void server_text(zval* self, zval* return_value, const char* entry_name, const char* method) {
+void server_text(zval* self, zval* return_value, const qon::Value& entry_name, const char* method) {
     qon::Value server(p_server.slot(Z_OBJ_P(self)));
     return_string(return_value, server_entry(server, entry_name), method, false);
 }
+
+void server_text(zval* self, zval* return_value, const char* entry_name, const char* method) {
+    server_text(self, return_value, qon::Value(entry_name), method);
+}
+
+// The entry getMethod reads on every request, interned at start-up.
+zend_string* request_method_key = nullptr;
 
 }  // namespace
 
 QON_METHOD(Qon_Http_Request, __construct) {
     ZEND_PARSE_PARAMETERS_NONE();
-    qon::Value request = superglobal("_REQUEST");
-    qon::Value server = superglobal("_SERVER");
-    qon::Value post = superglobal("_POST");
-    qon::Value get = superglobal("_GET");
-    qon::Value files = superglobal("_FILES");
+    qon::Value request = superglobal(sg_request);
+    qon::Value server = superglobal(sg_server);
+    qon::Value post = superglobal(sg_post);
+    qon::Value get = superglobal(sg_get);
+    qon::Value files = superglobal(sg_files);
     zend_object* self = Z_OBJ_P(ZEND_THIS);
     p_files.set(self, new_bag(files).z());
     p_get.set(self, new_bag(get).z());
@@ -194,7 +204,7 @@ QON_METHOD(Qon_Http_Request, isAjax) {
 
 QON_METHOD(Qon_Http_Request, getMethod) {
     ZEND_PARSE_PARAMETERS_NONE();
-    server_text(ZEND_THIS, return_value, "REQUEST_METHOD", "getMethod");
+    server_text(ZEND_THIS, return_value, qon::Value(request_method_key), "getMethod");
 }
 
 QON_METHOD(Qon_Http_Request, getUserAgent) {
@@ -250,7 +260,7 @@ Value request_get_query(const zval* request) {
 Value request_get_method(const zval* request) {
     return call_own(request, own_get_method, [&] {
         Value method;
-        server_text(const_cast<zval*>(request), method.z(), "REQUEST_METHOD", "getMethod");
+        server_text(const_cast<zval*>(request), method.z(), qon::Value(request_method_key), "getMethod");
         check();
         return method;
     });
@@ -270,6 +280,13 @@ Value request_get(const zval* request, zend_string* key) {
 QON_CLASS(Http_Request, extends(ce::Arr), ce::Http_Request_RequestInterface) {
     own_get_query.init(ce::Http_Request, "getQuery");
     own_get_method.init(ce::Http_Request, "getMethod");
+    request_method_key = zend_string_init_interned("REQUEST_METHOD", strlen("REQUEST_METHOD"), 1);
+    auto intern = [](const char* s) { return zend_string_init_interned(s, strlen(s), 1); };
+    sg_request = intern("_REQUEST");
+    sg_server = intern("_SERVER");
+    sg_post = intern("_POST");
+    sg_get = intern("_GET");
+    sg_files = intern("_FILES");
     arr_remove.init(ce::Arr, "remove");
     arr_get.init(ce::Arr, "get");
     arr_data.init(ce::Arr, names::data);

@@ -31,6 +31,10 @@ qon::OwnMethod own_get_message, arr_construct, arr_set;
 qon::DeclaredProp arr_data;
 // The response's own properties that every request reads or writes.
 qon::DeclaredProp p_status, p_headers, p_body;
+// The header every new response starts with, interned at start-up.
+zend_string *content_type_name, *content_type_html;
+// The service send() looks for in the container on every response.
+zend_string* session_service;
 
 Value message_for(zval* self, zend_long code);
 
@@ -218,7 +222,7 @@ QON_METHOD(Qon_Http_Response, __construct) {
     p_headers.set(Z_OBJ_P(ZEND_THIS), headers.z());
     p_status.set(Z_OBJ_P(ZEND_THIS), Value(status).z());
     p_body.set(Z_OBJ_P(ZEND_THIS), Value(body).z());
-    Value held = bag(ZEND_THIS), name("Content-Type"), type("text/html");
+    Value held = bag(ZEND_THIS), name(content_type_name), type(content_type_html);
     qon::call_own(
         held.z(), arr_set,
         [&] {
@@ -324,7 +328,7 @@ void response_send(zval* self, zval* return_value) {
     bool cgi = sapi && Z_TYPE_P(sapi) == IS_STRING && Z_STRLEN_P(sapi) >= 3 && strncmp(Z_STRVAL_P(sapi), "cgi", 3) == 0;
     call_function("header", status_line(self, cgi));
     Value di = default_container();
-    Value session_name("session");
+    Value session_name(session_service);
     if (di_call_has(di.z(), session_name.str()).truthy() && !call(self, "isRedirect").truthy()) {
         Value session = call(di, "get", session_name);
         call(session, "remove", Value("_redirects"));
@@ -596,7 +600,7 @@ QON_METHOD(Qon_Http_Response, toJson) {
 
 QON_METHOD(Qon_Http_Response, __toString) {
     ZEND_PARSE_PARAMETERS_NONE();
-    Value body = qon::prop(ZEND_THIS, qon::names::body);
+    Value body(p_body.slot(Z_OBJ_P(ZEND_THIS)));
     if (body.is_string()) {
         std::move(body).ret(return_value);
         return;
@@ -1235,6 +1239,9 @@ QON_CLASS(Http_Response, ce::Http_Response_ResponseInterface) {
     p_status.init(ce::Http_Response, names::status);
     p_headers.init(ce::Http_Response, names::headers);
     p_body.init(ce::Http_Response, names::body);
+    content_type_name = zend_string_init_interned("Content-Type", strlen("Content-Type"), 1);
+    content_type_html = zend_string_init_interned("text/html", strlen("text/html"), 1);
+    session_service = zend_string_init_interned("session", strlen("session"), 1);
 }
 
 }  // namespace qon

@@ -35,11 +35,11 @@ bool is_response(const qon::Value& v) { return v.instance_of(qon::ce::Http_Respo
 zend_string* hook_after_router = nullptr;
 zend_string* hook_after_dispatch = nullptr;
 zend_string* hook_after_handle = nullptr;
+// The key under which the application puts itself in its container.
+zend_string* app_name = nullptr;
 
 void apply_hook(const qon::Value& di, zend_string* name, const qon::Value& value) {
-    qon::Value args = qon::Value::array(1);
-    qon::append(args.arr(), value);
-    qon::di_call_apply_hook(di.z(), name, args);
+    qon::di_call_apply_hook_with(di.z(), name, value);
 }
 
 // The handler's `view` property as PHP code reading $handler->view would
@@ -113,9 +113,9 @@ QON_METHOD(Qon_Mvc_App, __construct) {
         Z_PARAM_OBJECT_OF_CLASS_OR_NULL(di, qon::ce::Di)
     ZEND_PARSE_PARAMETERS_END();
     qon::Value container(di);
-    qon::set_prop(Z_OBJ_P(ZEND_THIS), qon::names::di, container);
-    qon::Value app(ZEND_THIS), name("app");
-    qon::di_call_set(container.z(), name.str(), app.z());
+    p_di.set(Z_OBJ_P(ZEND_THIS), container.z());
+    qon::Value app(ZEND_THIS);
+    qon::di_call_set(container.z(), app_name, app.z());
 }
 
 QON_METHOD(Qon_Mvc_App, handle) {
@@ -165,18 +165,20 @@ QON_METHOD(Qon_Mvc_App, handle) {
         response = result;
     } else {
         HashTable* route = result.is_array() ? result.arr() : nullptr;
-        auto route_value = [&](const char* key) {
-            if (route) return qon::must_get(route, key);
-            qon::undefined_index(key);
+        auto route_value = [&](zend_string* name) {
+            zval key;
+            ZVAL_INTERNED_STR(&key, name);
+            if (route) return qon::must_get(route, &key);
+            qon::undefined_index(&key);
             return qon::Value();
         };
         auto& a = qon::dispatcher_accessors;
         qon::dispatcher_set(dispatcher, a.set_modules, qon::names::modules, qon::Value(p_modules.slot(self)));
         qon::dispatcher_set(dispatcher, qon::mvc_dispatcher_set_method, qon::names::method, method);
-        qon::dispatcher_set(dispatcher, a.set_module, qon::names::module, route_value("module"));
-        qon::dispatcher_set(dispatcher, a.set_handler, qon::names::handler, route_value("handler"));
-        qon::dispatcher_set(dispatcher, a.set_action, qon::names::action, route_value("action"));
-        qon::dispatcher_set(dispatcher, a.set_params, qon::names::params, route_value("params"));
+        qon::dispatcher_set(dispatcher, a.set_module, qon::names::module, route_value(qon::names::module));
+        qon::dispatcher_set(dispatcher, a.set_handler, qon::names::handler, route_value(qon::names::handler));
+        qon::dispatcher_set(dispatcher, a.set_action, qon::names::action, route_value(qon::names::action));
+        qon::dispatcher_set(dispatcher, a.set_params, qon::names::params, route_value(qon::names::params));
 
         result = qon::call_own(dispatcher.z(), qon::mvc_dispatcher_dispatch, [&] {
             qon::Value dispatched;
@@ -230,6 +232,7 @@ QON_CLASS(Mvc_App, extends(ce::Di_Access)) {
     hook_after_router = intern("app.after.router.handle");
     hook_after_dispatch = intern("app.after.dispatcher.dispatch");
     hook_after_handle = intern("app.after.handle");
+    app_name = intern("app");
     own_response_get_body.init(ce::Http_Response, "getBody");
     own_response_send.init(ce::Http_Response, "send");
     own_response_set_body.init(ce::Http_Response, "setBody");

@@ -85,15 +85,26 @@ qon::Value default_routes() {
 
 qon::OwnMethod own_add_route, own_set_routes;
 
+// The router's own properties, read and written through their slots.
+// A route's method filter when none is given: any method.
+zend_string* any_method = nullptr;
+qon::DeclaredProp p_routes, p_route, p_silent, p_default_module, p_default_handler, p_default_action;
+
+// A property's value (null while unset).
+qon::Value router_prop(zend_object* obj, const qon::DeclaredProp& p) {
+    zval* z = p.slot(obj);
+    return z ? qon::Value(z) : qon::Value();
+}
+
 // addRoute's body: a new Qon\Mvc\Route under `name` in the table.
 qon::Value add_route(zval* self, zend_string* name, zend_string* uri, const zval* regex, const zval* method) {
     qon::Value route;
     if (object_init_ex(route.z(), qon::ce::Mvc_Route) == FAILURE) throw qon::Thrown{};
     // The constructor of the class itself, with the arguments it is given.
     qon::Value map = regex ? qon::Value(regex) : qon::Value::array();
-    qon::Value filter = method ? qon::Value(method) : qon::Value("*");
+    qon::Value filter = method ? qon::Value(method) : qon::Value(any_method);
     qon::route::construct(route.obj(), uri, map.z(), filter.z());
-    HashTable* routes = qon::prop_array_for_write(Z_OBJ_P(self), qon::names::routes);
+    HashTable* routes = p_routes.array_for_write(Z_OBJ_P(self));
     Z_ADDREF_P(route.z());
     zend_symtable_update(routes, name, route.z());
     return route;
@@ -250,14 +261,14 @@ void router_handle(zval* self, zend_string* method, zend_string* uri, zval* retu
     zend_object* obj = Z_OBJ_P(self);
     qon::Value request_method = as_string(method);
     qon::Value path = normalise(uri);
-    qon::Value routes = qon::prop(obj, qon::names::routes);
+    qon::Value routes = router_prop(obj, p_routes);
     if (!routes.truthy()) {
         qon::call_own(self, own_set_routes, [&] { set_routes(self, nullptr); });
-        routes = qon::prop(obj, qon::names::routes);
+        routes = router_prop(obj, p_routes);
     }
     Walk w = walk(routes.z(), path, request_method);
     if (!w.taken) {
-        if (!qon::prop(obj, qon::names::silent).truthy()) {
+        if (!router_prop(obj, p_silent).truthy()) {
             if (w.refused) qon::fail("Request method not supported by that resource: %s", path);
             qon::fail("Unable to find a route to match the URI: %s", path);
         }
@@ -266,18 +277,18 @@ void router_handle(zval* self, zend_string* method, zend_string* uri, zval* retu
     }
     qon::Value params = w.params.is_array() ? std::move(w.params) : qon::Value::array();
     // Route values named by the route win over the router's default names.
-    auto pick = [&](zend_string* key, zend_string* fallback) {
+    auto pick = [&](zend_string* key, const qon::DeclaredProp& fallback) {
         zval* found = zend_hash_find(params.arr(), key);
-        return found ? qon::Value(found) : qon::prop(obj, fallback);
+        return found ? qon::Value(found) : router_prop(obj, fallback);
     };
-    qon::Value module = pick(qon::names::module, qon::names::defaultModule);
-    qon::Value handler = pick(qon::names::controller, qon::names::defaultHandler);
-    qon::Value action = pick(qon::names::action, qon::names::defaultAction);
+    qon::Value module = pick(qon::names::module, p_default_module);
+    qon::Value handler = pick(qon::names::controller, p_default_handler);
+    qon::Value action = pick(qon::names::action, p_default_action);
     HashTable* rest = params.arr_for_write();
     zend_hash_del(rest, qon::names::controller);
     zend_hash_del(rest, qon::names::action);
     zend_hash_del(rest, qon::names::module);
-    qon::set_prop(obj, qon::names::route, w.name);
+    p_route.set(obj, w.name.z());
     qon::routing::keep_result(obj, request_method, module, handler, action, params, return_value);
 }
 
@@ -327,6 +338,13 @@ QON_CLASS(Mvc_Router) {
     mvc_router_handle.init(ce::Mvc_Router, "handle");
     own_add_route.init(ce::Mvc_Router, "addRoute");
     own_set_routes.init(ce::Mvc_Router, "setRoutes");
+    p_routes.init(ce::Mvc_Router, names::routes);
+    any_method = zend_string_init_interned("*", 1, 1);
+    p_route.init(ce::Mvc_Router, names::route);
+    p_silent.init(ce::Mvc_Router, names::silent);
+    p_default_module.init(ce::Mvc_Router, names::defaultModule);
+    p_default_handler.init(ce::Mvc_Router, names::defaultHandler);
+    p_default_action.init(ce::Mvc_Router, names::defaultAction);
 }
 
 }  // namespace qon

@@ -6,7 +6,15 @@ namespace qon {
 
 Superglobal::Superglobal(std::string_view name) {
     zend_is_auto_global_str(const_cast<char*>(name.data()), name.size());
-    zval* slot = zend_hash_str_find(&EG(symbol_table), name.data(), name.size());
+    hold(zend_hash_str_find(&EG(symbol_table), name.data(), name.size()), name);
+}
+
+Superglobal::Superglobal(zend_string* name) {
+    zend_is_auto_global(name);
+    hold(zend_hash_find(&EG(symbol_table), name), std::string_view(ZSTR_VAL(name), ZSTR_LEN(name)));
+}
+
+void Superglobal::hold(zval* slot, std::string_view name) {
     if (slot && Z_TYPE_P(slot) == IS_INDIRECT) {
         slot = Z_INDIRECT_P(slot);
         if (Z_TYPE_P(slot) == IS_UNDEF) ZVAL_NULL(slot);

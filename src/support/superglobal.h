@@ -17,6 +17,9 @@ namespace qon {
 class Superglobal {
   public:
     explicit Superglobal(std::string_view name);
+    // The same for a name interned at start-up (its hash precomputed), for
+    // the superglobals read on every request.
+    explicit Superglobal(zend_string* name);
     Superglobal(const Superglobal&) = delete;
     Superglobal& operator=(const Superglobal&) = delete;
 
@@ -31,6 +34,8 @@ class Superglobal {
     zval* slot() const { return slot_; }
 
   private:
+    void hold(zval* slot, std::string_view name);
+
     zval* slot_;
     Value replaced_;
 };

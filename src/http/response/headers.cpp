@@ -7,6 +7,8 @@
 namespace {
 
 qon::OwnMethod arr_get_iterator, arr_get_data, own_send;
+// Qon\Arr's entries, on the bag itself.
+qon::DeclaredProp headers_data;
 
 // A value that stands for "no value": the entry is then a complete header
 // line of its own and is sent as the bare name.  Numeric zeros are real
@@ -49,7 +51,7 @@ bool send_all(zval* self) {
     };
     // Qon\Arr's own iterator walks what its own getData() gives: `data`.
     qon::Value entries = qon::call_own(self, arr_get_iterator, [&] {
-        qon::Value data = qon::prop(self, qon::names::data);
+        qon::Value data(headers_data.slot(Z_OBJ_P(self)));
         if (arr_get_data.kept_by(self) && data.is_array()) return data;
         return qon::call(self, "getIterator");
     });
@@ -68,6 +70,7 @@ namespace qon {
 
 QON_CLASS(Http_Response_Headers, extends(ce::Arr), ce::Http_Response_HeadersInterface) {
     arr_get_iterator.init(ce::Arr, "getIterator");
+    headers_data.init(ce::Arr, names::data);
     arr_get_data.init(ce::Arr, "getData");
     own_send.init(ce::Http_Response_Headers, "send");
 }
