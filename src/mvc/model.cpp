@@ -229,15 +229,6 @@ Value id_name(const Value& db) {
 
 // merge(row) of Qon\Arr: set(key, value) for every entry, here into the
 // data directly when the model keeps both methods.
-bool holds_reference(HashTable* ht) {
-    zval* v;
-    ZEND_HASH_FOREACH_VAL(ht, v) {
-        if (Z_ISREF_P(v)) return true;
-    }
-    ZEND_HASH_FOREACH_END();
-    return false;
-}
-
 void merge_row(zval* self, const Value& row) {
     if (!row.is_array() || !qon::keeps_all(self, {&own_merge, &own_set})) {
         qon::call(self, "merge", row);
@@ -246,7 +237,7 @@ void merge_row(zval* self, const Value& row) {
     // Into empty data, the row's entries in their order are the row
     // itself (when it holds no references, which set() would read through).
     zval* held = qon::model::props.data.slot(Z_OBJ_P(self));
-    if (held && Z_TYPE_P(held) == IS_ARRAY && zend_hash_num_elements(Z_ARRVAL_P(held)) == 0 && !holds_reference(row.arr())) {
+    if (held && Z_TYPE_P(held) == IS_ARRAY && zend_hash_num_elements(Z_ARRVAL_P(held)) == 0 && !qon::holds_reference(row.arr())) {
         qon::model::props.data.set(Z_OBJ_P(self), row.z());
         return;
     }

@@ -31,6 +31,17 @@ void store(HashTable* ht, std::string_view key, const Value& value);
 void append(HashTable* ht, const Value& value);
 void remove(HashTable* ht, const zval* key);
 
+// Whether an entry of ht is a PHP reference (a read goes through it, so an
+// array holding one cannot stand in for a copy of its values).
+inline bool holds_reference(HashTable* ht) {
+    zval* v;
+    ZEND_HASH_FOREACH_VAL(ht, v) {
+        if (Z_ISREF_P(v)) return true;
+    }
+    ZEND_HASH_FOREACH_END();
+    return false;
+}
+
 // A new Qon\Arr holding data, stored as its own constructor stores it (the
 // constructor is not called, so a subclass's is not either).
 Value new_arr(const Value& data);

@@ -100,16 +100,6 @@ Value current_values(zval* self, const Value& keys_of) {
 
 Value as_array(const Value& v) { return v.is_array() ? v : Value::array(); }
 
-// Whether an entry of the array is a PHP reference (get reads through it).
-bool holds_reference(HashTable* ht) {
-    zval* v;
-    ZEND_HASH_FOREACH_VAL(ht, v) {
-        if (Z_ISREF_P(v)) return true;
-    }
-    ZEND_HASH_FOREACH_END();
-    return false;
-}
-
 // Runs a driver call; when it throws (a lost connection, a statement the
 // database refused), the model's data goes back to what it held at the call
 // and the exception goes on to the caller.
@@ -212,7 +202,7 @@ Value update_body(zval* self, const WriteArgs& a) {
     // while the data still is that array (no hook or run changed it).
     zval* held = qon::model::props.data.slot(Z_OBJ_P(self));
     bool unchanged = qon::model::keeps_get(self) && held && Z_TYPE_P(held) == IS_ARRAY &&
-                     Z_ARR_P(held) == selected.arr() && !holds_reference(selected.arr());
+                     Z_ARR_P(held) == selected.arr() && !qon::holds_reference(selected.arr());
     Value written =
         as_array(qon::model::fields_of(self, unchanged ? selected : current_values(self, selected), !autoincrement));
     Value status = guarded(self, previous, [&] { return qon::model::db_call(db_of(self), "update", from_of(self), filter, written); });
