@@ -34,6 +34,7 @@ constexpr zend_long NOT_FOUND = 0, FOUND = 1, METHOD_NOT_ALLOWED = 2;
 qon::OwnMethod own_fast_route;
 qon::DeclaredProp prop_ready, prop_dispatcher, prop_silent, prop_default_module, prop_default_handler,
     prop_default_action, prop_options, prop_collector, prop_routes;
+qon::routing::ResultProps prop_result;
 
 qon::Value read(zend_object* obj, const qon::DeclaredProp& p) {
     zval* slot = p.slot(obj);
@@ -570,7 +571,7 @@ QON_METHOD(Qon_Mvc_FastRouter, handle) {
         handler = read(obj, prop_default_handler);
         action = read(obj, prop_default_action);
     }
-    qon::routing::keep_result(obj, qon::Value(method), module, handler, action, params, return_value);
+    qon::routing::keep_result(obj, prop_result, qon::Value(method), module, handler, action, params, return_value);
 }
 
 namespace qon {
@@ -588,6 +589,7 @@ QON_CLASS(Mvc_FastRouter) {
     prop_options.init(ce, names::options);
     prop_collector.init(ce, names::collector);
     prop_routes.init(ce, names::routes);
+    prop_result.init(ce);
     on_request_end(forget_named_classes);
 }
 

@@ -89,6 +89,7 @@ qon::OwnMethod own_add_route, own_set_routes;
 // A route's method filter when none is given: any method.
 zend_string* any_method = nullptr;
 qon::DeclaredProp p_routes, p_route, p_silent, p_default_module, p_default_handler, p_default_action;
+qon::routing::ResultProps p_result;
 
 // A property's value (null while unset).
 qon::Value router_prop(zend_object* obj, const qon::DeclaredProp& p) {
@@ -289,7 +290,7 @@ void router_handle(zval* self, zend_string* method, zend_string* uri, zval* retu
     zend_hash_del(rest, qon::names::action);
     zend_hash_del(rest, qon::names::module);
     p_route.set(obj, w.name.z());
-    qon::routing::keep_result(obj, request_method, module, handler, action, params, return_value);
+    qon::routing::keep_result(obj, p_result, request_method, module, handler, action, params, return_value);
 }
 
 }  // namespace qon
@@ -345,6 +346,7 @@ QON_CLASS(Mvc_Router) {
     p_default_module.init(ce::Mvc_Router, names::defaultModule);
     p_default_handler.init(ce::Mvc_Router, names::defaultHandler);
     p_default_action.init(ce::Mvc_Router, names::defaultAction);
+    p_result.init(ce::Mvc_Router);
 }
 
 }  // namespace qon

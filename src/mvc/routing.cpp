@@ -171,13 +171,21 @@ Value silent_answer(zend_long status) {
     return response;
 }
 
-void keep_result(zend_object* self, const Value& method, const Value& module, const Value& handler, const Value& action,
-                 const Value& params, zval* return_value) {
-    set_prop(self, names::method, method);
-    set_prop(self, names::module, module);
-    set_prop(self, names::handler, handler);
-    set_prop(self, names::action, action);
-    set_prop(self, names::params, params);
+void ResultProps::init(zend_class_entry* ce) {
+    method.init(ce, names::method);
+    module.init(ce, names::module);
+    handler.init(ce, names::handler);
+    action.init(ce, names::action);
+    params.init(ce, names::params);
+}
+
+void keep_result(zend_object* self, const ResultProps& props, const Value& method, const Value& module,
+                 const Value& handler, const Value& action, const Value& params, zval* return_value) {
+    props.method.set(self, method.z());
+    props.module.set(self, module.z());
+    props.handler.set(self, handler.z());
+    props.action.set(self, action.z());
+    props.params.set(self, params.z());
     array_init_size(return_value, 4);
     auto put = [&](zend_string* key, const Value& v) {
         zval copy;

@@ -34,10 +34,17 @@ void set_defaults(zend_object* self, const Value& defaults, std::string_view han
 // its reason phrase as the body.
 Value silent_answer(zend_long status);
 
+// The properties a router keeps its route result in, found once per router
+// class in its start-up step.
+struct ResultProps {
+    DeclaredProp method, module, handler, action, params;
+    void init(zend_class_entry* ce);
+};
+
 // The route result of handle(): keeps the request method, module, handler,
-// action and params in the router's properties and returns them as
-// ["module", "handler", "action", "params"].
-void keep_result(zend_object* self, const Value& method, const Value& module, const Value& handler, const Value& action,
-                 const Value& params, zval* return_value);
+// action and params in the router's properties (in that order, through
+// their slots) and returns them as ["module", "handler", "action", "params"].
+void keep_result(zend_object* self, const ResultProps& props, const Value& method, const Value& module,
+                 const Value& handler, const Value& action, const Value& params, zval* return_value);
 
 }  // namespace qon::routing
