@@ -678,14 +678,25 @@ void object_hash_into(zend_object* obj, char* out) {
 #endif
 }
 
+// The key of a hook applied with a context object: the name followed by
+// the object's hash, written into `out` (ZSTR_LEN(name) + object_hash_size
+// characters, no terminator).
+void hook_key_into(zend_string* name, zend_object* obj, char* out) {
+    memcpy(out, ZSTR_VAL(name), ZSTR_LEN(name));
+    object_hash_into(obj, out + ZSTR_LEN(name));
+}
+
+zend_string* new_hook_key(zend_string* name, zend_object* obj) {
+    zend_string* key = zend_string_alloc(ZSTR_LEN(name) + object_hash_size, 0);
+    hook_key_into(name, obj, ZSTR_VAL(key));
+    ZSTR_VAL(key)[ZSTR_LEN(key)] = '\0';
+    return key;
+}
+
 // The hook key: the name, followed by the object hash of a context object.
 qon::Value hook_key(zend_string* name, const zval* context) {
     if (!context || Z_TYPE_P(context) != IS_OBJECT) return qon::Value(name);
-    zend_string* key = zend_string_alloc(ZSTR_LEN(name) + object_hash_size, 0);
-    memcpy(ZSTR_VAL(key), ZSTR_VAL(name), ZSTR_LEN(name));
-    object_hash_into(Z_OBJ_P(context), ZSTR_VAL(key) + ZSTR_LEN(name));
-    ZSTR_VAL(key)[ZSTR_LEN(key)] = '\0';
-    return qon::Value::adopt_str(key);
+    return qon::Value::adopt_str(new_hook_key(name, Z_OBJ_P(context)));
 }
 
 // The entry of a hook key in the table, created with its empty bucket of
@@ -910,10 +921,7 @@ zend_string* cached_hook_key(zend_string* name, zend_object* obj) {
     } else {
         filled_slots[filled_count++] = static_cast<uint8_t>(slot);
     }
-    zend_string* key = zend_string_alloc(ZSTR_LEN(name) + object_hash_size, 0);
-    memcpy(ZSTR_VAL(key), ZSTR_VAL(name), ZSTR_LEN(name));
-    object_hash_into(obj, ZSTR_VAL(key) + ZSTR_LEN(name));
-    ZSTR_VAL(key)[ZSTR_LEN(key)] = '\0';
+    zend_string* key = new_hook_key(name, obj);
     zend_string_hash_val(key);
     c = CachedKey{obj->handle, name, key};
     return key;
@@ -951,8 +959,7 @@ void apply_object_hook(zval* self, zend_string* name, zval* subject) {
         walk_hooks(hook_entry_to_walk(self, hook_key(name, &context)), arguments);
         return;
     }
-    memcpy(text, ZSTR_VAL(name), ZSTR_LEN(name));
-    object_hash_into(Z_OBJ_P(subject), text + ZSTR_LEN(name));
+    hook_key_into(name, Z_OBJ_P(subject), text);
     walk_hooks(hook_entry_to_walk(self, std::string_view(text, len)), arguments);
 }
 
