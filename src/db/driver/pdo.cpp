@@ -305,7 +305,8 @@ bool execute_kept(zval* self, const qon::Value& key, const qon::Value& fields, c
 
 // Keeps a write's text with the placeholders of its bound values, when
 // they are `expected` in number (one per value given).
-void keep_text(const qon::Value& key, const std::string& sql, const qon::Value& bound, uint32_t expected) {
+void keep_text(const qon::Value& key, const std::string& sql, const qon::Value& bound, uint32_t expected,
+               qon::KeptTable* table = &write_texts) {
     if (zend_hash_num_elements(bound.arr()) != expected) return;
     qon::Value entry = qon::Value::array(2);
     qon::append(entry.arr_for_write(), qon::Value(std::string_view(sql)));
@@ -317,7 +318,7 @@ void keep_text(const qon::Value& key, const std::string& sql, const qon::Value& 
     }
     ZEND_HASH_FOREACH_END();
     qon::append(entry.arr_for_write(), names);
-    write_texts.keep(key.str(), entry.z());
+    table->keep(key.str(), entry.z());
 }
 
 // The key of an insert or an update: false when the write is not one
@@ -432,8 +433,11 @@ void append_group(std::string& sql, zval* self, const qon::Value& group) {
     for (size_t i = 0; i < names.size(); ++i) sql += (i ? ", " : "") + names[i];
 }
 
-qon::Value own_select_body(zval* self, zend_string* from, const qon::Value& filters_in, const qon::Value& options_in,
-                           const qon::Value& fields) {
+// The statement text of a select built from its parts, and the values it
+// binds; `condition_end` is where the WHERE condition ends in the text
+// (npos when there is none).
+std::string built_select(zval* self, zend_string* from, const qon::Value& filters_in, const qon::Value& options_in,
+                         const qon::Value& fields, qon::Value& bound, size_t& condition_end) {
     qon::Value options = options_in;
     qon::Value filters = filters_in;
     HashTable* opts = options.arr();
@@ -480,7 +484,11 @@ qon::Value own_select_body(zval* self, zend_string* from, const qon::Value& filt
     sql += " FROM " + qon::sql::quote(self, qon::sv(from));
     std::string cond(condition.sv());
     if (rownum_after) cond = "(" + cond + ") AND rownum <= " + std::to_string(as_long(limit_v.z()));
-    if (!cond.empty()) sql += " WHERE " + cond;
+    condition_end = std::string::npos;
+    if (!cond.empty()) {
+        sql += " WHERE " + cond;
+        condition_end = sql.size();
+    }
     if (zval* group = qon::find(opts, "group")) append_group(sql, self, qon::Value(group));
     if (zval* order = qon::find(opts, "order")) append_order(sql, self, qon::Value(order));
     if (!fetch_form && has_limit) sql += " LIMIT " + std::to_string(as_long(limit_v.z()));
@@ -499,7 +507,143 @@ qon::Value own_select_body(zval* self, zend_string* from, const qon::Value& filt
         sql += " OFFSET " + std::to_string(as_long(offset));
         if (fetch_form) sql += " ROWS FETCH NEXT " + std::to_string(as_long(limit_v.z())) + " ROWS ONLY";
     }
-    return execute(self, sql, values.is_array() ? values : qon::Value::array()).statement;
+    bound = values.is_array() ? values : qon::Value::array();
+    return sql;
+}
+
+// The texts of selects, kept for the process like those of the writes.  A
+// select's text is a pure function of the dialect, the identifier format,
+// the table, the fields, a limit and an offset, and the shape of its
+// filter: an identifier (whose digits stand in the text, between the kept
+// prefix and suffix), no filter (null, or an empty array), or a plain
+// filter (its column names; its values are bound).  An entry is
+// [text or prefix, [placeholder, ...], suffix].  Other options (order,
+// group, insensitive) and other filters are built every time, and so is
+// everything in the dialects that write limits into the condition.
+qon::KeptTable select_texts(1024);
+
+enum class FilterShape { id, none, plain };
+
+// The key of a select whose text is kept, and the shape of its filter:
+// false when the select is not one of them.
+bool select_key(zval* self, zend_string* from, const qon::Value& filters, const qon::Value& options,
+                const qon::Value& fields, TextKey& key, FilterShape& shape) {
+    if (!own_where.kept_by(self) || !dialect_key(self, key)) return false;
+    qon::Value driver = read(self, pd_driver_name);
+    if (driver.sv() == "sqlsrv" || driver.sv() == "oci") return false;
+    key.add(qon::sv(from));
+    key.separate();
+    zend_string* skey;
+    zend_ulong ikey;
+    zval* value;
+    ZEND_HASH_FOREACH_STR_KEY_VAL(options.arr(), skey, value) {
+        if (!skey || Z_TYPE_P(value) != IS_LONG) return false;
+        if (zend_string_equals_literal(skey, "limit")) {
+            key.add("l");
+        } else if (zend_string_equals_literal(skey, "offset")) {
+            key.add("o");
+        } else {
+            return false;
+        }
+        key.add_key(nullptr, static_cast<zend_ulong>(Z_LVAL_P(value)));
+    }
+    ZEND_HASH_FOREACH_END();
+    key.separate();
+    ZEND_HASH_FOREACH_VAL(fields.arr(), value) {
+        if (Z_TYPE_P(value) != IS_STRING) return false;
+        key.add(qon::sv(Z_STR_P(value)));
+    }
+    ZEND_HASH_FOREACH_END();
+    key.separate();
+    switch (filters.type()) {
+        case IS_LONG: {
+            // The condition names the driver's identifier column.
+            qon::Value column = qon::prop(self, qon::names::id);
+            if (!column.is_string()) return false;
+            shape = FilterShape::id;
+            key.add("i");
+            key.add(column.sv());
+            return true;
+        }
+        case IS_NULL:
+            shape = FilterShape::none;
+            key.add("n");
+            return true;
+        case IS_ARRAY:
+            if (zend_hash_num_elements(filters.arr()) == 0) {
+                shape = FilterShape::none;
+                key.add("e");
+                return true;
+            }
+            if (!plain_filter(filters)) return false;
+            shape = FilterShape::plain;
+            key.add("p");
+            ZEND_HASH_FOREACH_KEY(filters.arr(), ikey, skey) { key.add_key(skey, ikey); }
+            ZEND_HASH_FOREACH_END();
+            return true;
+        default: return false;
+    }
+}
+
+// The text of an identifier's select from its kept prefix and suffix.
+qon::Value id_text(const zval* kept, zend_long id) {
+    zend_string* prefix = Z_STR_P(zend_hash_index_find(Z_ARRVAL_P(kept), 0));
+    zend_string* suffix = Z_STR_P(zend_hash_index_find(Z_ARRVAL_P(kept), 2));
+    char buf[MAX_LENGTH_OF_LONG + 1];
+    char* end = buf + sizeof(buf) - 1;
+    char* digits = zend_print_long_to_buf(end, id);
+    size_t n = static_cast<size_t>(end - digits);
+    zend_string* text = zend_string_alloc(ZSTR_LEN(prefix) + n + ZSTR_LEN(suffix), 0);
+    char* at = ZSTR_VAL(text);
+    memcpy(at, ZSTR_VAL(prefix), ZSTR_LEN(prefix));
+    memcpy(at + ZSTR_LEN(prefix), digits, n);
+    memcpy(at + ZSTR_LEN(prefix) + n, ZSTR_VAL(suffix), ZSTR_LEN(suffix));
+    ZSTR_VAL(text)[ZSTR_LEN(text)] = '\0';
+    return qon::Value::adopt_str(text);
+}
+
+// Keeps a select's text as select_key's shape stores it, when the built
+// text has that shape.
+void keep_select(const qon::Value& key, FilterShape shape, const std::string& sql, size_t condition_end,
+                 const qon::Value& filters, const qon::Value& bound) {
+    if (shape != FilterShape::id) {
+        uint32_t expected = shape == FilterShape::plain ? zend_hash_num_elements(filters.arr()) : 0;
+        if (zend_hash_num_elements(bound.arr()) != expected) return;
+        keep_text(key, sql, bound, expected, &select_texts);
+        return;
+    }
+    // The identifier's digits end the condition.
+    std::string digits = std::to_string(filters.lval());
+    if (condition_end == std::string::npos || condition_end < digits.size() || zend_hash_num_elements(bound.arr()) ||
+        sql.compare(condition_end - digits.size(), digits.size(), digits) != 0) {
+        return;
+    }
+    qon::Value entry = qon::Value::array(3);
+    qon::append(entry.arr_for_write(), qon::Value(std::string_view(sql).substr(0, condition_end - digits.size())));
+    qon::append(entry.arr_for_write(), qon::Value::array());
+    qon::append(entry.arr_for_write(), qon::Value(std::string_view(sql).substr(condition_end)));
+    select_texts.keep(key.str(), entry.z());
+}
+
+qon::Value own_select_body(zval* self, zend_string* from, const qon::Value& filters, const qon::Value& options,
+                           const qon::Value& fields) {
+    TextKey text_key('S');
+    FilterShape shape = FilterShape::none;
+    bool keyed = select_key(self, from, filters, options, fields, text_key, shape);
+    qon::Value key = keyed ? text_key.take() : qon::Value();
+    if (const zval* kept = keyed ? select_texts.find(key.str()) : nullptr) {
+        if (shape == FilterShape::id) return execute(self, id_text(kept, filters.lval()), qon::Value::array()).statement;
+        const zval* placeholders = zend_hash_index_find(Z_ARRVAL_P(kept), 1);
+        qon::Value bound = qon::Value::array(zend_hash_num_elements(Z_ARRVAL_P(placeholders)));
+        uint32_t at = 0;
+        if (shape == FilterShape::plain) bind_kept(bound.arr(), placeholders, at, filters, false);
+        return execute(self, qon::Value(zend_hash_index_find(Z_ARRVAL_P(kept), 0)), bound).statement;
+    }
+    qon::Value bound;
+    size_t condition_end;
+    std::string sql = built_select(self, from, filters, options, fields, bound, condition_end);
+    if (keyed) keep_select(key, shape, sql, condition_end, filters, bound);
+    return execute(self, sql, bound).statement;
 }
 
 qon::Value select_of(zval* self, zend_string* from, const qon::Value& filters, const qon::Value& options,
@@ -509,11 +653,29 @@ qon::Value select_of(zval* self, zend_string* from, const qon::Value& filters, c
         filters, options, fields);
 }
 
+// findOne's options when it is given none, ["limit" => 1], kept for the
+// process (nullptr where nothing is kept).
+qon::KeptTable limit_one_kept(1);
+zend_string* lc_limit = nullptr;
+
+const zval* limit_one_options() {
+    if (const zval* kept = limit_one_kept.find(lc_limit)) return kept;
+    qon::Value options = qon::Value::array(1);
+    qon::store(options.arr_for_write(), "limit", qon::Value(1));
+    return limit_one_kept.keep(lc_limit, options.z());
+}
+
 // findOne's row as an array, or false.
 qon::Value find_one_row(zval* self, zend_string* from, const qon::Value& filters, const qon::Value& options_in,
                         const qon::Value& fields) {
-    qon::Value options = options_in;
-    qon::store(options.arr_for_write(), "limit", qon::Value(1));
+    qon::Value options;
+    const zval* kept = zend_hash_num_elements(options_in.arr()) == 0 ? limit_one_options() : nullptr;
+    if (kept) {
+        ZVAL_COPY_VALUE(options.z(), kept);
+    } else {
+        options = options_in;
+        qon::store(options.arr_for_write(), "limit", qon::Value(1));
+    }
     qon::Value statement = select_of(self, from, filters, options, fields);
     if (!statement.is_object()) return qon::Value(false);
     qon::Value row = call_pdo(statement, lc_fetch, "fetch", qon::Value(fetch_assoc));
@@ -877,6 +1039,7 @@ QON_CLASS(Db_Driver_Pdo, ce::Db_DbInterface) {
     lc_execute = intern("execute");
     lc_fetch = intern("fetch");
     lc_fetch_all = intern("fetchall");
+    lc_limit = intern("limit");
     pd_error.init(ce::Db_Driver_Pdo, names::error);
     pd_driver_name.init(ce::Db_Driver_Pdo, names::driverName);
 }
