@@ -939,18 +939,35 @@ void forget_cached_keys() {
 }
 #endif
 
+// Whether a hook key's entry holds a callable in any of its buckets (the
+// walk skips a bucket that holds no array).
+bool has_callables(zval* entry) {
+    zval* bucket;
+    ZEND_HASH_FOREACH_VAL(Z_ARRVAL_P(entry), bucket) {
+        ZVAL_DEREF(bucket);
+        if (Z_TYPE_P(bucket) == IS_ARRAY && zend_hash_num_elements(Z_ARRVAL_P(bucket)) > 0) return true;
+    }
+    ZEND_HASH_FOREACH_END();
+    return false;
+}
+
 // applyHook(name, [subject], subject): the key is formed once per object
 // and name (or on the stack), so applying a key already recorded allocates
 // nothing.
 void apply_object_hook(zval* self, zend_string* name, zval* subject) {
-    HookArgs arguments(subject);
 #ifndef ZTS
     if (ZSTR_IS_INTERNED(name)) {
         qon::Value key(cached_hook_key(name, Z_OBJ_P(subject)));
-        walk_hooks(hook_entry_to_walk(self, key), arguments);
+        zval* entry = hook_entry_to_walk(self, key);
+        // A key applied before and never hooked has only its empty bucket:
+        // nothing to call.
+        if (!has_callables(entry)) return;
+        HookArgs arguments(subject);
+        walk_hooks(entry, arguments);
         return;
     }
 #endif
+    HookArgs arguments(subject);
     char text[128];
     size_t len = ZSTR_LEN(name) + object_hash_size;
     if (len > sizeof(text)) {

@@ -152,6 +152,18 @@ Value all_of(zval* self) {
 
 bool keeps_get(const zval* self) { return own_get.kept_by(self); }
 
+bool keeps_fields(const zval* self) { return qon::keeps_all(self, {&own_fields, &own_all}); }
+
+bool string_keys_only(HashTable* ht) {
+    if (HT_IS_PACKED(ht)) return zend_hash_num_elements(ht) == 0;
+    zend_string* key;
+    ZEND_HASH_FOREACH_STR_KEY(ht, key) {
+        if (!key) return false;
+    }
+    ZEND_HASH_FOREACH_END();
+    return true;
+}
+
 Value get_of(zval* self, const Value& key) {
     // get and has declare a string key: a missing one (null) goes as "".
     if (!own_get.kept_by(self) || !(key.is_string() || key.is_long())) return call(self, "get", string_arg(key));

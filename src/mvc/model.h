@@ -66,6 +66,13 @@ Value all_of(zval* self);
 Value get_of(zval* self, const Value& key);
 bool has_of(zval* self, const Value& key);
 
+// True when the model keeps the model's own fields and Qon\Arr's own
+// all, which fields reads: its values are then entries of the data.
+bool keeps_fields(const zval* self);
+
+// Whether every key of the array is a string (none is an integer).
+bool string_keys_only(HashTable* ht);
+
 // True when the model keeps Qon\Arr's own get.
 bool keeps_get(const zval* self);
 

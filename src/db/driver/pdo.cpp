@@ -203,16 +203,47 @@ void refuse_array(const std::string& column, const qon::Value& value) {
 // were refused never get an entry, so they are refused every time.
 qon::KeptTable write_texts(1024);
 
-// The look-up key of a write's text: every part with its length, so no two
-// lists of names give the same key.
+// The last key of one kind of statement that found or kept its text, with
+// that text: a statement met again, as the same read or write repeated
+// is, compares its key's parts with it as they come and takes the text
+// without forming or hashing the key.  (Not in a threaded build, where
+// the texts are not kept.)
+struct KeyMemo {
+    zend_string* key = nullptr;  // persistent
+    const zval* kept = nullptr;
+};
+KeyMemo insert_memo, update_memo, select_memo;
+
+void forget_memos() {
+    for (KeyMemo* m : {&insert_memo, &update_memo, &select_memo}) {
+        if (m->key) zend_string_release(m->key);
+        *m = KeyMemo{};
+    }
+}
+
+// The look-up key of a statement's text: every part with its length, so no
+// two lists of names give the same key.  While the parts are those of the
+// memo's key they are only compared with it.
 class TextKey {
   public:
-    explicit TextKey(char kind) { smart_str_appendc(&text_, kind); }
+    TextKey(char kind, KeyMemo& memo) : memo_(memo) {
+        matching_ = memo.key != nullptr;
+        raw(&kind, 1);
+    }
     ~TextKey() { smart_str_free(&text_); }
     TextKey(const TextKey&) = delete;
     TextKey& operator=(const TextKey&) = delete;
     void add(std::string_view part) {
         uint32_t n = static_cast<uint32_t>(part.size());
+        if (matching_) {
+            const char* held = ZSTR_VAL(memo_.key) + at_;
+            if (at_ + sizeof(n) + n <= ZSTR_LEN(memo_.key) && memcmp(held, &n, sizeof(n)) == 0 &&
+                memcmp(held + sizeof(n), part.data(), n) == 0) {
+                at_ += sizeof(n) + n;
+                return;
+            }
+            diverge();
+        }
         smart_str_appendl(&text_, reinterpret_cast<const char*>(&n), sizeof(n));
         smart_str_appendl(&text_, part.data(), part.size());
     }
@@ -228,12 +259,54 @@ class TextKey {
             add(std::string_view(start, end - start));
         }
     }
-    void separate() { smart_str_appendc(&text_, '\1'); }
-    // The key made so far, handed over (the key is then empty).
-    qon::Value take() { return qon::Value::adopt_str(smart_str_extract(&text_)); }
+    void separate() { raw("\1", 1); }
+
+    // The text kept under the key in `table`, or nullptr.
+    const zval* find(qon::KeptTable& table) {
+        if (matching_ && at_ == ZSTR_LEN(memo_.key)) return memo_.kept;
+        diverge();
+        key_ = qon::Value::adopt_str(smart_str_extract(&text_));
+        const zval* kept = table.find(key_.str());
+        if (kept) remember(kept);
+        return kept;
+    }
+    // Keeps `value` under the key (after find).
+    void keep(qon::KeptTable& table, const zval* value) {
+        if (const zval* kept = table.keep(key_.str(), value)) remember(kept);
+    }
 
   private:
+    void raw(const char* p, size_t n) {
+        if (matching_) {
+            if (at_ + n <= ZSTR_LEN(memo_.key) && memcmp(ZSTR_VAL(memo_.key) + at_, p, n) == 0) {
+                at_ += n;
+                return;
+            }
+            diverge();
+        }
+        smart_str_appendl(&text_, p, n);
+    }
+    // From here on the key is formed: the parts that matched first.
+    void diverge() {
+        if (!matching_) return;
+        matching_ = false;
+        smart_str_appendl(&text_, ZSTR_VAL(memo_.key), at_);
+    }
+    void remember(const zval* kept) {
+#ifndef ZTS
+        if (memo_.key) zend_string_release(memo_.key);
+        memo_.key = zend_string_init(ZSTR_VAL(key_.str()), ZSTR_LEN(key_.str()), 1);
+        memo_.kept = kept;
+#else
+        (void)kept;
+#endif
+    }
+
+    KeyMemo& memo_;
+    bool matching_ = false;
+    size_t at_ = 0;
     smart_str text_ = {};
+    qon::Value key_;
 };
 
 // The dialect and identifier format of the driver, as the text building
@@ -242,9 +315,9 @@ class TextKey {
 bool dialect_key(zval* self, TextKey& key) {
     zval* identifier = qon::sql::prop_identifier.slot(Z_OBJ_P(self));
     if (!identifier || Z_TYPE_P(identifier) != IS_STRING) return false;
-    qon::Value driver_name = read(self, pd_driver_name);
-    if (!driver_name.is_string()) return false;
-    key.add(driver_name.sv());
+    zval* driver_name = pd_driver_name.slot(Z_OBJ_P(self));
+    if (!driver_name || Z_TYPE_P(driver_name) != IS_STRING) return false;
+    key.add(qon::sv(Z_STR_P(driver_name)));
     key.add(qon::sv(Z_STR_P(identifier)));
     return true;
 }
@@ -288,25 +361,21 @@ void bind_kept(HashTable* bound, const zval* placeholders, uint32_t& at, const q
     ZEND_HASH_FOREACH_END();
 }
 
-// Runs a write from its kept text: true when one was kept under the key.
-bool execute_kept(zval* self, const qon::Value& key, const qon::Value& fields, const qon::Value* filters,
-                  qon::Value& out) {
-    const zval* kept = write_texts.find(key.str());
-    if (!kept) return false;
+// Runs a write from its kept text.
+qon::Value execute_kept(zval* self, const zval* kept, const qon::Value& fields, const qon::Value* filters) {
     const zval* text = zend_hash_index_find(Z_ARRVAL_P(kept), 0);
     const zval* placeholders = zend_hash_index_find(Z_ARRVAL_P(kept), 1);
     qon::Value bound = qon::Value::array(zend_hash_num_elements(Z_ARRVAL_P(placeholders)));
     uint32_t at = 0;
     bind_kept(bound.arr(), placeholders, at, fields, true);
     if (filters) bind_kept(bound.arr(), placeholders, at, *filters, false);
-    out = execute(self, qon::Value(text), bound).result;
-    return true;
+    return execute(self, qon::Value(text), bound).result;
 }
 
 // Keeps a write's text with the placeholders of its bound values, when
 // they are `expected` in number (one per value given).
-void keep_text(const qon::Value& key, const std::string& sql, const qon::Value& bound, uint32_t expected,
-               qon::KeptTable* table = &write_texts) {
+void keep_text(TextKey& key, const std::string& sql, const qon::Value& bound, uint32_t expected,
+               qon::KeptTable& table = write_texts) {
     if (zend_hash_num_elements(bound.arr()) != expected) return;
     qon::Value entry = qon::Value::array(2);
     qon::append(entry.arr_for_write(), qon::Value(std::string_view(sql)));
@@ -318,7 +387,7 @@ void keep_text(const qon::Value& key, const std::string& sql, const qon::Value& 
     }
     ZEND_HASH_FOREACH_END();
     qon::append(entry.arr_for_write(), names);
-    table->keep(key.str(), entry.z());
+    key.keep(table, entry.z());
 }
 
 // The key of an insert or an update: false when the write is not one
@@ -604,12 +673,12 @@ qon::Value id_text(const zval* kept, zend_long id) {
 
 // Keeps a select's text as select_key's shape stores it, when the built
 // text has that shape.
-void keep_select(const qon::Value& key, FilterShape shape, const std::string& sql, size_t condition_end,
+void keep_select(TextKey& key, FilterShape shape, const std::string& sql, size_t condition_end,
                  const qon::Value& filters, const qon::Value& bound) {
     if (shape != FilterShape::id) {
         uint32_t expected = shape == FilterShape::plain ? zend_hash_num_elements(filters.arr()) : 0;
         if (zend_hash_num_elements(bound.arr()) != expected) return;
-        keep_text(key, sql, bound, expected, &select_texts);
+        keep_text(key, sql, bound, expected, select_texts);
         return;
     }
     // The identifier's digits end the condition.
@@ -622,16 +691,15 @@ void keep_select(const qon::Value& key, FilterShape shape, const std::string& sq
     qon::append(entry.arr_for_write(), qon::Value(std::string_view(sql).substr(0, condition_end - digits.size())));
     qon::append(entry.arr_for_write(), qon::Value::array());
     qon::append(entry.arr_for_write(), qon::Value(std::string_view(sql).substr(condition_end)));
-    select_texts.keep(key.str(), entry.z());
+    key.keep(select_texts, entry.z());
 }
 
 qon::Value own_select_body(zval* self, zend_string* from, const qon::Value& filters, const qon::Value& options,
                            const qon::Value& fields) {
-    TextKey text_key('S');
+    TextKey key('S', select_memo);
     FilterShape shape = FilterShape::none;
-    bool keyed = select_key(self, from, filters, options, fields, text_key, shape);
-    qon::Value key = keyed ? text_key.take() : qon::Value();
-    if (const zval* kept = keyed ? select_texts.find(key.str()) : nullptr) {
+    bool keyed = select_key(self, from, filters, options, fields, key, shape);
+    if (const zval* kept = keyed ? key.find(select_texts) : nullptr) {
         if (shape == FilterShape::id) return execute(self, id_text(kept, filters.lval()), qon::Value::array()).statement;
         const zval* placeholders = zend_hash_index_find(Z_ARRVAL_P(kept), 1);
         qon::Value bound = qon::Value::array(zend_hash_num_elements(Z_ARRVAL_P(placeholders)));
@@ -844,11 +912,9 @@ QON_METHOD(Qon_Db_Driver_Pdo, select) {
 namespace {
 
 qon::Value insert_body(zval* self, const WriteArgs& a) {
-    TextKey text_key('I');
+    TextKey text_key('I', insert_memo);
     bool keyed = write_key(self, a.from, a.fields, nullptr, text_key);
-    qon::Value key = keyed ? text_key.take() : qon::Value();
-    qon::Value done;
-    if (keyed && execute_kept(self, key, a.fields, nullptr, done)) return done;
+    if (const zval* kept = keyed ? text_key.find(write_texts) : nullptr) return execute_kept(self, kept, a.fields, nullptr);
     qon::Value values = qon::Value::array();
     std::string columns, placeholders;
     qon::each(a.fields.z(), [&](const qon::Value& key, const qon::Value& value) {
@@ -866,16 +932,14 @@ qon::Value insert_body(zval* self, const WriteArgs& a) {
     });
     std::string sql =
         "INSERT INTO " + qon::sql::quote(self, qon::sv(a.from)) + " (" + columns + ") VALUES (" + placeholders + ")";
-    if (keyed) keep_text(key, sql, values, zend_hash_num_elements(a.fields.arr()));
+    if (keyed) keep_text(text_key, sql, values, zend_hash_num_elements(a.fields.arr()));
     return execute(self, sql, values).result;
 }
 
 qon::Value update_body(zval* self, const WriteArgs& a) {
-    TextKey text_key('U');
+    TextKey text_key('U', update_memo);
     bool keyed = write_key(self, a.from, a.fields, &a.filters, text_key);
-    qon::Value key = keyed ? text_key.take() : qon::Value();
-    qon::Value done;
-    if (keyed && execute_kept(self, key, a.fields, &a.filters, done)) return done;
+    if (const zval* kept = keyed ? text_key.find(write_texts) : nullptr) return execute_kept(self, kept, a.fields, &a.filters);
     qon::Value values = qon::Value::array();
     std::string set;
     qon::each(a.fields.z(), [&](const qon::Value& key, const qon::Value& value) {
@@ -904,7 +968,7 @@ qon::Value update_body(zval* self, const WriteArgs& a) {
     std::string sql =
         "UPDATE " + qon::sql::quote(self, qon::sv(a.from)) + " SET " + set + " WHERE " + std::string(condition.sv());
     if (keyed) {
-        keep_text(key, sql, bound, zend_hash_num_elements(a.fields.arr()) + zend_hash_num_elements(a.filters.arr()));
+        keep_text(text_key, sql, bound, zend_hash_num_elements(a.fields.arr()) + zend_hash_num_elements(a.filters.arr()));
     }
     return execute(self, sql, bound).result;
 }
@@ -1040,6 +1104,7 @@ QON_CLASS(Db_Driver_Pdo, ce::Db_DbInterface) {
     lc_fetch = intern("fetch");
     lc_fetch_all = intern("fetchall");
     lc_limit = intern("limit");
+    on_release(forget_memos);
     pd_error.init(ce::Db_Driver_Pdo, names::error);
     pd_driver_name.init(ce::Db_Driver_Pdo, names::driverName);
 }

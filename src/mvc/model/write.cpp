@@ -208,7 +208,14 @@ Value update_body(zval* self, const WriteArgs& a) {
     Value status = guarded(self, previous, [&] { return qon::model::db_call(db_of(self), "update", from_of(self), filter, written); });
     if (status.truthy()) {
         qon::model::set_loaded(self, Value(true));
-        qon::model::set_data(self, qon::model::array_merge(previous, written));
+        // Values the model's own fields() took from the data that still
+        // stands (string keys only, no references) merge back into that
+        // same array: nothing to write.
+        held = qon::model::props.data.slot(Z_OBJ_P(self));
+        bool kept = unchanged && previous.arr() == selected.arr() && held && Z_TYPE_P(held) == IS_ARRAY &&
+                    Z_ARR_P(held) == previous.arr() && qon::model::keeps_fields(self) &&
+                    qon::model::string_keys_only(previous.arr());
+        if (!kept) qon::model::set_data(self, qon::model::array_merge(previous, written));
     } else {
         qon::model::set_data(self, previous);
     }
