@@ -2,6 +2,7 @@
 // SQL driver over PDO, or the document driver), keeps it, and forwards every
 // method it does not declare to that driver unchanged.
 #include "support/qon.h"
+#include "mvc/model.h"
 extern "C" {
 #include "ext/standard/url.h"
 }
@@ -139,6 +140,6 @@ QON_METHOD(Qon_Db, __call) {
 
 namespace qon {
 
-QON_CLASS(Db) {}
+QON_CLASS(Db) { model::db_driver.init(ce::Db, names::driver); }
 
 }  // namespace qon

@@ -27,6 +27,7 @@ namespace qon {
 namespace model {
 
 OwnMethod pdo_get_id, mongodb_get_id;
+DeclaredProp db_driver;
 ModelProps props;
 
 void set_loaded(zval* self, const Value& state) {
@@ -183,10 +184,16 @@ Value fields_of(zval* self, const Value& fields, bool primary);
 namespace {
 // The driver behind the framework's own facade whose public method `lcname`
 // the facade's __call would reach, or nullptr.
-zval* facade_driver(const Value& db, std::string_view lcname) {
+// The driver object of the framework's own facade, or nullptr.
+zval* facade_object(const Value& db) {
     if (!db.is_object() || Z_OBJCE_P(db.z()) != ce::Db) return nullptr;
-    zval* driver = prop_slot(db.obj(), names::driver);
-    if (!driver || Z_TYPE_P(driver) != IS_OBJECT) return nullptr;
+    zval* driver = db_driver.slot(db.obj());
+    return driver && Z_TYPE_P(driver) == IS_OBJECT ? driver : nullptr;
+}
+
+zval* facade_driver(const Value& db, std::string_view lcname) {
+    zval* driver = facade_object(db);
+    if (!driver) return nullptr;
     auto* fn = static_cast<zend_function*>(
         zend_hash_str_find_ptr(&Z_OBJCE_P(driver)->function_table, lcname.data(), lcname.size()));
     return fn && (fn->common.fn_flags & ZEND_ACC_PUBLIC) && !(fn->common.fn_flags & ZEND_ACC_STATIC) ? driver : nullptr;
@@ -205,7 +212,8 @@ Value db_call_argv(const Value& db, std::string_view lcname, uint32_t argc, zval
 Value find_one_data(const Value& db, const Value& from, const Value& filters, const Value& options) {
     zval argv[3];
     detail::fill_args(argv, from, filters, options);
-    if (zval* driver = facade_driver(db, "findone")) {
+    // The SQL driver's own findOne (a public method) needs no look-up.
+    if (zval* driver = facade_object(db)) {
         Value row;
         if (db::pdo_find_one_row(driver, 3, argv, row)) return row;
     }
@@ -230,7 +238,7 @@ Value fields_body(zval* self, const Value& arg, bool primary);
 // The database's identifier name, as getId() of the service gives it.
 Value id_name(const Value& db) {
     if (db.is_object() && Z_OBJCE_P(db.z()) == qon::ce::Db) {
-        zval* driver = qon::prop_slot(db.obj(), qon::names::driver);
+        zval* driver = qon::model::db_driver.slot(db.obj());
         if (driver && Z_TYPE_P(driver) == IS_OBJECT &&
             (qon::model::pdo_get_id.kept_by(driver) || qon::model::mongodb_get_id.kept_by(driver))) {
             return qon::prop(Z_OBJ_P(driver), qon::names::id);
@@ -551,6 +559,28 @@ QON_SETTER(Qon_Mvc_Model, setMessages, messages)
 
 namespace {
 
+// Whether a model class has the constructor's two optional steps.  The
+// answer for the last class asked is kept (for the request: a user class
+// may end with it).
+struct ClassSteps {
+    zend_class_entry* ce = nullptr;
+    uint32_t request = 0;
+    bool on_construct = false, initialize = false;
+};
+
+ClassSteps steps_of(zend_class_entry* ce) {
+#ifndef ZTS
+    static ClassSteps last;
+    if (last.ce == ce && last.request == qon::request_serial) return last;
+#endif
+    ClassSteps out{ce, qon::request_serial, zend_hash_str_exists(&ce->function_table, "onconstruct", 11),
+                   zend_hash_str_exists(&ce->function_table, "initialize", 10)};
+#ifndef ZTS
+    last = out;
+#endif
+    return out;
+}
+
 // The constructor's work: (filters, data, options), any of them may be
 // missing (nullptr); data and options are arrays.
 void construct_body(zval* self, zval* filters, zval* data, zval* options) {
@@ -583,13 +613,14 @@ void construct_body(zval* self, zval* filters, zval* data, zval* options) {
     if (!declared_value(obj, qon::model::props.primary).truthy()) {
         qon::model::props.primary.set(obj, id_name(db).z());
     }
-    if (zend_hash_str_exists(&obj->ce->function_table, "onconstruct", 11)) qon::call(self, "onConstruct");
+    ClassSteps steps = steps_of(obj->ce);
+    if (steps.on_construct) qon::call(self, "onConstruct");
     if (filters && zend_is_true(filters)) {
         Value f(filters);
         Value o = options ? Value(options) : Value::array();
         qon::call_own(self, own_load_one, [&] { return own_load_one_body(self, f, o); }, f, o);
     }
-    if (zend_hash_str_exists(&obj->ce->function_table, "initialize", 10)) qon::call(self, "initialize");
+    if (steps.initialize) qon::call(self, "initialize");
 }
 
 // A new model of class ce (a Qon\Mvc\Model) constructed with

@@ -98,6 +98,10 @@ Value find_one_data(const Value& db, const Value& from, const Value& filters, co
 // The data of a row as a Qon\Arr hands it over (`all()`).
 Value row_data(const Value& row);
 
+// The `driver` property of the framework's database facade, resolved by
+// the facade's start-up step.
+extern DeclaredProp db_driver;
+
 // getId() of the two drivers, resolved by the drivers' start-up steps
 // (they register after the model).
 extern OwnMethod pdo_get_id, mongodb_get_id;

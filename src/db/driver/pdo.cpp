@@ -23,7 +23,7 @@ namespace {
 qon::OwnMethod own_select, own_find_one, own_where, own_find, own_update, own_insert;
 
 // The driver's properties that every statement reads or writes.
-qon::DeclaredProp pd_client, pd_error, pd_driver_name;
+qon::DeclaredProp pd_client, pd_error, pd_driver_name, pd_id;
 
 qon::Value read(zval* self, const qon::DeclaredProp& p) {
     zval* slot = p.slot(Z_OBJ_P(self));
@@ -627,11 +627,11 @@ bool select_key(zval* self, zend_string* from, const qon::Value& filters, const 
     switch (filters.type()) {
         case IS_LONG: {
             // The condition names the driver's identifier column.
-            qon::Value column = qon::prop(self, qon::names::id);
-            if (!column.is_string()) return false;
+            zval* column = pd_id.slot(Z_OBJ_P(self));
+            if (!column || Z_TYPE_P(column) != IS_STRING) return false;
             shape = FilterShape::id;
             key.add("i");
-            key.add(column.sv());
+            key.add(qon::sv(Z_STR_P(column)));
             return true;
         }
         case IS_NULL:
@@ -700,7 +700,8 @@ qon::Value own_select_body(zval* self, zend_string* from, const qon::Value& filt
     FilterShape shape = FilterShape::none;
     bool keyed = select_key(self, from, filters, options, fields, key, shape);
     if (const zval* kept = keyed ? key.find(select_texts) : nullptr) {
-        if (shape == FilterShape::id) return execute(self, id_text(kept, filters.lval()), qon::Value::array()).statement;
+        if (shape == FilterShape::id)
+            return execute(self, id_text(kept, filters.lval()), qon::Value::array()).statement;
         const zval* placeholders = zend_hash_index_find(Z_ARRVAL_P(kept), 1);
         qon::Value bound = qon::Value::array(zend_hash_num_elements(Z_ARRVAL_P(placeholders)));
         uint32_t at = 0;
@@ -914,7 +915,8 @@ namespace {
 qon::Value insert_body(zval* self, const WriteArgs& a) {
     TextKey text_key('I', insert_memo);
     bool keyed = write_key(self, a.from, a.fields, nullptr, text_key);
-    if (const zval* kept = keyed ? text_key.find(write_texts) : nullptr) return execute_kept(self, kept, a.fields, nullptr);
+    if (const zval* kept = keyed ? text_key.find(write_texts) : nullptr)
+        return execute_kept(self, kept, a.fields, nullptr);
     qon::Value values = qon::Value::array();
     std::string columns, placeholders;
     qon::each(a.fields.z(), [&](const qon::Value& key, const qon::Value& value) {
@@ -939,7 +941,8 @@ qon::Value insert_body(zval* self, const WriteArgs& a) {
 qon::Value update_body(zval* self, const WriteArgs& a) {
     TextKey text_key('U', update_memo);
     bool keyed = write_key(self, a.from, a.fields, &a.filters, text_key);
-    if (const zval* kept = keyed ? text_key.find(write_texts) : nullptr) return execute_kept(self, kept, a.fields, &a.filters);
+    if (const zval* kept = keyed ? text_key.find(write_texts) : nullptr)
+        return execute_kept(self, kept, a.fields, &a.filters);
     qon::Value values = qon::Value::array();
     std::string set;
     qon::each(a.fields.z(), [&](const qon::Value& key, const qon::Value& value) {
@@ -968,7 +971,8 @@ qon::Value update_body(zval* self, const WriteArgs& a) {
     std::string sql =
         "UPDATE " + qon::sql::quote(self, qon::sv(a.from)) + " SET " + set + " WHERE " + std::string(condition.sv());
     if (keyed) {
-        keep_text(text_key, sql, bound, zend_hash_num_elements(a.fields.arr()) + zend_hash_num_elements(a.filters.arr()));
+        keep_text(text_key, sql, bound,
+                  zend_hash_num_elements(a.fields.arr()) + zend_hash_num_elements(a.filters.arr()));
     }
     return execute(self, sql, bound).result;
 }
@@ -1107,6 +1111,7 @@ QON_CLASS(Db_Driver_Pdo, ce::Db_DbInterface) {
     on_release(forget_memos);
     pd_error.init(ce::Db_Driver_Pdo, names::error);
     pd_driver_name.init(ce::Db_Driver_Pdo, names::driverName);
+    pd_id.init(ce::Db_Driver_Pdo, names::id);
 }
 
 }  // namespace qon
