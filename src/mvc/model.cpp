@@ -155,6 +155,13 @@ bool keeps_get(const zval* self) { return own_get.kept_by(self); }
 
 bool keeps_fields(const zval* self) { return qon::keeps_all(self, {&own_fields, &own_all}); }
 
+bool plain_fields(zval* self) {
+    if (!qon::keeps_all(self, {&own_fields, &own_all, &own_get_data})) return false;
+    zval* declared = props.fields.slot(Z_OBJ_P(self));
+    if (declared) ZVAL_DEREF(declared);
+    return !(declared && Z_TYPE_P(declared) == IS_ARRAY && zend_hash_num_elements(Z_ARRVAL_P(declared)) > 0);
+}
+
 bool string_keys_only(HashTable* ht) {
     if (HT_IS_PACKED(ht)) return zend_hash_num_elements(ht) == 0;
     zend_string* key;
@@ -201,11 +208,12 @@ zval* facade_driver(const Value& db, std::string_view lcname) {
 }  // namespace
 
 Value db_call_argv(const Value& db, std::string_view lcname, uint32_t argc, zval* argv) {
-    if (zval* driver = facade_driver(db, lcname)) {
+    // The SQL driver's own public methods need no look-up.
+    if (zval* driver = facade_object(db)) {
         Value out;
         if (db::pdo_direct(driver, lcname, argc, argv, out)) return out;
-        return call_method_argv(driver, lcname, argc, argv);
     }
+    if (zval* driver = facade_driver(db, lcname)) return call_method_argv(driver, lcname, argc, argv);
     return call_method_argv(db.z(), lcname, argc, argv);
 }
 

@@ -70,6 +70,11 @@ bool has_of(zval* self, const Value& key);
 // all, which fields reads: its values are then entries of the data.
 bool keeps_fields(const zval* self);
 
+// True when, beside keeps_fields, the model keeps Qon\Arr's own getData
+// and declares no list of fields: fields() then selects the data as they
+// stand (as data_of reads them), or those given by name.
+bool plain_fields(zval* self);
+
 // Whether every key of the array is a string (none is an integer).
 bool string_keys_only(HashTable* ht);
 

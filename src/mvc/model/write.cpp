@@ -185,7 +185,10 @@ Value update_body(zval* self, const WriteArgs& a) {
     Value previous = as_array(qon::model::data_of(self));
     bool ok;
     Value filter = qon::model::key_filter(self, false, ok);
-    Value selected = as_array(qon::model::fields_of(self, a.fields, true));
+    // fields() without a list, of a model that declares none, selects the
+    // data as they stand.
+    bool plain = qon::model::plain_fields(self);
+    Value selected = plain && !a.fields.truthy() ? previous : as_array(qon::model::fields_of(self, a.fields, true));
     qon::model::set_data(self, qon::model::array_merge(previous, selected));
     extra_messages(self, a.extra);
     qon::model::apply_hook(self, qon::model::Hook::before_validate);
@@ -203,8 +206,15 @@ Value update_body(zval* self, const WriteArgs& a) {
     zval* held = qon::model::props.data.slot(Z_OBJ_P(self));
     bool unchanged = qon::model::keeps_get(self) && held && Z_TYPE_P(held) == IS_ARRAY &&
                      Z_ARR_P(held) == selected.arr() && !qon::holds_reference(selected.arr());
-    Value written =
-        as_array(qon::model::fields_of(self, unchanged ? selected : current_values(self, selected), !autoincrement));
+    // The selected array given back to fields(), which merges it into the
+    // data it is (string keys only, no references): the same array.
+    Value written;
+    if (unchanged && plain && zend_hash_num_elements(selected.arr()) > 0 && qon::model::string_keys_only(selected.arr())) {
+        written = autoincrement ? qon::model::without_key(self, selected) : selected;
+    } else {
+        written = as_array(
+            qon::model::fields_of(self, unchanged ? selected : current_values(self, selected), !autoincrement));
+    }
     Value status = guarded(self, previous, [&] { return qon::model::db_call(db_of(self), "update", from_of(self), filter, written); });
     if (status.truthy()) {
         qon::model::set_loaded(self, Value(true));
