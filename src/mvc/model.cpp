@@ -234,6 +234,15 @@ Value row_data(const Value& row) {
     return call(row, "all");
 }
 
+bool has_string_key(const Value& a) {
+    zend_string* skey;
+    ZEND_HASH_FOREACH_STR_KEY(a.arr(), skey) {
+        if (skey) return true;
+    }
+    ZEND_HASH_FOREACH_END();
+    return false;
+}
+
 }  // namespace model
 }  // namespace qon
 
@@ -344,15 +353,6 @@ Value intersect(const Value& a, const Value& keys) {
     }
     ZEND_HASH_FOREACH_END();
     return out;
-}
-
-bool has_string_key(const Value& a) {
-    zend_string* skey;
-    ZEND_HASH_FOREACH_STR_KEY(a.arr(), skey) {
-        if (skey) return true;
-    }
-    ZEND_HASH_FOREACH_END();
-    return false;
 }
 
 // A new object of class ce built with its constructor and these arguments.
@@ -762,7 +762,7 @@ Value fields_body(zval* self, const Value& arg, bool primary) {
     Value declared = qon::model::read(self, qon::model::props.fields);
     bool with_list = declared.truthy() && declared.is_array();
     bool with_arg = arg.truthy();
-    bool assoc = with_arg && has_string_key(arg);
+    bool assoc = with_arg && qon::model::has_string_key(arg);
     Value result;
     if (!with_list) {
         if (!with_arg) {

@@ -78,6 +78,10 @@ bool plain_fields(zval* self);
 // Whether every key of the array is a string (none is an integer).
 bool string_keys_only(HashTable* ht);
 
+// Whether some key of the array is a string: fields() then reads the
+// array as values, otherwise as a list of field names.
+bool has_string_key(const Value& a);
+
 // True when the model keeps Qon\Arr's own get.
 bool keeps_get(const zval* self);
 

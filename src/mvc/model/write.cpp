@@ -189,7 +189,11 @@ Value update_body(zval* self, const WriteArgs& a) {
     // data as they stand.
     bool plain = qon::model::plain_fields(self);
     Value selected = plain && !a.fields.truthy() ? previous : as_array(qon::model::fields_of(self, a.fields, true));
-    qon::model::set_data(self, qon::model::array_merge(previous, selected));
+    // A list of field names narrows the data to those fields for the write,
+    // so that only they are written; the other values come back with the
+    // written ones afterwards (or with the previous data on failure).
+    bool names = a.fields.is_array() && a.fields.truthy() && !qon::model::has_string_key(a.fields);
+    qon::model::set_data(self, names ? selected : qon::model::array_merge(previous, selected));
     extra_messages(self, a.extra);
     qon::model::apply_hook(self, qon::model::Hook::before_validate);
     Value run = qon::model::read(self, qon::model::props.validation);

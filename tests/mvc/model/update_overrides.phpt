@@ -48,6 +48,7 @@ for ($i = 0; $i < 2; $i++) {
 $p = Post::findOne(1);
 $p->title = 'given';
 $p->views = 99;
+// a list of names writes only those fields; the model keeps its other values
 $p->save(['title']);
 echo json_encode($p->toArray()), ' ', $row(1), "\n";
 --EXPECT--
@@ -59,4 +60,4 @@ getData fields all getData fields all getData {"id":1,"title":"a","views":11}
 {"id":2,"title":"T1","views":2} {"id":2,"title":"T1","views":2}
 {"id":3,"title":"l0","views":30} {"id":3,"title":"l0","views":3}
 {"id":3,"title":"l1","views":31} {"id":3,"title":"l1","views":3}
-{"id":1,"title":"given","views":99} {"id":1,"title":"given","views":99}
+{"id":1,"title":"given","views":99} {"id":1,"title":"given","views":11}
