@@ -10,6 +10,7 @@
 
 #include "support/globals.h"
 #include "support/exception.h"
+#include "support/own.h"
 #include "support/pending.h"
 #include "classes.h"
 
@@ -238,11 +239,74 @@ Value call_static_argv(zend_class_entry* ce, std::string_view name, uint32_t arg
     return finish(&rv);
 }
 
-Value call_function_argv(std::string_view name, uint32_t argc, zval* argv) {
-    guard_stack();
+namespace {
+
+// The functions call_function has found, by the name as the caller gave it
+// (short names): an entry stands for the same text at the same address, as
+// a caller's literal name comes back at every call.  The entry keeps the
+// name in lower case with its hash, for the process, and the function for
+// the request in which it was found: a request finds it again once, by that
+// hash (an extension may put another function under the name between
+// requests); within a request a function found stays the same (functions
+// cannot be undefined).  A name not found is looked up again at every call,
+// as it may be defined later.
+struct FoundFunction {
+    const char* at = nullptr;
+    size_t len = 0;
+    char name[32];
+    zend_string* lcname = nullptr;
+    uint32_t request = 0;
+    zend_function* fn = nullptr;
+};
+constexpr size_t found_slots = 64;
+FoundFunction found_functions[found_slots];
+
+zend_function* function_named(std::string_view name) {
+#ifndef ZTS
+    FoundFunction* slot = nullptr;
+    if (request_serial && name.size() <= sizeof slot->name) {
+        uintptr_t at = reinterpret_cast<uintptr_t>(name.data());
+        slot = &found_functions[((at >> 3) ^ (at >> 9) ^ name.size()) % found_slots];
+        if (slot->at == name.data() && slot->len == name.size() && memcmp(slot->name, name.data(), name.size()) == 0) {
+            if (slot->request == request_serial) return slot->fn;
+            if (zval* found = zend_hash_find_known_hash(EG(function_table), slot->lcname)) {
+                slot->fn = static_cast<zend_function*>(Z_PTR_P(found));
+                slot->request = request_serial;
+                return slot->fn;
+            }
+        }
+    }
+#endif
     LowerName lc(name);
     auto* fn = static_cast<zend_function*>(zend_hash_str_find_ptr(EG(function_table), lc.data(), lc.size()));
     if (!fn) raise(runtime_exception(), "Call to undefined function %.*s()", lc.len(), lc.data());
+#ifndef ZTS
+    if (slot) {
+        if (slot->lcname) zend_string_release(slot->lcname);
+        slot->lcname = zend_string_init(lc.data(), lc.size(), 1);
+        zend_string_hash_val(slot->lcname);
+        slot->at = name.data();
+        slot->len = name.size();
+        memcpy(slot->name, name.data(), name.size());
+        slot->request = request_serial;
+        slot->fn = fn;
+    }
+#endif
+    return fn;
+}
+
+}  // namespace
+
+void release_found_functions() {
+    for (FoundFunction& slot : found_functions) {
+        if (slot.lcname) zend_string_release(slot.lcname);
+        slot = FoundFunction();
+    }
+}
+
+Value call_function_argv(std::string_view name, uint32_t argc, zval* argv) {
+    guard_stack();
+    zend_function* fn = function_named(name);
     zval rv;
     ZVAL_UNDEF(&rv);
     call_known(fn, nullptr, nullptr, &rv, argc, argv);

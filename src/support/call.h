@@ -43,6 +43,9 @@ Value call_method_argv(const zval* object, std::string_view name, uint32_t argc,
 Value call_static_argv(zend_class_entry* ce, std::string_view name, uint32_t argc, zval* argv);
 // Raises "Call to undefined function %s()" when the function does not exist.
 Value call_function_argv(std::string_view name, uint32_t argc, zval* argv);
+// Frees what call_function keeps of the names it has found (at module
+// shutdown).
+void release_found_functions();
 // Calls any PHP callable value (closure, "name", [object, "method"], ...).
 Value call_callable_argv(const zval* callable, uint32_t argc, zval* argv);
 
