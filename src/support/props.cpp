@@ -31,7 +31,8 @@ void assign(zval* slot, const zval* value) {
     zval old;
     ZVAL_COPY_VALUE(&old, slot);
     ZVAL_COPY_DEREF(slot, const_cast<zval*>(value));
-    zval_ptr_dtor(&old);
+    // (a value without a count, the usual null or interned name, needs no call)
+    if (Z_REFCOUNTED(old)) zval_ptr_dtor(&old);
 }
 
 
