@@ -212,10 +212,7 @@ qon::Value resolve_definition(zval* self, const qon::Value& service, zend_string
 namespace qon {
 
 zval* di_default() {
-    zend_class_entry* old_scope = EG(fake_scope);
-    EG(fake_scope) = ce::Di;
-    zval* di = zend_std_get_static_property(ce::Di, names::di, BP_VAR_IS);
-    EG(fake_scope) = old_scope;
+    zval* di = static_prop_slot(ce::Di, names::di);
     if (di) ZVAL_DEREF(di);
     return di;
 }
