@@ -168,7 +168,8 @@ void call_known(zend_function* fn, zend_object* object, zend_class_entry* scope,
     fn->internal_function.handler(call, rv);
     EG(current_execute_data) = call->prev_execute_data;
     zend_vm_stack_free_args(call);
-    if (UNEXPECTED(ZEND_CALL_INFO(call) & ZEND_CALL_HAS_EXTRA_NAMED_PARAMS)) zend_array_release(call->extra_named_params);
+    if (UNEXPECTED(ZEND_CALL_INFO(call) & ZEND_CALL_HAS_EXTRA_NAMED_PARAMS))
+        zend_array_release(call->extra_named_params);
     if (EG(exception)) {
         zval_ptr_dtor(rv);
         ZVAL_UNDEF(rv);

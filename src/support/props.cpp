@@ -166,7 +166,8 @@ StaticDecl static_decls[8];
 zval* declared_static_slot(zend_class_entry* ce, zend_string* name) {
 #ifndef ZTS
     if (ce->type != ZEND_INTERNAL_CLASS) return nullptr;
-    StaticDecl& decl = static_decls[((reinterpret_cast<uintptr_t>(ce) >> 4) ^ (reinterpret_cast<uintptr_t>(name) >> 4)) & 7];
+    StaticDecl& decl =
+        static_decls[((reinterpret_cast<uintptr_t>(ce) >> 4) ^ (reinterpret_cast<uintptr_t>(name) >> 4)) & 7];
     if (decl.ce != ce || decl.name != name) {
         auto* info = static_cast<zend_property_info*>(zend_hash_find_ptr(&ce->properties_info, name));
         if (!info || !(info->flags & ZEND_ACC_STATIC) || info->ce != ce || ZEND_TYPE_IS_SET(info->type)) return nullptr;
