@@ -240,6 +240,17 @@ zend_function* find_method_lc(const zval* object, zend_string* lcname) {
     return static_cast<zend_function*>(zend_hash_find_ptr(&Z_OBJCE_P(object)->function_table, lcname));
 }
 
+zend_function* find_method_named(const zval* object, std::string_view name) {
+    if (!object || Z_TYPE_P(object) != IS_OBJECT) return nullptr;
+    ALLOCA_FLAG(use_heap)
+    zend_string* lc;
+    ZSTR_ALLOCA_ALLOC(lc, name.size(), use_heap);
+    zend_str_tolower_copy(ZSTR_VAL(lc), name.data(), name.size());
+    zend_function* fn = find_method_lc(object, lc);
+    ZSTR_ALLOCA_FREE(lc, use_heap);
+    return fn;
+}
+
 Value silent_answer(const Value& response, zend_long status) {
     Value code(status);
     call(response, "setStatus", code);
@@ -251,7 +262,9 @@ Value silent_answer(const Value& response, zend_long status) {
 DispatcherAccessors dispatcher_accessors;
 
 const DeclaredProp* dispatcher_prop(zend_string* name) {
-    for (const DeclaredProp* p : {&P.modules, &P.module, &P.handler, &P.action, &P.params, &P.returnedValue}) {
+    static const DeclaredProp* const settable[] = {&P.modules, &P.module, &P.handler,
+                                                   &P.action,  &P.params, &P.returnedValue};
+    for (const DeclaredProp* p : settable) {
         if (p->name == name) return p;
     }
     return nullptr;
@@ -324,9 +337,7 @@ void dispatch_loop(zval* self, zval* return_value) {
         }
         if (zend_function* init = find_method_lc(handler.z(), qon::names::initialize)) call_found(handler.obj(), init);
 
-        zend_string* lc = zend_string_tolower(method.str());
-        zend_function* action = find_method_lc(handler.z(), lc);
-        zend_string_release(lc);
+        zend_function* action = find_method_named(handler.z(), method.sv());
         if (!action) {
             if (rd(obj, P.silent).truthy()) return silent_answer(response, 404).ret(return_value);
             throw_message({Value("Action '%s' was not found on handler '%s'"), action_name, handler_name},
