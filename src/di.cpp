@@ -194,8 +194,13 @@ qon::Value defaults_entry(zval* self, zend_string* name) {
         return qon::Value();
     }
     if (zval* found = qon::kv::entry(Z_ARRVAL_P(own), name)) return qon::Value(found);
+    // The rows' names are interned with their hashes: a row is compared
+    // only when its hash is the name's.
+    zend_ulong hash = zend_string_hash_val(name);
     for (const TableClass& row : table_classes) {
-        if (zend_string_equals(name, row.service)) return qon::Value(row.name[is_cli() ? 1 : 0]);
+        if (row.service == name || (ZSTR_H(row.service) == hash && zend_string_equal_content(name, row.service))) {
+            return qon::Value(row.name[is_cli() ? 1 : 0]);
+        }
     }
     return qon::Value();
 }
@@ -207,10 +212,7 @@ qon::Value resolve_definition(zval* self, const qon::Value& service, zend_string
 namespace qon {
 
 zval* di_default() {
-    zend_class_entry* old_scope = EG(fake_scope);
-    EG(fake_scope) = ce::Di;
-    zval* di = zend_std_get_static_property(ce::Di, names::di, BP_VAR_IS);
-    EG(fake_scope) = old_scope;
+    zval* di = static_prop_slot(ce::Di, names::di);
     if (di) ZVAL_DEREF(di);
     return di;
 }
@@ -404,7 +406,9 @@ bool build_plain(zval* self, zend_class_entry* ce, const qon::Value& service, qo
     qon::check();
     if (constructor) {
         if (!(constructor->common.fn_flags & ZEND_ACC_PUBLIC)) not_instantiable(service);
-        zend_call_known_function(constructor, object.obj(), Z_OBJCE_P(object.z()), nullptr, 0, nullptr, nullptr);
+        zval rv;
+        qon::call_known(constructor, object.obj(), Z_OBJCE_P(object.z()), &rv, 0, nullptr);
+        zval_ptr_dtor(&rv);
         if (EG(exception)) {
             zend_object_store_ctor_failed(object.obj());
             throw qon::Thrown{};

@@ -240,6 +240,17 @@ zend_function* find_method_lc(const zval* object, zend_string* lcname) {
     return static_cast<zend_function*>(zend_hash_find_ptr(&Z_OBJCE_P(object)->function_table, lcname));
 }
 
+zend_function* find_method_named(const zval* object, std::string_view name) {
+    if (!object || Z_TYPE_P(object) != IS_OBJECT) return nullptr;
+    ALLOCA_FLAG(use_heap)
+    zend_string* lc;
+    ZSTR_ALLOCA_ALLOC(lc, name.size(), use_heap);
+    zend_str_tolower_copy(ZSTR_VAL(lc), name.data(), name.size());
+    zend_function* fn = find_method_lc(object, lc);
+    ZSTR_ALLOCA_FREE(lc, use_heap);
+    return fn;
+}
+
 Value silent_answer(const Value& response, zend_long status) {
     Value code(status);
     call(response, "setStatus", code);
@@ -251,7 +262,9 @@ Value silent_answer(const Value& response, zend_long status) {
 DispatcherAccessors dispatcher_accessors;
 
 const DeclaredProp* dispatcher_prop(zend_string* name) {
-    for (const DeclaredProp* p : {&P.modules, &P.module, &P.handler, &P.action, &P.params, &P.returnedValue}) {
+    static const DeclaredProp* const settable[] = {&P.modules, &P.module, &P.handler,
+                                                   &P.action,  &P.params, &P.returnedValue};
+    for (const DeclaredProp* p : settable) {
         if (p->name == name) return p;
     }
     return nullptr;
@@ -288,9 +301,19 @@ void dispatch_loop(zval* self, zval* return_value) {
         Value handler_name = rd(obj, P.handler);
         Value action_name = rd(obj, P.action);
         Value camel = camelize(handler_name.z());
-        Value class_name = concat(rd(obj, P.defaultNamespace), "\\", camel);
-        class_name = Value::adopt_str(zend_string_concat2(Z_STRVAL_P(class_name.z()), Z_STRLEN_P(class_name.z()),
-                                                          Z_STRVAL_P(suffix.z()), Z_STRLEN_P(suffix.z())));
+        // namespace . "\\" . Camel . suffix, made in one piece.
+        Value ns_text = qon::text(rd(obj, P.defaultNamespace));
+        std::string_view parts[] = {ns_text.sv(), "\\", camel.sv(), suffix.sv()};
+        size_t length = 0;
+        for (std::string_view part : parts) length += part.size();
+        zend_string* joined = zend_string_alloc(length, 0);
+        char* out = ZSTR_VAL(joined);
+        for (std::string_view part : parts) {
+            memcpy(out, part.data(), part.size());
+            out += part.size();
+        }
+        *out = '\0';
+        Value class_name = Value::adopt_str(joined);
         zend_class_entry* ce = zend_lookup_class(class_name.str());
         check();
         if (!ce || (ce->ce_flags & (ZEND_ACC_INTERFACE | ZEND_ACC_TRAIT))) {
@@ -314,9 +337,7 @@ void dispatch_loop(zval* self, zval* return_value) {
         }
         if (zend_function* init = find_method_lc(handler.z(), qon::names::initialize)) call_found(handler.obj(), init);
 
-        zend_string* lc = zend_string_tolower(method.str());
-        zend_function* action = find_method_lc(handler.z(), lc);
-        zend_string_release(lc);
+        zend_function* action = find_method_named(handler.z(), method.sv());
         if (!action) {
             if (rd(obj, P.silent).truthy()) return silent_answer(response, 404).ret(return_value);
             throw_message({Value("Action '%s' was not found on handler '%s'"), action_name, handler_name},

@@ -27,6 +27,8 @@ Value service(const zval* di, zend_string* name);
 // inherits, at any visibility; nullptr when there is none (a method only
 // __call serves does not count).  As PHP's method_exists reports it.
 zend_function* find_method_lc(const zval* object, zend_string* lcname);
+// The same for a name in any case, lowered on the stack.
+zend_function* find_method_named(const zval* object, std::string_view name);
 
 // Answers a silent-mode case: the response's setStatus(status), then
 // setBody(getMessage(status)); the response is the result.

@@ -7,6 +7,8 @@
 #include "support/qon.h"
 #include "support/require.h"
 
+#include <algorithm>
+
 extern "C" {
 #include "ext/standard/php_filestat.h"
 }
@@ -37,14 +39,28 @@ void load_mapped_file(zval* self, zend_string* prefix, zend_string* relative_cla
 // it may add namespaces.
 void mapped_walk(zval* self, zend_string* class_name, size_t last, zval* return_value) {
     std::string_view name(ZSTR_VAL(class_name), ZSTR_LEN(class_name));
-    // tried[n]: the prefix of n bytes is one that the walk tries.
-    std::vector<bool> tried(name.size() + 1, false);
+    // The lengths of the prefixes the walk tries (one per run of
+    // backslashes: a few for any real name, kept on the stack).
+    size_t small[16];
+    std::vector<size_t> more;
+    size_t count = 0;
     for (size_t pos = last;;) {
-        tried[pos + 1] = true;
+        if (count < 16) {
+            small[count] = pos + 1;
+        } else {
+            more.push_back(pos + 1);
+        }
+        ++count;
         std::string_view outer = trim_chars(name.substr(0, pos + 1), '\\', false);
         pos = outer.rfind('\\');
         if (pos == std::string_view::npos) break;
     }
+    auto tried = [&](size_t n) {
+        for (size_t i = 0; i < count && i < 16; ++i) {
+            if (small[i] == n) return true;
+        }
+        return std::find(more.begin(), more.end(), n) != more.end();
+    };
     size_t bound = name.size() + 1;
     for (;;) {
         Value prefixes(p_prefixes.slot(Z_OBJ_P(self)));
@@ -53,7 +69,7 @@ void mapped_walk(zval* self, zend_string* class_name, size_t last, zval* return_
         zend_string* key;
         ZEND_HASH_FOREACH_STR_KEY(prefixes.arr(), key) {
             size_t n = key ? ZSTR_LEN(key) : 0;
-            if (n > best && n < bound && tried[n] && name.compare(0, n, ZSTR_VAL(key), n) == 0) best = n;
+            if (n > best && n < bound && tried(n) && name.compare(0, n, ZSTR_VAL(key), n) == 0) best = n;
         }
         ZEND_HASH_FOREACH_END();
         if (best == 0) RETURN_FALSE;
@@ -102,18 +118,19 @@ void load_mapped_file(zval* self, zend_string* prefix, zend_string* relative_cla
     Value dirs(find(prefixes.arr(), std::string_view(ZSTR_VAL(prefix), ZSTR_LEN(prefix))));
     if (!dirs.is_array()) RETURN_FALSE;
 
-    std::string relative(ZSTR_VAL(relative_class), ZSTR_LEN(relative_class));
-    for (char& c : relative) {
-        if (c == '\\') c = '/';
-    }
-    relative += ".php";
-
     Value loaded;
     each(dirs.z(), [&](const Value&, const Value& dir) {
+        // dir . strtr(relative, "\\", "/") . ".php", made in place.
         Value dir_text = dir.to_string();
-        std::string file(dir_text.sv());
-        file += relative;
-        Value path{std::string_view(file)};
+        size_t dir_len = Z_STRLEN_P(dir_text.z()), rel_len = ZSTR_LEN(relative_class);
+        zend_string* file = zend_string_safe_alloc(1, dir_len, rel_len + 4, 0);
+        char* out = ZSTR_VAL(file);
+        memcpy(out, Z_STRVAL_P(dir_text.z()), dir_len);
+        out += dir_len;
+        const char* in = ZSTR_VAL(relative_class);
+        for (size_t i = 0; i < rel_len; ++i) out[i] = in[i] == '\\' ? '/' : in[i];
+        memcpy(out + rel_len, ".php", 5);
+        Value path = Value::adopt_str(file);
         Value required = call_own(self, own_require_file, [&] { return require_file(self, path.str()); }, path);
         if (required.truthy()) {
             loaded = std::move(path);

@@ -44,6 +44,7 @@ static PHP_MINIT_FUNCTION(qon) {
 // tables) and its ini entry.
 static PHP_MSHUTDOWN_FUNCTION(qon) {
     qon::release_kept();
+    qon::release_found_functions();
     UNREGISTER_INI_ENTRIES();
     return SUCCESS;
 }

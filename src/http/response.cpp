@@ -180,7 +180,9 @@ Value status_line(zval* self, bool cgi) {
     smart_str_append_long(&out, zval_get_long(status.z()));
     smart_str_appendc(&out, ' ');
     append_text(out, message);
-    Value line = Value::adopt_str(smart_str_extract(&out));
+    // (the line lives until header() has it: kept in the buffer as made)
+    smart_str_0(&out);
+    Value line = Value::adopt_str(out.s);
     qon::check();
     return line;
 }
@@ -324,8 +326,12 @@ void response_send(zval* self, zval* return_value) {
         return_this(self, return_value);
         return;
     }
-    zval* sapi = zend_get_constant_str(ZEND_STRL("PHP_SAPI"));
-    bool cgi = sapi && Z_TYPE_P(sapi) == IS_STRING && Z_STRLEN_P(sapi) >= 3 && strncmp(Z_STRVAL_P(sapi), "cgi", 3) == 0;
+    // PHP_SAPI is a persistent constant, the same for the life of the
+    // process: it is read once.
+    static const bool cgi = [] {
+        zval* sapi = zend_get_constant_str(ZEND_STRL("PHP_SAPI"));
+        return sapi && Z_TYPE_P(sapi) == IS_STRING && Z_STRLEN_P(sapi) >= 3 && strncmp(Z_STRVAL_P(sapi), "cgi", 3) == 0;
+    }();
     call_function("header", status_line(self, cgi));
     Value di = default_container();
     Value session_name(session_service);

@@ -41,11 +41,7 @@ bool prefixed_method(const qon::Value& handler, std::string_view m, std::string_
     memcpy(out, s.data(), s.size());
     out[s.size()] = '\0';
     name = qon::Value::adopt_str(candidate);
-    if (!handler.is_object()) return false;
-    zend_string* lc = zend_string_tolower(candidate);
-    zend_function* fn = qon::find_method_lc(handler.z(), lc);
-    zend_string_release(lc);
-    return fn != nullptr;
+    return qon::find_method_named(handler.z(), qon::sv(candidate)) != nullptr;
 }
 
 // The action method for the request's HTTP method: the prefixed name when

@@ -37,18 +37,32 @@ qon::DeclaredProp prop_regex_map, prop_defaults, prop_regex, prop_method, prop_r
 
 // Objects start with an empty regex map and the defaults "action" =>
 // "index", before any constructor runs.
+// The defaults a new route starts with, ["action" => "index"], kept for the
+// process (undefined where values cannot be kept).
+zval kept_defaults;
+
+// A new route starts with an empty regex map and the default defaults: the
+// engine's shared empty array and the kept table, as literal defaults
+// would give them (nothing is allocated until the first write, which
+// separates a copy of the route's own).
 zend_object* create_route(zend_class_entry* ce) {
     zend_object* obj = zend_objects_new(ce);
     object_properties_init(obj, ce);
     zval* map = OBJ_PROP(obj, prop_regex_map.offset);
-    if (Z_TYPE_P(map) == IS_NULL) array_init(map);
+    if (Z_TYPE_P(map) == IS_NULL) ZVAL_EMPTY_ARRAY(map);
     zval* defaults = OBJ_PROP(obj, prop_defaults.offset);
     if (Z_TYPE_P(defaults) == IS_NULL) {
-        array_init(defaults);
-        add_assoc_stringl(defaults, "action", "index", 5);
+        if (Z_TYPE(kept_defaults) == IS_ARRAY) {
+            ZVAL_COPY_VALUE(defaults, &kept_defaults);
+        } else {
+            array_init(defaults);
+            add_assoc_stringl(defaults, "action", "index", 5);
+        }
     }
     return obj;
 }
+
+void forget_kept_defaults() { ZVAL_UNDEF(&kept_defaults); }
 
 // A value's string form as PHP's string conversion gives it (warnings and
 // exceptions included).
@@ -461,6 +475,12 @@ QON_CLASS(Mvc_Route) {
     prop_method.init(ce::Mvc_Route, names::method);
     prop_route_uri.init(ce::Mvc_Route, names::routeUri);
     ce::Mvc_Route->create_object = create_route;
+    {
+        Value defaults = Value::array(1);
+        add_assoc_stringl(defaults.z(), "action", "index", 5);
+        ZVAL_UNDEF(&kept_defaults);
+        if (keep_for_process(defaults.z(), &kept_defaults)) on_release(forget_kept_defaults);
+    }
     own_matches.init(ce::Mvc_Route, "matches");
     own_check_method.init(ce::Mvc_Route, "checkMethod");
 }

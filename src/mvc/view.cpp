@@ -115,7 +115,7 @@ Value get_engines(zval* self) {
         qon::call_constructor(qon::ce::Mvc_View_Engine_Php, php.z(), Value(self));
         Value map = Value::array(1);
         qon::store(map.arr_for_write(), ".phtml", php);
-        qon::set_prop(obj, names::engines, map);
+        p_engines.set(obj, map.z());
         return map;
     }
     if (engines.is_array()) {
@@ -143,7 +143,7 @@ Value get_engines(zval* self) {
             Value engine = resolve_engine(self, key, value);
             qon::store(map.arr_for_write(), key.z(), engine);
             // Entries resolved so far stay resolved if a later one fails.
-            qon::set_prop(obj, names::engines, map);
+            p_engines.set(obj, map.z());
         }
         ZEND_HASH_FOREACH_END();
         return map;
@@ -225,7 +225,7 @@ Value get_data(zval* self) {
 // render(file, data): `file` null when not given, `data` an array.
 Value render(zval* self, const zval* file_arg, const Value& data) {
     zend_object* obj = Z_OBJ_P(self);
-    if (file_arg && Z_TYPE_P(file_arg) != IS_NULL) qon::set_prop(obj, names::file, file_arg);
+    if (file_arg && Z_TYPE_P(file_arg) != IS_NULL) p_file.set(obj, file_arg);
     Value file = read(p_file, obj);
     if (!file.truthy()) qon::fail("You must set the file to use within your view before rendering");
     // A file whose string form renders this view again (the view itself as

@@ -6,8 +6,11 @@
 
 #include <pthread.h>
 
+#include "Zend/zend_observer.h"
+
 #include "support/globals.h"
 #include "support/exception.h"
+#include "support/own.h"
 #include "support/pending.h"
 #include "classes.h"
 
@@ -111,6 +114,88 @@ Value finish(zval* rv) {
 
 }  // namespace
 
+namespace {
+
+// True when the engine function can run in a frame of its own (call_known):
+// an internal function the generic call would run as it stands (no
+// deprecation notice, no trampoline, no argument to wrap in a reference),
+// from inside a running frame, with nobody watching calls.  The frame
+// follows the engine's generic call of PHP 8.2; other versions take that
+// call itself.
+bool light_call(const zend_function* fn, uint32_t argc, const zval* argv) {
+#if PHP_VERSION_ID >= 80200 && PHP_VERSION_ID < 80300 && !ZEND_DEBUG
+    if (fn->type != ZEND_INTERNAL_FUNCTION) return false;
+    if (fn->common.fn_flags & (ZEND_ACC_DEPRECATED | ZEND_ACC_CALL_VIA_TRAMPOLINE | ZEND_ACC_CLOSURE)) return false;
+    if (ZEND_OBSERVER_ENABLED || zend_execute_internal) return false;
+    if (!EG(active) || EG(exception) || !EG(current_execute_data)) return false;
+    for (uint32_t i = 0; i < argc; ++i) {
+        if (Z_ISUNDEF(argv[i]) || ARG_SHOULD_BE_SENT_BY_REF(fn, i + 1)) return false;
+    }
+    return true;
+#else
+    (void)fn;
+    (void)argc;
+    (void)argv;
+    return false;
+#endif
+}
+
+}  // namespace
+
+void call_known(zend_function* fn, zend_object* object, zend_class_entry* scope, zval* rv, uint32_t argc, zval* argv) {
+    if (!light_call(fn, argc, argv)) {
+        zend_call_known_function(fn, object, scope, rv, argc, argv, nullptr);
+        return;
+    }
+#if PHP_VERSION_ID >= 80200 && PHP_VERSION_ID < 80300 && !ZEND_DEBUG
+    uint32_t info = ZEND_CALL_TOP_FUNCTION | ZEND_CALL_DYNAMIC;
+    void* object_or_scope = scope;
+    if (object && !(fn->common.fn_flags & ZEND_ACC_STATIC)) {
+        object_or_scope = object;
+        info |= ZEND_CALL_HAS_THIS;
+    }
+    zend_execute_data* call = zend_vm_stack_push_call_frame(info, fn, argc, object_or_scope);
+    for (uint32_t i = 0; i < argc; ++i) {
+        zval* arg = &argv[i];
+        if (Z_ISREF_P(arg)) arg = Z_REFVAL_P(arg);
+        ZVAL_COPY(ZEND_CALL_ARG(call, i + 1), arg);
+    }
+    zend_class_entry* fake_scope = EG(fake_scope);
+    EG(fake_scope) = nullptr;
+    ZVAL_NULL(rv);
+    call->prev_execute_data = EG(current_execute_data);
+    EG(current_execute_data) = call;
+    fn->internal_function.handler(call, rv);
+    EG(current_execute_data) = call->prev_execute_data;
+    zend_vm_stack_free_args(call);
+    if (UNEXPECTED(ZEND_CALL_INFO(call) & ZEND_CALL_HAS_EXTRA_NAMED_PARAMS))
+        zend_array_release(call->extra_named_params);
+    if (EG(exception)) {
+        zval_ptr_dtor(rv);
+        ZVAL_UNDEF(rv);
+    }
+    // The engine checks for a timeout or an interrupt between user
+    // opcodes only; one raised while the function ran is handled here.
+    if (zend_atomic_bool_exchange_ex(&EG(vm_interrupt), false)) {
+        if (zend_atomic_bool_load_ex(&EG(timed_out))) {
+            zend_timeout();
+        } else if (zend_interrupt_function) {
+            zend_interrupt_function(EG(current_execute_data));
+        }
+    }
+    EG(fake_scope) = fake_scope;
+    zend_vm_stack_free_call_frame(call);
+    if (UNEXPECTED(EG(exception))) {
+        zend_execute_data* current = EG(current_execute_data);
+        if (!current) {
+            zend_throw_exception_internal(nullptr);
+        } else if (current->func && ZEND_USER_CODE(current->func->common.type)) {
+            zend_rethrow_exception(current);
+        }
+    }
+#endif
+}
+
 Value call_method_argv(const zval* object, std::string_view name, uint32_t argc, zval* argv) {
     guard_stack();
     LowerName lc(name);
@@ -128,9 +213,9 @@ Value call_method_argv(const zval* object, std::string_view name, uint32_t argc,
     ZVAL_UNDEF(&rv);
     GC_ADDREF(obj);  // the callee may drop the caller's last reference
     if (fn->common.fn_flags & ZEND_ACC_STATIC) {
-        zend_call_known_function(fn, nullptr, obj->ce, &rv, argc, argv, nullptr);
+        call_known(fn, nullptr, obj->ce, &rv, argc, argv);
     } else {
-        zend_call_known_function(fn, obj, obj->ce, &rv, argc, argv, nullptr);
+        call_known(fn, obj, obj->ce, &rv, argc, argv);
     }
     OBJ_RELEASE(obj);
     return finish(&rv);
@@ -151,18 +236,81 @@ Value call_static_argv(zend_class_entry* ce, std::string_view name, uint32_t arg
     }
     zval rv;
     ZVAL_UNDEF(&rv);
-    zend_call_known_function(fn, nullptr, ce, &rv, argc, argv, nullptr);
+    call_known(fn, nullptr, ce, &rv, argc, argv);
     return finish(&rv);
+}
+
+namespace {
+
+// The functions call_function has found, by the name as the caller gave it
+// (short names): an entry stands for the same text at the same address, as
+// a caller's literal name comes back at every call.  The entry keeps the
+// name in lower case with its hash, for the process, and the function for
+// the request in which it was found: a request finds it again once, by that
+// hash (an extension may put another function under the name between
+// requests); within a request a function found stays the same (functions
+// cannot be undefined).  A name not found is looked up again at every call,
+// as it may be defined later.
+struct FoundFunction {
+    const char* at = nullptr;
+    size_t len = 0;
+    char name[32];
+    zend_string* lcname = nullptr;
+    uint32_t request = 0;
+    zend_function* fn = nullptr;
+};
+constexpr size_t found_slots = 64;
+FoundFunction found_functions[found_slots];
+
+zend_function* function_named(std::string_view name) {
+#ifndef ZTS
+    FoundFunction* slot = nullptr;
+    if (request_serial && name.size() <= sizeof slot->name) {
+        uintptr_t at = reinterpret_cast<uintptr_t>(name.data());
+        slot = &found_functions[((at >> 3) ^ (at >> 9) ^ name.size()) % found_slots];
+        if (slot->at == name.data() && slot->len == name.size() && memcmp(slot->name, name.data(), name.size()) == 0) {
+            if (slot->request == request_serial) return slot->fn;
+            if (zval* found = zend_hash_find_known_hash(EG(function_table), slot->lcname)) {
+                slot->fn = static_cast<zend_function*>(Z_PTR_P(found));
+                slot->request = request_serial;
+                return slot->fn;
+            }
+        }
+    }
+#endif
+    LowerName lc(name);
+    auto* fn = static_cast<zend_function*>(zend_hash_str_find_ptr(EG(function_table), lc.data(), lc.size()));
+    if (!fn) raise(runtime_exception(), "Call to undefined function %.*s()", lc.len(), lc.data());
+#ifndef ZTS
+    if (slot) {
+        if (slot->lcname) zend_string_release(slot->lcname);
+        slot->lcname = zend_string_init(lc.data(), lc.size(), 1);
+        zend_string_hash_val(slot->lcname);
+        slot->at = name.data();
+        slot->len = name.size();
+        memcpy(slot->name, name.data(), name.size());
+        slot->request = request_serial;
+        slot->fn = fn;
+    }
+#endif
+    return fn;
+}
+
+}  // namespace
+
+void release_found_functions() {
+    for (FoundFunction& slot : found_functions) {
+        if (slot.lcname) zend_string_release(slot.lcname);
+        slot = FoundFunction();
+    }
 }
 
 Value call_function_argv(std::string_view name, uint32_t argc, zval* argv) {
     guard_stack();
-    LowerName lc(name);
-    auto* fn = static_cast<zend_function*>(zend_hash_str_find_ptr(EG(function_table), lc.data(), lc.size()));
-    if (!fn) raise(runtime_exception(), "Call to undefined function %.*s()", lc.len(), lc.data());
+    zend_function* fn = function_named(name);
     zval rv;
     ZVAL_UNDEF(&rv);
-    zend_call_known_function(fn, nullptr, nullptr, &rv, argc, argv, nullptr);
+    call_known(fn, nullptr, nullptr, &rv, argc, argv);
     return finish(&rv);
 }
 
@@ -181,7 +329,7 @@ void call_constructor_argv(zend_class_entry* parent, const zval* self, uint32_t 
     guard_stack();
     zval rv;
     ZVAL_UNDEF(&rv);
-    zend_call_known_function(parent->constructor, Z_OBJ_P(self), Z_OBJCE_P(self), &rv, argc, argv, nullptr);
+    call_known(parent->constructor, Z_OBJ_P(self), Z_OBJCE_P(self), &rv, argc, argv);
     zval_ptr_dtor(&rv);
     check();
 }
@@ -194,7 +342,7 @@ Value call_parent_argv(zend_class_entry* parent, const zval* self, std::string_v
     zval rv;
     ZVAL_UNDEF(&rv);
     GC_ADDREF(obj);
-    zend_call_known_function(fn, obj, obj->ce, &rv, argc, argv, nullptr);
+    call_known(fn, obj, obj->ce, &rv, argc, argv);
     OBJ_RELEASE(obj);
     return finish(&rv);
 }

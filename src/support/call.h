@@ -23,6 +23,17 @@
 
 namespace qon {
 
+// zend_call_known_function(fn, object, scope, rv, argc, argv) without
+// named arguments: the one way the layer calls a function it has found.
+// An engine function (an internal method, constructor or function) runs in
+// a call frame of its own pushed on the engine's stack, as the engine's
+// generic call would make it (same call flags, same scope handling, the
+// same interrupt check and exception hand-over), without the generic
+// machinery's set-up; user functions, and every call while an observer or
+// an execute hook watches calls, go through the engine's generic call.
+// `rv` receives the result (UNDEF when an exception is pending).
+void call_known(zend_function* fn, zend_object* object, zend_class_entry* scope, zval* rv, uint32_t argc, zval* argv);
+
 // Calls the method `name` of the object held by `object` with argc
 // arguments.  Raises RuntimeException "Trying to call method %s on a
 // non-object" when `object` holds no object and "Call to undefined method
@@ -32,6 +43,9 @@ Value call_method_argv(const zval* object, std::string_view name, uint32_t argc,
 Value call_static_argv(zend_class_entry* ce, std::string_view name, uint32_t argc, zval* argv);
 // Raises "Call to undefined function %s()" when the function does not exist.
 Value call_function_argv(std::string_view name, uint32_t argc, zval* argv);
+// Frees what call_function keeps of the names it has found (at module
+// shutdown).
+void release_found_functions();
 // Calls any PHP callable value (closure, "name", [object, "method"], ...).
 Value call_callable_argv(const zval* callable, uint32_t argc, zval* argv);
 

@@ -31,7 +31,8 @@ void assign(zval* slot, const zval* value) {
     zval old;
     ZVAL_COPY_VALUE(&old, slot);
     ZVAL_COPY_DEREF(slot, const_cast<zval*>(value));
-    zval_ptr_dtor(&old);
+    // (a value without a count, the usual null or interned name, needs no call)
+    if (Z_REFCOUNTED(old)) zval_ptr_dtor(&old);
 }
 
 
@@ -148,7 +149,43 @@ void write(zend_object* obj, const Name& name, const zval* value) {
     }
 }
 
+// The declarations of the framework's static properties last asked for, by
+// class and name string: an internal class and its declarations live as
+// long as the process.
+struct StaticDecl {
+    zend_class_entry* ce = nullptr;
+    zend_string* name = nullptr;
+    zend_property_info* info = nullptr;
+};
+StaticDecl static_decls[8];
+
+// The slot of an untyped static property that an engine class declares
+// itself, as the engine's look-up from the class's own scope finds it;
+// nullptr where that look-up has more to do (a user class, a typed or
+// unset slot, a property the class inherits or does not declare static).
+zval* declared_static_slot(zend_class_entry* ce, zend_string* name) {
+#ifndef ZTS
+    if (ce->type != ZEND_INTERNAL_CLASS) return nullptr;
+    StaticDecl& decl =
+        static_decls[((reinterpret_cast<uintptr_t>(ce) >> 4) ^ (reinterpret_cast<uintptr_t>(name) >> 4)) & 7];
+    if (decl.ce != ce || decl.name != name) {
+        auto* info = static_cast<zend_property_info*>(zend_hash_find_ptr(&ce->properties_info, name));
+        if (!info || !(info->flags & ZEND_ACC_STATIC) || info->ce != ce || ZEND_TYPE_IS_SET(info->type)) return nullptr;
+        decl = StaticDecl{ce, name, info};
+    }
+    if (!(ce->ce_flags & ZEND_ACC_CONSTANTS_UPDATED) || !CE_STATIC_MEMBERS(ce)) return nullptr;
+    zval* slot = CE_STATIC_MEMBERS(ce) + decl.info->offset;
+    ZVAL_DEINDIRECT(slot);
+    return Z_TYPE_P(slot) == IS_UNDEF ? nullptr : slot;
+#else
+    (void)ce;
+    (void)name;
+    return nullptr;
+#endif
+}
+
 zval* static_slot(zend_class_entry* ce, zend_string* name, int type) {
+    if (zval* slot = declared_static_slot(ce, name)) return slot;
     zend_class_entry* old_scope = EG(fake_scope);
     EG(fake_scope) = ce;
     zval* slot = zend_std_get_static_property(ce, name, type);
@@ -212,6 +249,8 @@ Value prop(zend_object* obj, zend_string* name) { return Value(slot_of(obj, name
 void set_prop(zend_object* obj, zend_string* name, const zval* value) { write(obj, name, value); }
 
 Value static_prop(zend_class_entry* ce, zend_string* name) { return Value(static_slot(ce, name, BP_VAR_IS)); }
+
+zval* static_prop_slot(zend_class_entry* ce, zend_string* name) { return static_slot(ce, name, BP_VAR_IS); }
 
 void set_static_prop(zend_class_entry* ce, zend_string* name, const Value& value) {
     zval* slot = static_slot(ce, name, BP_VAR_W);

@@ -79,6 +79,9 @@ void assign_to(zval* slot, const zval* value, Value& old);
 
 // Static properties of a class (inherited ones included).
 Value static_prop(zend_class_entry* ce, zend_string* name);
+// The slot itself (references not read through), or nullptr when the
+// class has no such static property or it is unset.
+zval* static_prop_slot(zend_class_entry* ce, zend_string* name);
 void set_static_prop(zend_class_entry* ce, zend_string* name, const Value& value);
 
 // The array held by a property, separated for writing in place; a property

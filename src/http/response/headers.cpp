@@ -31,13 +31,9 @@ void send_entry(const qon::Value& name, const qon::Value& value) {
     }
     qon::Value text = value.to_string();
     qon::check();
-    smart_str line = {};
     qon::Value n = name.to_string();
-    smart_str_append(&line, n.str());
-    smart_str_appendl(&line, ": ", 2);
-    smart_str_append(&line, text.str());
-    smart_str_0(&line);
-    qon::Value l = qon::Value::adopt_str(line.s);
+    qon::Value l = qon::Value::adopt_str(zend_string_concat3(Z_STRVAL_P(n.z()), Z_STRLEN_P(n.z()), ": ", 2,
+                                                             Z_STRVAL_P(text.z()), Z_STRLEN_P(text.z())));
     qon::call_function("header", l, replace);
 }
 

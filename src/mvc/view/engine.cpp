@@ -10,7 +10,7 @@
 #include "engine_arginfo.h"
 
 namespace {
-qon::DeclaredProp p_view;
+qon::DeclaredProp p_view, p_di, p_options;
 qon::Value read(const qon::DeclaredProp& p, zend_object* obj) { return qon::Value(p.slot(obj)); }
 }  // namespace
 
@@ -34,9 +34,13 @@ QON_METHOD(Qon_Mvc_View_Engine, __construct) {
         Z_PARAM_ARRAY(options)
     ZEND_PARSE_PARAMETERS_END();
     zend_object* self = Z_OBJ_P(ZEND_THIS);
-    qon::set_prop(self, qon::names::view, view);
-    qon::set_prop(self, qon::names::di, di ? qon::Value(di) : qon::Value());
-    qon::set_prop(self, qon::names::options, options ? qon::Value(options) : qon::Value::array());
+    p_view.set(self, view);
+    zval null_value, no_options;
+    ZVAL_NULL(&null_value);
+    // (no options: the engine's shared empty array, as the literal [] default)
+    ZVAL_EMPTY_ARRAY(&no_options);
+    p_di.set(self, di ? di : &null_value);
+    p_options.set(self, options ? options : &no_options);
 }
 
 QON_METHOD(Qon_Mvc_View_Engine, getContent) {
@@ -76,6 +80,8 @@ namespace qon {
 
 QON_CLASS(Mvc_View_Engine, extends(ce::Di_Access), ce::Mvc_View_Engine_EngineInterface) {
     p_view.init(ce::Mvc_View_Engine, names::view);
+    p_di.init(ce::Mvc_View_Engine, names::di);
+    p_options.init(ce::Mvc_View_Engine, names::options);
 }
 
 }  // namespace qon
