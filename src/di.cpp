@@ -147,10 +147,10 @@ TableClass table_classes[table_rows];
 
 void intern_table_classes() {
     for (size_t i = 0; i < table_rows; ++i) {
-        table_classes[i].service = zend_string_init_interned(service_table[i][0], strlen(service_table[i][0]), 1);
+        table_classes[i].service = qon::intern(service_table[i][0]);
         for (int cli = 0; cli < 2; ++cli) {
             const char* cls = table_class(service_table[i][0], service_table[i][1], cli);
-            table_classes[i].name[cli] = zend_string_init_interned(cls, strlen(cls), 1);
+            table_classes[i].name[cli] = qon::intern(cls);
         }
     }
 }

@@ -303,17 +303,7 @@ void dispatch_loop(zval* self, zval* return_value) {
         Value camel = camelize(handler_name.z());
         // namespace . "\\" . Camel . suffix, made in one piece.
         Value ns_text = qon::text(rd(obj, P.defaultNamespace));
-        std::string_view parts[] = {ns_text.sv(), "\\", camel.sv(), suffix.sv()};
-        size_t length = 0;
-        for (std::string_view part : parts) length += part.size();
-        zend_string* joined = zend_string_alloc(length, 0);
-        char* out = ZSTR_VAL(joined);
-        for (std::string_view part : parts) {
-            memcpy(out, part.data(), part.size());
-            out += part.size();
-        }
-        *out = '\0';
-        Value class_name = Value::adopt_str(joined);
+        Value class_name = qon::joined({ns_text.sv(), "\\", camel.sv(), suffix.sv()});
         zend_class_entry* ce = zend_lookup_class(class_name.str());
         check();
         if (!ce || (ce->ce_flags & (ZEND_ACC_INTERFACE | ZEND_ACC_TRAIT))) {

@@ -254,9 +254,9 @@ QON_METHOD(Qon_Flash, error) { shortcut(INTERNAL_FUNCTION_PARAM_PASSTHRU, "dange
 namespace qon {
 
 QON_CLASS(Flash) {
-    session_name = zend_string_init_interned("session", 7, 1);
-    tag_name = zend_string_init_interned("tag", 3, 1);
-    options_name = zend_string_init_interned("options", 7, 1);
+    session_name = qon::intern("session");
+    tag_name = qon::intern("tag");
+    options_name = qon::intern("options");
     auto* info = static_cast<zend_property_info*>(zend_hash_find_ptr(&ce::Flash->properties_info, options_name));
     options_offset = info->offset;
     ce::Flash->create_object = create_flash;

@@ -30,8 +30,6 @@ void init_escaper();
 
 namespace {
 
-zend_string* intern(const char* s) { return zend_string_init_interned(s, strlen(s), 1); }
-
 void intern_names() {
     n.a = intern("a");
     n.action = intern("action");

@@ -280,8 +280,7 @@ Value request_get(const zval* request, zend_string* key) {
 QON_CLASS(Http_Request, extends(ce::Arr), ce::Http_Request_RequestInterface) {
     own_get_query.init(ce::Http_Request, "getQuery");
     own_get_method.init(ce::Http_Request, "getMethod");
-    request_method_key = zend_string_init_interned("REQUEST_METHOD", strlen("REQUEST_METHOD"), 1);
-    auto intern = [](const char* s) { return zend_string_init_interned(s, strlen(s), 1); };
+    request_method_key = qon::intern("REQUEST_METHOD");
     sg_request = intern("_REQUEST");
     sg_server = intern("_SERVER");
     sg_post = intern("_POST");

@@ -1245,9 +1245,9 @@ QON_CLASS(Http_Response, ce::Http_Response_ResponseInterface) {
     p_status.init(ce::Http_Response, names::status);
     p_headers.init(ce::Http_Response, names::headers);
     p_body.init(ce::Http_Response, names::body);
-    content_type_name = zend_string_init_interned("Content-Type", strlen("Content-Type"), 1);
-    content_type_html = zend_string_init_interned("text/html", strlen("text/html"), 1);
-    session_service = zend_string_init_interned("session", strlen("session"), 1);
+    content_type_name = qon::intern("Content-Type");
+    content_type_html = qon::intern("text/html");
+    session_service = qon::intern("session");
 }
 
 }  // namespace qon

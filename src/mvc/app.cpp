@@ -228,7 +228,6 @@ QON_METHOD(Qon_Mvc_App, addModule) {
 namespace qon {
 
 QON_CLASS(Mvc_App, extends(ce::Di_Access)) {
-    auto intern = [](const char* s) { return zend_string_init_interned(s, strlen(s), 1); };
     hook_after_router = intern("app.after.router.handle");
     hook_after_dispatch = intern("app.after.dispatcher.dispatch");
     hook_after_handle = intern("app.after.handle");

@@ -920,7 +920,7 @@ QON_CLASS(Mvc_Model, extends(ce::Arr), zend_ce_serializable) {
 
     const char* hooks[] = {"model.before.validate", "model.after.validate", "model.before.create",
                            "model.after.create",    "model.before.update",  "model.after.update"};
-    for (int i = 0; i < 6; ++i) model::hook_names[i] = zend_string_init_interned(hooks[i], strlen(hooks[i]), 1);
+    for (int i = 0; i < 6; ++i) model::hook_names[i] = qon::intern(hooks[i]);
 
     model::init_write();
 }

@@ -340,7 +340,7 @@ QON_CLASS(Mvc_Router) {
     own_add_route.init(ce::Mvc_Router, "addRoute");
     own_set_routes.init(ce::Mvc_Router, "setRoutes");
     p_routes.init(ce::Mvc_Router, names::routes);
-    any_method = zend_string_init_interned("*", 1, 1);
+    any_method = qon::intern("*");
     p_route.init(ce::Mvc_Router, names::route);
     p_silent.init(ce::Mvc_Router, names::silent);
     p_default_module.init(ce::Mvc_Router, names::defaultModule);

@@ -14,4 +14,6 @@ void intern_names() {
 #undef QON_INTERN_NAME
 }
 
+zend_string* intern(std::string_view text) { return zend_string_init_interned(text.data(), text.size(), 1); }
+
 }  // namespace qon

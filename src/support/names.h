@@ -9,6 +9,8 @@
 // the identifier is the name itself.
 #pragma once
 
+#include <string_view>
+
 #include "support/engine.h"
 
 #define QON_NAMES(X) \
@@ -188,5 +190,9 @@ QON_NAMES(QON_DECLARE_NAME)
 
 // Interns the names; module start-up calls it before registering classes.
 void intern_names();
+
+// Any other fixed text a class keeps as a name (a key, a header, a method
+// name in lower case), interned for the process at module start-up.
+zend_string* intern(std::string_view text);
 
 }  // namespace qon

@@ -165,7 +165,9 @@ StaticDecl static_decls[8];
 // unset slot, a property the class inherits or does not declare static).
 zval* declared_static_slot(zend_class_entry* ce, zend_string* name) {
 #ifndef ZTS
-    if (ce->type != ZEND_INTERNAL_CLASS) return nullptr;
+    // (the cache is keyed by the name's address: only names that live as
+    // long as the process)
+    if (ce->type != ZEND_INTERNAL_CLASS || !ZSTR_IS_INTERNED(name) || !(GC_FLAGS(name) & IS_STR_PERMANENT)) return nullptr;
     StaticDecl& decl =
         static_decls[((reinterpret_cast<uintptr_t>(ce) >> 4) ^ (reinterpret_cast<uintptr_t>(name) >> 4)) & 7];
     if (decl.ce != ce || decl.name != name) {

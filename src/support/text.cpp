@@ -90,6 +90,19 @@ Value format_message(const Message& m, HashTable* message) {
     return call_function_argv("sprintf", static_cast<uint32_t>(values.size()), argv.data());
 }
 
+Value joined(std::initializer_list<std::string_view> parts) {
+    size_t length = 0;
+    for (std::string_view part : parts) length += part.size();
+    zend_string* out = zend_string_alloc(length, 0);
+    char* at = ZSTR_VAL(out);
+    for (std::string_view part : parts) {
+        memcpy(at, part.data(), part.size());
+        at += part.size();
+    }
+    *at = '\0';
+    return Value::adopt_str(out);
+}
+
 Value format_message(const zval* message) {
     if (Z_TYPE_P(message) != IS_ARRAY) return Value(message).to_string();
     return format_message(split_message(Z_ARRVAL_P(message)), Z_ARRVAL_P(message));

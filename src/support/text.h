@@ -1,6 +1,7 @@
 // Strings: camelize/uncamelize, message arrays, comparison, file names.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,9 @@ inline bool loose_equals(const Value& a, const Value& b) { return loose_equals(a
 
 inline std::string_view sv(const zend_string* s) { return {ZSTR_VAL(s), ZSTR_LEN(s)}; }
 inline Value str(std::string_view s) { return Value(s); }
+
+// The parts written one after the other into one new string.
+Value joined(std::initializer_list<std::string_view> parts);
 
 // Whether a path holds a NUL byte.  Such a path names no file: the C text
 // that the stream layer and the system read stops at the NUL, so it would

@@ -598,8 +598,9 @@ enum class FilterShape { id, none, plain };
 bool select_key(zval* self, zend_string* from, const qon::Value& filters, const qon::Value& options,
                 const qon::Value& fields, TextKey& key, FilterShape& shape) {
     if (!own_where.kept_by(self) || !dialect_key(self, key)) return false;
-    qon::Value driver = read(self, pd_driver_name);
-    if (driver.sv() == "sqlsrv" || driver.sv() == "oci") return false;
+    // (dialect_key found the driver's name a string)
+    std::string_view driver = qon::sv(Z_STR_P(pd_driver_name.slot(Z_OBJ_P(self))));
+    if (driver == "sqlsrv" || driver == "oci") return false;
     key.add(qon::sv(from));
     key.separate();
     zend_string* skey;
@@ -661,14 +662,7 @@ qon::Value id_text(const zval* kept, zend_long id) {
     char buf[MAX_LENGTH_OF_LONG + 1];
     char* end = buf + sizeof(buf) - 1;
     char* digits = zend_print_long_to_buf(end, id);
-    size_t n = static_cast<size_t>(end - digits);
-    zend_string* text = zend_string_alloc(ZSTR_LEN(prefix) + n + ZSTR_LEN(suffix), 0);
-    char* at = ZSTR_VAL(text);
-    memcpy(at, ZSTR_VAL(prefix), ZSTR_LEN(prefix));
-    memcpy(at + ZSTR_LEN(prefix), digits, n);
-    memcpy(at + ZSTR_LEN(prefix) + n, ZSTR_VAL(suffix), ZSTR_LEN(suffix));
-    ZSTR_VAL(text)[ZSTR_LEN(text)] = '\0';
-    return qon::Value::adopt_str(text);
+    return qon::joined({qon::sv(prefix), std::string_view(digits, static_cast<size_t>(end - digits)), qon::sv(suffix)});
 }
 
 // Keeps a select's text as select_key's shape stores it, when the built
@@ -1102,7 +1096,6 @@ QON_CLASS(Db_Driver_Pdo, ce::Db_DbInterface) {
     own_where.init(ce::Db_Driver_Pdo, "where");
     sql::prop_identifier.init(ce::Db_Driver_Pdo, names::identifier);
     pd_client.init(ce::Db_Driver_Pdo, names::client);
-    auto intern = [](const char* text) { return zend_string_init_interned(text, strlen(text), 1); };
     lc_prepare = intern("prepare");
     lc_execute = intern("execute");
     lc_fetch = intern("fetch");

@@ -141,8 +141,8 @@ QON_CLASS(Mvc_Route_Dispatcher_Regex, ce::Mvc_Route_Dispatcher_DispatcherInterfa
     prop_variable_data.init(ce, names::variableRouteData);
     fast::own_dispatch.init(ce, "dispatch");
     fast::own_set_data.init(ce, "setData");
-    method_get = zend_string_init_interned("GET", 3, 1);
-    method_any = zend_string_init_interned("*", 1, 1);
+    method_get = qon::intern("GET");
+    method_any = qon::intern("*");
 }
 
 }  // namespace qon
