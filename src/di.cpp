@@ -1010,8 +1010,24 @@ Value di_call_build(const zval* container, const Value& name, zend_class_entry* 
 }
 
 void di_call_apply_object_hook(const zval* container, zend_string* name, zval* subject) {
-    zval* self = const_cast<zval*>(container);
-    if (own_apply_hook.kept_by(self) && Z_TYPE_P(subject) == IS_OBJECT) {
+    bool own = own_apply_hook.kept_by(container) && Z_TYPE_P(subject) == IS_OBJECT;
+#ifndef ZTS
+    // A key applied to this subject before and never hooked since: the
+    // walk would call nothing and record nothing.
+    if (own && ZSTR_IS_INTERNED(name)) {
+        zval* table = hooks.slot(Z_OBJ_P(container));
+        if (table && Z_TYPE_P(table) == IS_ARRAY) {
+            zval* entry = zend_symtable_find(Z_ARRVAL_P(table), cached_hook_key(name, Z_OBJ_P(subject)));
+            if (entry) ZVAL_DEREF(entry);
+            if (entry && Z_TYPE_P(entry) == IS_ARRAY && !has_callables(entry)) return;
+        }
+    }
+#endif
+    // The container is held while its callables run (one of them may
+    // replace the reference the caller read it from).
+    Value held(container);
+    zval* self = held.z();
+    if (own) {
         MethodFrame frame(own_apply_hook.fn, self);
         apply_object_hook(self, name, subject);
         return;

@@ -44,8 +44,9 @@ zend_string* hook_names[6];
 }  // namespace
 
 void apply_hook(zval* self, Hook hook) {
-    Value di = qon::model::read(self, qon::model::props.di);
-    di_call_apply_object_hook(di.z(), hook_names[static_cast<int>(hook)], self);
+    zval* di = props.di.slot(Z_OBJ_P(self));
+    if (di) ZVAL_DEREF(di);
+    di_call_apply_object_hook(di ? di : &EG(uninitialized_zval), hook_names[static_cast<int>(hook)], self);
 }
 
 bool filter_scalar(const Value& v) {

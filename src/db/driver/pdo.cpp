@@ -100,7 +100,7 @@ qon::Value call_pdo(const qon::Value& object, zend_string* lcname, std::string_v
             zval rv;
             ZVAL_UNDEF(&rv);
             GC_ADDREF(obj);  // the callee may drop the caller's last reference
-            zend_call_known_function(fn, obj, obj->ce, &rv, sizeof...(A), argv, nullptr);
+            qon::call_known(fn, obj, obj->ce, &rv, sizeof...(A), argv);
             OBJ_RELEASE(obj);
             qon::Value result = qon::Value::adopt(&rv);
             qon::check();
