@@ -218,6 +218,12 @@ Value db_call_argv(const Value& db, std::string_view lcname, uint32_t argc, zval
     return call_method_argv(db.z(), lcname, argc, argv);
 }
 
+bool update_row(const Value& db, zend_string* from, HashTable* data, zend_string* key, bool drop_key,
+                const Value& key_value, Value& status) {
+    zval* driver = facade_object(db);
+    return driver && db::pdo_update_row(driver, from, data, key, drop_key, key_value.z(), status);
+}
+
 Value find_one_data(const Value& db, const Value& from, const Value& filters, const Value& options) {
     zval argv[3];
     detail::fill_args(argv, from, filters, options);

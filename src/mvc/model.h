@@ -100,6 +100,14 @@ Value db_call(const Value& db, std::string_view lcname, const A&... args) {
     return db_call_argv(db, lcname, sizeof...(A), argv);
 }
 
+// update(from, [key => key_value], columns) of the database service as
+// the model writes its row (`columns` the data, without the key's entry
+// when `drop_key`), when the service is the framework's facade over the
+// SQL driver and the driver takes the row so (db::pdo_update_row): the
+// status in `status`.  False (nothing done) otherwise.
+bool update_row(const Value& db, zend_string* from, HashTable* data, zend_string* key, bool drop_key,
+                const Value& key_value, Value& status);
+
 // findone(from, filters, options) of the database service: the data of the
 // row it found (as row_data reads them), or its falsy result.
 Value find_one_data(const Value& db, const Value& from, const Value& filters, const Value& options);

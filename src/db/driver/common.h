@@ -128,5 +128,15 @@ bool pdo_direct(const zval* driver, std::string_view lcname, uint32_t argc, zval
 // that the Qon\Arr it returns would hold (or false).
 bool pdo_find_one_row(const zval* driver, uint32_t argc, zval* argv, Value& row);
 
+// $driver->update(from, [key => key_value], columns) as a model writes its
+// row, when the driver keeps the driver's own update and where and the
+// statement's text is kept: `columns` are the entries of `data` (string
+// keys, no references), without the one under `key` when `drop_key`.  The
+// values are bound from `data` as they stand, without the two arrays; the
+// status in `status`.  False (nothing done) otherwise: the caller then
+// takes the call.
+bool pdo_update_row(const zval* driver, zend_string* from, HashTable* data, zend_string* key, bool drop_key,
+                    const zval* key_value, Value& status);
+
 }  // namespace db
 }  // namespace qon

@@ -998,6 +998,51 @@ bool pdo_find_one_row(const zval* driver, uint32_t argc, zval* argv, Value& row)
     return true;
 }
 
+bool pdo_update_row(const zval* driver, zend_string* from, HashTable* data, zend_string* key, bool drop_key,
+                    const zval* key_value, Value& status) {
+    if (Z_TYPE_P(driver) != IS_OBJECT || !instanceof_function(Z_OBJCE_P(driver), ce::Db_Driver_Pdo)) return false;
+    zval* self = const_cast<zval*>(driver);
+    if (!keeps_all(self, {&own_update, &own_where})) return false;
+    // A key named like a group is no plain filter.
+    std::string_view k = sv(key);
+    if (k == "OR" || k == "or" || k == "$or" || k == "AND" || k == "and" || k == "$and") return false;
+    MethodFrame frame(own_update.fn, self);
+    // The key write_key forms for these columns and this filter.
+    TextKey text_key('U', update_memo);
+    if (!dialect_key(self, text_key)) return false;
+    text_key.add(sv(from));
+    uint32_t columns = 0;
+    zend_string* skey;
+    ZEND_HASH_FOREACH_STR_KEY(data, skey) {
+        if (drop_key && zend_string_equals(skey, key)) continue;
+        text_key.add(sv(skey));
+        ++columns;
+    }
+    ZEND_HASH_FOREACH_END();
+    if (columns == 0) return false;
+    text_key.separate();
+    text_key.add(k);
+    const zval* kept = text_key.find(write_texts);
+    if (!kept) return false;
+    // The column values, then the key's, under the kept placeholders.
+    HashTable* names = Z_ARRVAL_P(zend_hash_index_find(Z_ARRVAL_P(kept), 1));
+    Value bound = Value::array(columns + 1);
+    uint32_t at = 0;
+    zval* value;
+    ZEND_HASH_FOREACH_STR_KEY_VAL(data, skey, value) {
+        if (drop_key && zend_string_equals(skey, key)) continue;
+        if (Z_TYPE_P(value) == IS_ARRAY) refuse_array(std::string(sv(skey)), Value(value));
+        Z_TRY_ADDREF_P(value);
+        zend_hash_update(bound.arr(), Z_STR_P(zend_hash_index_find(names, at++)), value);
+    }
+    ZEND_HASH_FOREACH_END();
+    zval filter_value;
+    ZVAL_COPY_DEREF(&filter_value, const_cast<zval*>(key_value));
+    zend_hash_update(bound.arr(), Z_STR_P(zend_hash_index_find(names, at)), &filter_value);
+    status = execute(self, Value(zend_hash_index_find(Z_ARRVAL_P(kept), 0)), bound).result;
+    return true;
+}
+
 bool pdo_direct(const zval* driver, std::string_view lcname, uint32_t argc, zval* argv, Value& out) {
     if (Z_TYPE_P(driver) != IS_OBJECT || !instanceof_function(Z_OBJCE_P(driver), ce::Db_Driver_Pdo)) return false;
     zval* self = const_cast<zval*>(driver);

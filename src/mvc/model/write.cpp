@@ -104,7 +104,7 @@ Value as_array(const Value& v) { return v.is_array() ? v : Value::array(); }
 // database refused), the model's data goes back to what it held at the call
 // and the exception goes on to the caller.
 template <class F>
-Value guarded(zval* self, const Value& previous, F&& write) {
+auto guarded(zval* self, const Value& previous, F&& write) {
     try {
         return write();
     } catch (const qon::Thrown&) {
@@ -180,11 +180,40 @@ Value create_body(zval* self, const WriteArgs& a) {
     return status;
 }
 
+// The model's key field when its filter, which an update reads before any
+// hook runs, may be read later from `previous` instead: the model keeps
+// get, its data are that array (which then stays as it is, holding no
+// references), and the key is one field name that is no integer key.  Its
+// value is checked now, as key_filter checks it; null otherwise.
+Value deferred_key(zval* self, const Value& previous) {
+    if (!qon::model::keeps_get(self)) return Value();
+    zval* held = qon::model::props.data.slot(Z_OBJ_P(self));
+    if (!held || Z_TYPE_P(held) != IS_ARRAY || Z_ARR_P(held) != previous.arr() ||
+        qon::holds_reference(previous.arr())) {
+        return Value();
+    }
+    Value key = qon::model::read(self, qon::model::props.primary);
+    zend_ulong index;
+    if (!key.is_string() || ZEND_HANDLE_NUMERIC_STR(ZSTR_VAL(key.str()), ZSTR_LEN(key.str()), index)) return Value();
+    zval* value = zend_hash_find(previous.arr(), key.str());
+    if (value && !qon::model::filter_scalar(Value(value))) qon::fail("The key value of '%s' must be a scalar", key);
+    return key;
+}
+
+// key_filter's filter of a deferred key: [key => value in previous].
+Value deferred_filter(const Value& previous, const Value& key) {
+    Value filter = Value::array(1);
+    zval* value = zend_hash_find(previous.arr(), key.str());
+    qon::store(filter.arr_for_write(), key.z(), Value(value));
+    return filter;
+}
+
 // update(fields, extra): the write's status, null when messages stopped it.
 Value update_body(zval* self, const WriteArgs& a) {
     Value previous = as_array(qon::model::data_of(self));
+    Value row_key = deferred_key(self, previous);
     bool ok;
-    Value filter = qon::model::key_filter(self, false, ok);
+    Value filter = row_key.is_null() ? qon::model::key_filter(self, false, ok) : Value();
     // fields() without a list, of a model that declares none, selects the
     // data as they stand.
     bool plain = qon::model::plain_fields(self);
@@ -212,14 +241,33 @@ Value update_body(zval* self, const WriteArgs& a) {
                      Z_ARR_P(held) == selected.arr() && !qon::holds_reference(selected.arr());
     // The selected array given back to fields(), which merges it into the
     // data it is (string keys only, no references): the same array.
+    bool as_selected = unchanged && plain && zend_hash_num_elements(selected.arr()) > 0 &&
+                       qon::model::string_keys_only(selected.arr());
+    Value status;
     Value written;
-    if (unchanged && plain && zend_hash_num_elements(selected.arr()) > 0 && qon::model::string_keys_only(selected.arr())) {
-        written = autoincrement ? qon::model::without_key(self, selected) : selected;
-    } else {
-        written = as_array(
-            qon::model::fields_of(self, unchanged ? selected : current_values(self, selected), !autoincrement));
+    // The row written from the data themselves when the driver takes them
+    // so, the key's value read from `previous` as the filter would hold it.
+    bool direct = false;
+    if (as_selected && row_key.is_string()) {
+        Value db = db_of(self);
+        Value from = from_of(self);
+        Value key_value(zend_hash_find(previous.arr(), row_key.str()));
+        direct = from.is_string() && guarded(self, previous, [&] {
+                     return qon::model::update_row(db, from.str(), selected.arr(), row_key.str(), autoincrement,
+                                                   key_value, status);
+                 });
     }
-    Value status = guarded(self, previous, [&] { return qon::model::db_call(db_of(self), "update", from_of(self), filter, written); });
+    if (!direct) {
+        if (as_selected) {
+            written = autoincrement ? qon::model::without_key(self, selected) : selected;
+        } else {
+            written = as_array(
+                qon::model::fields_of(self, unchanged ? selected : current_values(self, selected), !autoincrement));
+        }
+        if (row_key.is_string()) filter = deferred_filter(previous, row_key);
+        status = guarded(self, previous,
+                         [&] { return qon::model::db_call(db_of(self), "update", from_of(self), filter, written); });
+    }
     if (status.truthy()) {
         qon::model::set_loaded(self, Value(true));
         // Values the model's own fields() took from the data that still
@@ -229,7 +277,10 @@ Value update_body(zval* self, const WriteArgs& a) {
         bool kept = unchanged && previous.arr() == selected.arr() && held && Z_TYPE_P(held) == IS_ARRAY &&
                     Z_ARR_P(held) == previous.arr() && qon::model::keeps_fields(self) &&
                     qon::model::string_keys_only(previous.arr());
-        if (!kept) qon::model::set_data(self, qon::model::array_merge(previous, written));
+        if (!kept) {
+            if (direct) written = autoincrement ? qon::model::without_key(self, selected) : selected;
+            qon::model::set_data(self, qon::model::array_merge(previous, written));
+        }
     } else {
         qon::model::set_data(self, previous);
     }
