@@ -32,6 +32,9 @@ ModelProps props;
 
 void set_loaded(zval* self, const Value& state) {
     if (Z_TYPE_P(self) == IS_OBJECT && instanceof_function(Z_OBJCE_P(self), ce::Mvc_Model)) {
+        // A slot holding the same boolean (no reference) stays as it is.
+        zval* held = OBJ_PROP(Z_OBJ_P(self), props.isLoaded.offset);
+        if ((state.type() == IS_TRUE || state.type() == IS_FALSE) && Z_TYPE_P(held) == state.type()) return;
         props.isLoaded.set(Z_OBJ_P(self), state.z());
         return;
     }

@@ -73,13 +73,7 @@ zend_long as_long(const zval* v) { return zval_get_long(const_cast<zval*>(v)); }
 // classes' method look-up takes a method of the object's class's method
 // table first (for PDO, with the engine's own visibility rules), so a
 // public method found there, the class's own or a subclass's override, is
-// the one called; anything else goes by name.  The names are interned at
-// start-up, lower case.
-zend_string* lc_prepare = nullptr;
-zend_string* lc_execute = nullptr;
-zend_string* lc_fetch = nullptr;
-zend_string* lc_fetch_all = nullptr;
-
+// the one called; anything else goes by name.
 bool pdo_object(zend_class_entry* ce) {
     static zend_class_entry* pdo = nullptr;
     static zend_class_entry* statement = nullptr;
@@ -88,12 +82,38 @@ bool pdo_object(zend_class_entry* ce) {
     return (pdo && instanceof_function(ce, pdo)) || (statement && instanceof_function(ce, statement));
 }
 
+// The public method `lcname` (interned at start-up, lower case) of such an
+// object's class, or nullptr.  The answer for the last engine class asked
+// is kept (PDO and PDOStatement themselves, whose tables live as long as
+// the process).
+struct PdoMethod {
+    zend_string* lcname = nullptr;
+    const zend_class_entry* ce = nullptr;
+    zend_function* fn = nullptr;
+};
+PdoMethod m_prepare, m_execute, m_fetch, m_fetch_all;
+
+zend_function* pdo_method(zend_object* obj, PdoMethod& m) {
+#ifndef ZTS
+    if (obj->ce == m.ce) return m.fn;
+#endif
+    if (!pdo_object(obj->ce)) return nullptr;
+    auto* fn = static_cast<zend_function*>(zend_hash_find_ptr(&obj->ce->function_table, m.lcname));
+    if (fn && (!(fn->common.fn_flags & ZEND_ACC_PUBLIC) || (fn->common.fn_flags & ZEND_ACC_STATIC))) fn = nullptr;
+#ifndef ZTS
+    if (obj->ce->type == ZEND_INTERNAL_CLASS) {
+        m.ce = obj->ce;
+        m.fn = fn;
+    }
+#endif
+    return fn;
+}
+
 template <class... A>
-qon::Value call_pdo(const qon::Value& object, zend_string* lcname, std::string_view name, const A&... args) {
-    if (object.is_object() && pdo_object(Z_OBJCE_P(object.z()))) {
+qon::Value call_pdo(const qon::Value& object, PdoMethod& method, std::string_view name, const A&... args) {
+    if (object.is_object()) {
         zend_object* obj = object.obj();
-        auto* fn = static_cast<zend_function*>(zend_hash_find_ptr(&obj->ce->function_table, lcname));
-        if (fn && (fn->common.fn_flags & ZEND_ACC_PUBLIC) && !(fn->common.fn_flags & ZEND_ACC_STATIC)) {
+        if (zend_function* fn = pdo_method(obj, method)) {
             qon::guard_stack();
             zval argv[sizeof...(A) + 1];
             qon::detail::fill_args(argv, args...);
@@ -157,7 +177,7 @@ Executed execute(zval* self, const qon::Value& sql, const qon::Value& values) {
     refuse_cut_values(self, values);
     qon::Value client = read(self, pd_client);
     Executed done;
-    done.statement = call_pdo(client, lc_prepare, "prepare", sql);
+    done.statement = call_pdo(client, m_prepare, "prepare", sql);
     if (!done.statement.is_object()) {
         // Refused at prepare (PDO's silent or warning mode): reported like a
         // failed execution, with the connection's error information.
@@ -165,7 +185,7 @@ Executed execute(zval* self, const qon::Value& sql, const qon::Value& values) {
         pd_error.set(Z_OBJ_P(self), qon::call(client, "errorInfo").z());
         return done;
     }
-    done.result = call_pdo(done.statement, lc_execute, "execute", values);
+    done.result = call_pdo(done.statement, m_execute, "execute", values);
     if (done.result.truthy()) {
         pd_error.set(Z_OBJ_P(self), qon::Value().z());
     } else {
@@ -206,16 +226,36 @@ qon::KeptTable write_texts(1024);
 // The last key of one kind of statement that found or kept its text, with
 // that text: a statement met again, as the same read or write repeated
 // is, compares its key's parts with it as they come and takes the text
-// without forming or hashing the key.  (Not in a threaded build, where
-// the texts are not kept.)
+// without forming or hashing the key.  The memo also holds, for the
+// request, the strings its first parts were read from (a part given again
+// as the very same string at the same place is the same text, passed
+// without comparing its characters); the request's end lets them go.
+// (Not in a threaded build, where the texts are not kept.)
+struct KeyPart {
+    zend_string* str;
+    uint32_t start, end;
+};
+constexpr uint32_t memo_parts = 12;
 struct KeyMemo {
     zend_string* key = nullptr;  // persistent
     const zval* kept = nullptr;
+    KeyPart parts[memo_parts];
+    uint32_t part_count = 0;
 };
 KeyMemo insert_memo, update_memo, select_memo;
 
+void forget_parts(KeyMemo& m) {
+    for (uint32_t i = 0; i < m.part_count; ++i) zend_string_release(m.parts[i].str);
+    m.part_count = 0;
+}
+
+void forget_request_parts() {
+    for (KeyMemo* m : {&insert_memo, &update_memo, &select_memo}) forget_parts(*m);
+}
+
 void forget_memos() {
     for (KeyMemo* m : {&insert_memo, &update_memo, &select_memo}) {
+        forget_parts(*m);
         if (m->key) zend_string_release(m->key);
         *m = KeyMemo{};
     }
@@ -247,9 +287,25 @@ class TextKey {
         smart_str_appendl(&text_, reinterpret_cast<const char*>(&n), sizeof(n));
         smart_str_appendl(&text_, part.data(), part.size());
     }
+    // A part read from a string.
+    void add(zend_string* part) {
+        uint32_t start = position();
+        if (matching_) {
+            while (memo_at_ < memo_.part_count && memo_.parts[memo_at_].start < start) ++memo_at_;
+            if (memo_at_ < memo_.part_count && memo_.parts[memo_at_].start == start &&
+                memo_.parts[memo_at_].str == part) {
+                at_ = memo_.parts[memo_at_++].end;
+                note(part, start);
+                return;
+            }
+        }
+        add(qon::sv(part));
+        if (matching_) compared_ = true;
+        note(part, start);
+    }
     void add_key(zend_string* skey, zend_ulong ikey) {
         if (skey) {
-            add(qon::sv(skey));
+            add(skey);
         } else {
             // The engine writes the closing NUL at `end` and the digits
             // before it.
@@ -263,7 +319,12 @@ class TextKey {
 
     // The text kept under the key in `table`, or nullptr.
     const zval* find(qon::KeptTable& table) {
-        if (matching_ && at_ == ZSTR_LEN(memo_.key)) return memo_.kept;
+        if (matching_ && at_ == ZSTR_LEN(memo_.key)) {
+            // Parts that matched by their characters: the memo holds their
+            // strings from now on.
+            if (compared_) remember_parts();
+            return memo_.kept;
+        }
         diverge();
         key_ = qon::Value::adopt_str(smart_str_extract(&text_));
         const zval* kept = table.find(key_.str());
@@ -276,6 +337,13 @@ class TextKey {
     }
 
   private:
+    uint32_t position() const {
+        if (matching_) return static_cast<uint32_t>(at_);
+        return text_.s ? static_cast<uint32_t>(ZSTR_LEN(text_.s)) : 0;
+    }
+    void note(zend_string* part, uint32_t start) {
+        if (seen_count_ < memo_parts) seen_[seen_count_++] = KeyPart{part, start, position()};
+    }
     void raw(const char* p, size_t n) {
         if (matching_) {
             if (at_ + n <= ZSTR_LEN(memo_.key) && memcmp(ZSTR_VAL(memo_.key) + at_, p, n) == 0) {
@@ -292,11 +360,20 @@ class TextKey {
         matching_ = false;
         smart_str_appendl(&text_, ZSTR_VAL(memo_.key), at_);
     }
+    void remember_parts() {
+#ifndef ZTS
+        for (uint32_t i = 0; i < seen_count_; ++i) zend_string_addref(seen_[i].str);
+        forget_parts(memo_);
+        for (uint32_t i = 0; i < seen_count_; ++i) memo_.parts[i] = seen_[i];
+        memo_.part_count = seen_count_;
+#endif
+    }
     void remember(const zval* kept) {
 #ifndef ZTS
         if (memo_.key) zend_string_release(memo_.key);
         memo_.key = zend_string_init(ZSTR_VAL(key_.str()), ZSTR_LEN(key_.str()), 1);
         memo_.kept = kept;
+        remember_parts();
 #else
         (void)kept;
 #endif
@@ -304,9 +381,13 @@ class TextKey {
 
     KeyMemo& memo_;
     bool matching_ = false;
+    bool compared_ = false;
     size_t at_ = 0;
+    uint32_t memo_at_ = 0;
     smart_str text_ = {};
     qon::Value key_;
+    KeyPart seen_[memo_parts];
+    uint32_t seen_count_ = 0;
 };
 
 // The dialect and identifier format of the driver, as the text building
@@ -317,8 +398,8 @@ bool dialect_key(zval* self, TextKey& key) {
     if (!identifier || Z_TYPE_P(identifier) != IS_STRING) return false;
     zval* driver_name = pd_driver_name.slot(Z_OBJ_P(self));
     if (!driver_name || Z_TYPE_P(driver_name) != IS_STRING) return false;
-    key.add(qon::sv(Z_STR_P(driver_name)));
-    key.add(qon::sv(Z_STR_P(identifier)));
+    key.add(Z_STR_P(driver_name));
+    key.add(Z_STR_P(identifier));
     return true;
 }
 
@@ -396,7 +477,7 @@ bool write_key(zval* self, zend_string* from, const qon::Value& fields, const qo
                TextKey& key) {
     if (zend_hash_num_elements(fields.arr()) == 0 || !dialect_key(self, key)) return false;
     if (filters && !(plain_filter(*filters) && own_where.kept_by(self))) return false;
-    key.add(qon::sv(from));
+    key.add(from);
     zend_string* skey;
     zend_ulong ikey;
     ZEND_HASH_FOREACH_KEY(fields.arr(), ikey, skey) { key.add_key(skey, ikey); }
@@ -601,7 +682,7 @@ bool select_key(zval* self, zend_string* from, const qon::Value& filters, const 
     // (dialect_key found the driver's name a string)
     std::string_view driver = qon::sv(Z_STR_P(pd_driver_name.slot(Z_OBJ_P(self))));
     if (driver == "sqlsrv" || driver == "oci") return false;
-    key.add(qon::sv(from));
+    key.add(from);
     key.separate();
     zend_string* skey;
     zend_ulong ikey;
@@ -621,7 +702,7 @@ bool select_key(zval* self, zend_string* from, const qon::Value& filters, const 
     key.separate();
     ZEND_HASH_FOREACH_VAL(fields.arr(), value) {
         if (Z_TYPE_P(value) != IS_STRING) return false;
-        key.add(qon::sv(Z_STR_P(value)));
+        key.add(Z_STR_P(value));
     }
     ZEND_HASH_FOREACH_END();
     key.separate();
@@ -632,7 +713,7 @@ bool select_key(zval* self, zend_string* from, const qon::Value& filters, const 
             if (!column || Z_TYPE_P(column) != IS_STRING) return false;
             shape = FilterShape::id;
             key.add("i");
-            key.add(qon::sv(Z_STR_P(column)));
+            key.add(Z_STR_P(column));
             return true;
         }
         case IS_NULL:
@@ -741,7 +822,7 @@ qon::Value find_one_row(zval* self, zend_string* from, const qon::Value& filters
     }
     qon::Value statement = select_of(self, from, filters, options, fields);
     if (!statement.is_object()) return qon::Value(false);
-    qon::Value row = call_pdo(statement, lc_fetch, "fetch", qon::Value(fetch_assoc));
+    qon::Value row = call_pdo(statement, m_fetch, "fetch", qon::Value(fetch_assoc));
     if (!row.truthy()) return qon::Value(false);
     return row;
 }
@@ -855,7 +936,7 @@ namespace {
 qon::Value find_body(zval* self, const ReadArgs& a) {
     qon::Value statement = select_of(self, a.from, a.filters, a.options, a.fields);
     qon::Value rows =
-        statement.is_object() ? call_pdo(statement, lc_fetch_all, "fetchAll", qon::Value(fetch_assoc)) : qon::Value();
+        statement.is_object() ? call_pdo(statement, m_fetch_all, "fetchAll", qon::Value(fetch_assoc)) : qon::Value();
     return qon::new_arr(rows.is_array() ? rows : qon::Value::array());
 }
 
@@ -1010,18 +1091,18 @@ bool pdo_update_row(const zval* driver, zend_string* from, HashTable* data, zend
     // The key write_key forms for these columns and this filter.
     TextKey text_key('U', update_memo);
     if (!dialect_key(self, text_key)) return false;
-    text_key.add(sv(from));
+    text_key.add(from);
     uint32_t columns = 0;
     zend_string* skey;
     ZEND_HASH_FOREACH_STR_KEY(data, skey) {
         if (drop_key && zend_string_equals(skey, key)) continue;
-        text_key.add(sv(skey));
+        text_key.add(skey);
         ++columns;
     }
     ZEND_HASH_FOREACH_END();
     if (columns == 0) return false;
     text_key.separate();
-    text_key.add(k);
+    text_key.add(key);
     const zval* kept = text_key.find(write_texts);
     if (!kept) return false;
     // The column values, then the key's, under the kept placeholders.
@@ -1141,12 +1222,13 @@ QON_CLASS(Db_Driver_Pdo, ce::Db_DbInterface) {
     own_where.init(ce::Db_Driver_Pdo, "where");
     sql::prop_identifier.init(ce::Db_Driver_Pdo, names::identifier);
     pd_client.init(ce::Db_Driver_Pdo, names::client);
-    lc_prepare = intern("prepare");
-    lc_execute = intern("execute");
-    lc_fetch = intern("fetch");
-    lc_fetch_all = intern("fetchall");
+    m_prepare.lcname = intern("prepare");
+    m_execute.lcname = intern("execute");
+    m_fetch.lcname = intern("fetch");
+    m_fetch_all.lcname = intern("fetchall");
     lc_limit = intern("limit");
     on_release(forget_memos);
+    on_request_end(forget_request_parts);
     pd_error.init(ce::Db_Driver_Pdo, names::error);
     pd_driver_name.init(ce::Db_Driver_Pdo, names::driverName);
     pd_id.init(ce::Db_Driver_Pdo, names::id);

@@ -48,6 +48,10 @@ void extra_messages(zval* self, const Value& extra) {
         qon::call(extra, "validate");
         qon::model::write(self, qon::model::props.messages, all_of(qon::call(extra, "getMessages")));
     } else {
+        // A slot that already holds an empty array (no reference) would get
+        // the same value.
+        zval* held = OBJ_PROP(Z_OBJ_P(self), qon::model::props.messages.offset);
+        if (Z_TYPE_P(held) == IS_ARRAY && zend_hash_num_elements(Z_ARRVAL_P(held)) == 0) return;
         qon::model::write(self, qon::model::props.messages, Value::array());
     }
 }
