@@ -55,6 +55,23 @@ foreach ([$a, $b, $a, $b] as $n => $m) {
 }
 echo json_encode($pdo->query('SELECT * FROM post')->fetchAll(PDO::FETCH_NUM)), ' ',
     json_encode($pdo->query('SELECT * FROM account')->fetchAll(PDO::FETCH_NUM)), "\n";
+// A connection of the application's class after the engine's own: its
+// prepare is the one called.
+class LoggedPdo extends PDO {
+    public function prepare($query, $options = []): PDOStatement|false { echo "prepare $query\n"; return parent::prepare($query, $options); }
+}
+class Logged extends Qon\Db\Driver\Pdo {
+    public function __construct(...$a) {
+        parent::__construct(...$a);
+        $this->client = new LoggedPdo('sqlite::memory:');
+        $this->client->exec('CREATE TABLE post (id INTEGER PRIMARY KEY AUTOINCREMENT, title TEXT, views INT)');
+        $this->client->exec("INSERT INTO post VALUES (1, 'a', 1)");
+    }
+}
+$di->set('db', new Qon\Db(new Logged('sqlite::memory:')));
+$m = Post::findOne(1);
+$m->views = 5;
+var_dump($m->save());
 --EXPECT--
 post: true UPDATE [post] SET [title] = :title, [views] = :views WHERE [id] = :id {":title":"a",":views":10,":id":1} {"id":1,"title":"a","views":10}
 post: true UPDATE [post] SET [title] = :title, [views] = :views WHERE [id] = :id {":title":"a",":views":11,":id":1} {"id":1,"title":"a","views":11}
@@ -72,3 +89,6 @@ moved: true UPDATE [post] SET [title] = :title, [views] = :views WHERE [id] = :i
 moved: true UPDATE [post] SET [title] = :title, [views] = :views WHERE [id] = :id {":title":"m",":views":3,":id":3} {"id":3,"title":"m","views":3}
 moved: true UPDATE [post] SET [title] = :title, [views] = :views WHERE [id] = :id {":title":"m",":views":3,":id":3} {"id":3,"title":"m","views":3}
 [[1,"a",102],[2,"B",103],[3,"m",3]] [["u1","y"]]
+prepare SELECT * FROM [post] WHERE [id]=1 LIMIT 1
+prepare UPDATE [post] SET [title] = :title, [views] = :views WHERE [id] = :id
+bool(true)
