@@ -187,7 +187,9 @@ Executed execute(zval* self, const qon::Value& sql, const qon::Value& values) {
     }
     done.result = call_pdo(done.statement, m_execute, "execute", values);
     if (done.result.truthy()) {
-        pd_error.set(Z_OBJ_P(self), qon::Value().z());
+        // (A slot that holds null already, no reference, stays as it is.)
+        if (Z_TYPE_P(OBJ_PROP(Z_OBJ_P(self), pd_error.offset)) != IS_NULL)
+            pd_error.set(Z_OBJ_P(self), qon::Value().z());
     } else {
         pd_error.set(Z_OBJ_P(self), qon::call(done.statement, "errorInfo").z());
     }
@@ -403,6 +405,16 @@ bool dialect_key(zval* self, TextKey& key) {
     return true;
 }
 
+// The filter keys that `where` reads as a group of conditions.
+bool group_name(std::string_view k) {
+    switch (k.size()) {
+        case 2: return k == "OR" || k == "or";
+        case 3: return k == "$or" || k == "AND" || k == "and";
+        case 4: return k == "$and";
+        default: return false;
+    }
+}
+
 // A filter that `where` writes as one "column = :placeholder" per entry:
 // column names with single values, no group.  Its text does not depend on
 // the values.
@@ -413,10 +425,7 @@ bool plain_filter(const qon::Value& filters) {
     ZEND_HASH_FOREACH_STR_KEY_VAL(filters.arr(), skey, value) {
         ZVAL_DEREF(value);
         if (Z_TYPE_P(value) == IS_ARRAY) return false;
-        if (skey) {
-            std::string_view k = qon::sv(skey);
-            if (k == "OR" || k == "or" || k == "$or" || k == "AND" || k == "and" || k == "$and") return false;
-        }
+        if (skey && group_name(qon::sv(skey))) return false;
     }
     ZEND_HASH_FOREACH_END();
     return true;
@@ -435,9 +444,10 @@ void bind_kept(HashTable* bound, const zval* placeholders, uint32_t& at, const q
         if (columns && Z_TYPE_P(value) == IS_ARRAY) {
             refuse_array(skey ? std::string(qon::sv(skey)) : std::to_string(static_cast<zend_long>(ikey)), qon::Value(value));
         }
+        // (The kept placeholders are distinct.)
         zval* name = zend_hash_index_find(names, at++);
         Z_TRY_ADDREF_P(value);
-        zend_hash_update(bound, Z_STR_P(name), value);
+        zend_hash_add_new(bound, Z_STR_P(name), value);
     }
     ZEND_HASH_FOREACH_END();
 }
@@ -1085,8 +1095,7 @@ bool pdo_update_row(const zval* driver, zend_string* from, HashTable* data, zend
     zval* self = const_cast<zval*>(driver);
     if (!keeps_all(self, {&own_update, &own_where})) return false;
     // A key named like a group is no plain filter.
-    std::string_view k = sv(key);
-    if (k == "OR" || k == "or" || k == "$or" || k == "AND" || k == "and" || k == "$and") return false;
+    if (group_name(sv(key))) return false;
     MethodFrame frame(own_update.fn, self);
     // The key write_key forms for these columns and this filter.
     TextKey text_key('U', update_memo);
@@ -1114,12 +1123,12 @@ bool pdo_update_row(const zval* driver, zend_string* from, HashTable* data, zend
         if (drop_key && zend_string_equals(skey, key)) continue;
         if (Z_TYPE_P(value) == IS_ARRAY) refuse_array(std::string(sv(skey)), Value(value));
         Z_TRY_ADDREF_P(value);
-        zend_hash_update(bound.arr(), Z_STR_P(zend_hash_index_find(names, at++)), value);
+        zend_hash_add_new(bound.arr(), Z_STR_P(zend_hash_index_find(names, at++)), value);
     }
     ZEND_HASH_FOREACH_END();
     zval filter_value;
     ZVAL_COPY_DEREF(&filter_value, const_cast<zval*>(key_value));
-    zend_hash_update(bound.arr(), Z_STR_P(zend_hash_index_find(names, at)), &filter_value);
+    zend_hash_add_new(bound.arr(), Z_STR_P(zend_hash_index_find(names, at)), &filter_value);
     status = execute(self, Value(zend_hash_index_find(Z_ARRVAL_P(kept), 0)), bound).result;
     return true;
 }

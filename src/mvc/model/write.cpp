@@ -188,8 +188,9 @@ Value create_body(zval* self, const WriteArgs& a) {
 // hook runs, may be read later from `previous` instead: the model keeps
 // get, its data are that array (which then stays as it is, holding no
 // references), and the key is one field name that is no integer key.  Its
-// value is checked now, as key_filter checks it; null otherwise.
-Value deferred_key(zval* self, const Value& previous) {
+// value (in `value`) is checked now, as key_filter checks it; null
+// otherwise.
+Value deferred_key(zval* self, const Value& previous, Value& value) {
     if (!qon::model::keeps_get(self)) return Value();
     zval* held = qon::model::props.data.slot(Z_OBJ_P(self));
     if (!held || Z_TYPE_P(held) != IS_ARRAY || Z_ARR_P(held) != previous.arr() ||
@@ -199,23 +200,23 @@ Value deferred_key(zval* self, const Value& previous) {
     Value key = qon::model::read(self, qon::model::props.primary);
     zend_ulong index;
     if (!key.is_string() || ZEND_HANDLE_NUMERIC_STR(ZSTR_VAL(key.str()), ZSTR_LEN(key.str()), index)) return Value();
-    zval* value = zend_hash_find(previous.arr(), key.str());
-    if (value && !qon::model::filter_scalar(Value(value))) qon::fail("The key value of '%s' must be a scalar", key);
+    value = Value(zend_hash_find(previous.arr(), key.str()));
+    if (!qon::model::filter_scalar(value)) qon::fail("The key value of '%s' must be a scalar", key);
     return key;
 }
 
-// key_filter's filter of a deferred key: [key => value in previous].
-Value deferred_filter(const Value& previous, const Value& key) {
+// key_filter's filter of a deferred key: [key => value].
+Value deferred_filter(const Value& key, const Value& value) {
     Value filter = Value::array(1);
-    zval* value = zend_hash_find(previous.arr(), key.str());
-    qon::store(filter.arr_for_write(), key.z(), Value(value));
+    qon::store(filter.arr_for_write(), key.z(), value);
     return filter;
 }
 
 // update(fields, extra): the write's status, null when messages stopped it.
 Value update_body(zval* self, const WriteArgs& a) {
     Value previous = as_array(qon::model::data_of(self));
-    Value row_key = deferred_key(self, previous);
+    Value key_value;
+    Value row_key = deferred_key(self, previous, key_value);
     bool ok;
     Value filter = row_key.is_null() ? qon::model::key_filter(self, false, ok) : Value();
     // fields() without a list, of a model that declares none, selects the
@@ -255,7 +256,6 @@ Value update_body(zval* self, const WriteArgs& a) {
     if (as_selected && row_key.is_string()) {
         Value db = db_of(self);
         Value from = from_of(self);
-        Value key_value(zend_hash_find(previous.arr(), row_key.str()));
         direct = from.is_string() && guarded(self, previous, [&] {
                      return qon::model::update_row(db, from.str(), selected.arr(), row_key.str(), autoincrement,
                                                    key_value, status);
@@ -268,7 +268,7 @@ Value update_body(zval* self, const WriteArgs& a) {
             written = as_array(
                 qon::model::fields_of(self, unchanged ? selected : current_values(self, selected), !autoincrement));
         }
-        if (row_key.is_string()) filter = deferred_filter(previous, row_key);
+        if (row_key.is_string()) filter = deferred_filter(row_key, key_value);
         status = guarded(self, previous,
                          [&] { return qon::model::db_call(db_of(self), "update", from_of(self), filter, written); });
     }
