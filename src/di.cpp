@@ -916,8 +916,12 @@ CachedKey cached_keys[256];
 uint8_t filled_slots[256];
 size_t filled_count = 0;
 
+inline size_t cached_key_slot(zend_string* name, zend_object* obj) {
+    return (obj->handle * 8 + (reinterpret_cast<uintptr_t>(name) >> 4)) & 255;
+}
+
 zend_string* cached_hook_key(zend_string* name, zend_object* obj) {
-    size_t slot = (obj->handle * 8 + (reinterpret_cast<uintptr_t>(name) >> 4)) & 255;
+    size_t slot = cached_key_slot(name, obj);
     CachedKey& c = cached_keys[slot];
     if (c.key && c.handle == obj->handle && c.name == name) return c.key;
     if (c.key) {
@@ -945,7 +949,7 @@ void forget_cached_keys() {
 
 // Whether a hook key's entry holds a callable in any of its buckets (the
 // walk skips a bucket that holds no array).
-bool has_callables(zval* entry) {
+inline bool has_callables(zval* entry) {
     zval* bucket;
     ZEND_HASH_FOREACH_VAL(Z_ARRVAL_P(entry), bucket) {
         ZVAL_DEREF(bucket);
@@ -1009,20 +1013,11 @@ Value di_call_build(const zval* container, const Value& name, zend_class_entry* 
     return call(container, "build", name);
 }
 
-void di_call_apply_object_hook(const zval* container, zend_string* name, zval* subject) {
-    bool own = own_apply_hook.kept_by(container) && Z_TYPE_P(subject) == IS_OBJECT;
-#ifndef ZTS
-    // A key applied to this subject before and never hooked since: the
-    // walk would call nothing and record nothing.
-    if (own && ZSTR_IS_INTERNED(name)) {
-        zval* table = hooks.slot(Z_OBJ_P(container));
-        if (table && Z_TYPE_P(table) == IS_ARRAY) {
-            zval* entry = zend_symtable_find(Z_ARRVAL_P(table), cached_hook_key(name, Z_OBJ_P(subject)));
-            if (entry) ZVAL_DEREF(entry);
-            if (entry && Z_TYPE_P(entry) == IS_ARRAY && !has_callables(entry)) return;
-        }
-    }
-#endif
+namespace {
+
+// The application of a hook that the container's own applyHook runs (or
+// the call by name when it does not).
+zend_never_inline void apply_object_hook_call(const zval* container, zend_string* name, zval* subject, bool own) {
     // The container is held while its callables run (one of them may
     // replace the reference the caller read it from).
     Value held(container);
@@ -1035,6 +1030,29 @@ void di_call_apply_object_hook(const zval* container, zend_string* name, zval* s
     Value args = Value::array(1);
     append(args.arr_for_write(), Value(subject));
     call(self, "applyHook", Value(name), args, Value(subject));
+}
+
+}  // namespace
+
+void di_call_apply_object_hook(const zval* container, zend_string* name, zval* subject) {
+    bool own = own_apply_hook.kept_by(container) && Z_TYPE_P(subject) == IS_OBJECT;
+#ifndef ZTS
+    // A key applied to this subject before and never hooked since: the
+    // walk would call nothing and record nothing.  (The common case of a
+    // model's write, checked without the frame and the hold.)
+    if (own && ZSTR_IS_INTERNED(name)) {
+        zval* table = hooks.slot(Z_OBJ_P(container));
+        if (table && Z_TYPE_P(table) == IS_ARRAY) {
+            zend_object* obj = Z_OBJ_P(subject);
+            const CachedKey& c = cached_keys[cached_key_slot(name, obj)];
+            zend_string* key = c.key && c.handle == obj->handle && c.name == name ? c.key : cached_hook_key(name, obj);
+            zval* entry = zend_symtable_find(Z_ARRVAL_P(table), key);
+            if (entry) ZVAL_DEREF(entry);
+            if (entry && Z_TYPE_P(entry) == IS_ARRAY && !has_callables(entry)) return;
+        }
+    }
+#endif
+    apply_object_hook_call(container, name, subject, own);
 }
 
 void di_call_apply_hook_with(const zval* container, zend_string* name, const Value& value) {
