@@ -184,19 +184,30 @@ Value create_body(zval* self, const WriteArgs& a) {
     return status;
 }
 
+// Whether array_merge(a, a) gives `a` as it stands: a hash (not a list)
+// with string keys only and no references.  Such an array gains no
+// reference while it is shared: a write separates it first.
+bool merges_to_itself(HashTable* a) {
+    if (HT_IS_PACKED(a)) return false;
+    zend_string* key;
+    zval* value;
+    ZEND_HASH_FOREACH_STR_KEY_VAL(a, key, value) {
+        if (!key || Z_ISREF_P(value)) return false;
+    }
+    ZEND_HASH_FOREACH_END();
+    return true;
+}
+
 // The model's key field when its filter, which an update reads before any
 // hook runs, may be read later from `previous` instead: the model keeps
-// get, its data are that array (which then stays as it is, holding no
-// references), and the key is one field name that is no integer key.  Its
-// value (in `value`) is checked now, as key_filter checks it; null
-// otherwise.
-Value deferred_key(zval* self, const Value& previous, Value& value) {
-    if (!qon::model::keeps_get(self)) return Value();
+// get (`gets`), its data are that array (which then stays as it is, holding
+// no references: `simple`), and the key is one field name that is no
+// integer key.  Its value (in `value`) is checked now, as key_filter checks
+// it; null otherwise.
+Value deferred_key(zval* self, const Value& previous, bool gets, bool simple, Value& value) {
+    if (!gets || !simple) return Value();
     zval* held = qon::model::props.data.slot(Z_OBJ_P(self));
-    if (!held || Z_TYPE_P(held) != IS_ARRAY || Z_ARR_P(held) != previous.arr() ||
-        qon::holds_reference(previous.arr())) {
-        return Value();
-    }
+    if (!held || Z_TYPE_P(held) != IS_ARRAY || Z_ARR_P(held) != previous.arr()) return Value();
     Value key = qon::model::read(self, qon::model::props.primary);
     zend_ulong index;
     if (!key.is_string() || ZEND_HANDLE_NUMERIC_STR(ZSTR_VAL(key.str()), ZSTR_LEN(key.str()), index)) return Value();
@@ -215,19 +226,24 @@ Value deferred_filter(const Value& key, const Value& value) {
 // update(fields, extra): the write's status, null when messages stopped it.
 Value update_body(zval* self, const WriteArgs& a) {
     Value previous = as_array(qon::model::data_of(self));
+    bool gets = qon::model::keeps_get(self);
+    bool simple = merges_to_itself(previous.arr());
     Value key_value;
-    Value row_key = deferred_key(self, previous, key_value);
+    Value row_key = deferred_key(self, previous, gets, simple, key_value);
     bool ok;
     Value filter = row_key.is_null() ? qon::model::key_filter(self, false, ok) : Value();
     // fields() without a list, of a model that declares none, selects the
     // data as they stand.
     bool plain = qon::model::plain_fields(self);
     Value selected = plain && !a.fields.truthy() ? previous : as_array(qon::model::fields_of(self, a.fields, true));
+    // The data themselves, selected as they stand (array_merge gives them
+    // back unchanged).
+    bool same = selected.arr() == previous.arr() && simple;
     // A list of field names narrows the data to those fields for the write,
     // so that only they are written; the other values come back with the
     // written ones afterwards (or with the previous data on failure).
     bool names = a.fields.is_array() && a.fields.truthy() && !qon::model::has_string_key(a.fields);
-    qon::model::set_data(self, names ? selected : qon::model::array_merge(previous, selected));
+    qon::model::set_data(self, names ? selected : same ? previous : qon::model::array_merge(previous, selected));
     extra_messages(self, a.extra);
     qon::model::apply_hook(self, qon::model::Hook::before_validate);
     Value run = qon::model::read(self, qon::model::props.validation);
@@ -242,12 +258,12 @@ Value update_body(zval* self, const WriteArgs& a) {
     // The current values of the selected fields: the selected array itself
     // while the data still is that array (no hook or run changed it).
     zval* held = qon::model::props.data.slot(Z_OBJ_P(self));
-    bool unchanged = qon::model::keeps_get(self) && held && Z_TYPE_P(held) == IS_ARRAY &&
-                     Z_ARR_P(held) == selected.arr() && !qon::holds_reference(selected.arr());
+    bool unchanged = gets && held && Z_TYPE_P(held) == IS_ARRAY && Z_ARR_P(held) == selected.arr() &&
+                     (same || !qon::holds_reference(selected.arr()));
     // The selected array given back to fields(), which merges it into the
     // data it is (string keys only, no references): the same array.
     bool as_selected = unchanged && plain && zend_hash_num_elements(selected.arr()) > 0 &&
-                       qon::model::string_keys_only(selected.arr());
+                       (same || qon::model::string_keys_only(selected.arr()));
     Value status;
     Value written;
     // The row written from the data themselves when the driver takes them
@@ -279,8 +295,8 @@ Value update_body(zval* self, const WriteArgs& a) {
         // same array: nothing to write.
         held = qon::model::props.data.slot(Z_OBJ_P(self));
         bool kept = unchanged && previous.arr() == selected.arr() && held && Z_TYPE_P(held) == IS_ARRAY &&
-                    Z_ARR_P(held) == previous.arr() && qon::model::keeps_fields(self) &&
-                    qon::model::string_keys_only(previous.arr());
+                    Z_ARR_P(held) == previous.arr() && (plain || qon::model::keeps_fields(self)) &&
+                    (same || qon::model::string_keys_only(previous.arr()));
         if (!kept) {
             if (direct) written = autoincrement ? qon::model::without_key(self, selected) : selected;
             qon::model::set_data(self, qon::model::array_merge(previous, written));
