@@ -251,8 +251,71 @@ void forget_parts(KeyMemo& m) {
     m.part_count = 0;
 }
 
+// The last row a model wrote through pdo_update_row whose text was kept:
+// the driver's name and identifier format, the table, the key and every
+// key of the data in order, as the strings they were read from (held for
+// the request).  A row written again from the very same strings, as a
+// model saved once more writes it, has the same text.
+constexpr uint32_t row_names = 32;
+struct RowMemo {
+    zend_string* names[row_names];
+    uint32_t count = 0;
+    bool drop_key = false;
+    const zval* kept = nullptr;
+};
+RowMemo row_memo;
+
+void forget_row() {
+    for (uint32_t i = 0; i < row_memo.count; ++i) zend_string_release(row_memo.names[i]);
+    row_memo.count = 0;
+    row_memo.kept = nullptr;
+}
+
+// The memo's text for this row, or nullptr.
+const zval* remembered_row(zend_string* const (&fixed)[4], HashTable* data, bool drop_key) {
+#ifndef ZTS
+    if (!row_memo.kept || row_memo.drop_key != drop_key || row_memo.count != 4 + zend_hash_num_elements(data)) {
+        return nullptr;
+    }
+    for (uint32_t i = 0; i < 4; ++i) {
+        if (row_memo.names[i] != fixed[i]) return nullptr;
+    }
+    uint32_t i = 4;
+    zend_string* skey;
+    ZEND_HASH_FOREACH_STR_KEY(data, skey) {
+        if (row_memo.names[i++] != skey) return nullptr;
+    }
+    ZEND_HASH_FOREACH_END();
+    return row_memo.kept;
+#else
+    (void)fixed;
+    (void)data;
+    (void)drop_key;
+    return nullptr;
+#endif
+}
+
+void remember_row(zend_string* const (&fixed)[4], HashTable* data, bool drop_key, const zval* kept) {
+#ifndef ZTS
+    forget_row();
+    if (4 + zend_hash_num_elements(data) > row_names) return;
+    for (zend_string* name : fixed) row_memo.names[row_memo.count++] = zend_string_copy(name);
+    zend_string* skey;
+    ZEND_HASH_FOREACH_STR_KEY(data, skey) { row_memo.names[row_memo.count++] = zend_string_copy(skey); }
+    ZEND_HASH_FOREACH_END();
+    row_memo.drop_key = drop_key;
+    row_memo.kept = kept;
+#else
+    (void)fixed;
+    (void)data;
+    (void)drop_key;
+    (void)kept;
+#endif
+}
+
 void forget_request_parts() {
     for (KeyMemo* m : {&insert_memo, &update_memo, &select_memo}) forget_parts(*m);
+    forget_row();
 }
 
 void forget_memos() {
@@ -1096,24 +1159,36 @@ bool pdo_update_row(const zval* driver, zend_string* from, HashTable* data, zend
     if (!keeps_all(self, {&own_update, &own_where})) return false;
     // A key named like a group is no plain filter.
     if (group_name(sv(key))) return false;
+    zval* driver_name = pd_driver_name.slot(Z_OBJ_P(self));
+    zval* identifier = sql::prop_identifier.slot(Z_OBJ_P(self));
+    if (!driver_name || Z_TYPE_P(driver_name) != IS_STRING || !identifier || Z_TYPE_P(identifier) != IS_STRING) {
+        return false;
+    }
     MethodFrame frame(own_update.fn, self);
-    // The key write_key forms for these columns and this filter.
-    TextKey text_key('U', update_memo);
-    if (!dialect_key(self, text_key)) return false;
-    text_key.add(from);
+    zend_string* const fixed[4] = {Z_STR_P(driver_name), Z_STR_P(identifier), from, key};
     uint32_t columns = 0;
     zend_string* skey;
-    ZEND_HASH_FOREACH_STR_KEY(data, skey) {
-        if (drop_key && zend_string_equals(skey, key)) continue;
-        text_key.add(skey);
-        ++columns;
+    const zval* kept = remembered_row(fixed, data, drop_key);
+    if (kept) {
+        columns = zend_hash_num_elements(Z_ARRVAL_P(zend_hash_index_find(Z_ARRVAL_P(kept), 1))) - 1;
+    } else {
+        // The key write_key forms for these columns and this filter.
+        TextKey text_key('U', update_memo);
+        dialect_key(self, text_key);
+        text_key.add(from);
+        ZEND_HASH_FOREACH_STR_KEY(data, skey) {
+            if (drop_key && zend_string_equals(skey, key)) continue;
+            text_key.add(skey);
+            ++columns;
+        }
+        ZEND_HASH_FOREACH_END();
+        if (columns == 0) return false;
+        text_key.separate();
+        text_key.add(key);
+        kept = text_key.find(write_texts);
+        if (!kept) return false;
+        remember_row(fixed, data, drop_key, kept);
     }
-    ZEND_HASH_FOREACH_END();
-    if (columns == 0) return false;
-    text_key.separate();
-    text_key.add(key);
-    const zval* kept = text_key.find(write_texts);
-    if (!kept) return false;
     // The column values, then the key's, under the kept placeholders.
     HashTable* names = Z_ARRVAL_P(zend_hash_index_find(Z_ARRVAL_P(kept), 1));
     Value bound = Value::array(columns + 1);
