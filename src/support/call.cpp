@@ -16,8 +16,6 @@
 
 namespace qon {
 
-namespace {
-
 // Framework calls that nest without end (an object given itself as its own
 // collaborator, overrides that call each other) would overflow the C stack
 // and end the process.  When less than a sixteenth of the thread's stack
@@ -26,9 +24,7 @@ namespace {
 // stops nesting earlier, with its own marker.)
 const char* stack_low = nullptr;
 
-}  // namespace
-
-void guard_stack() {
+void guard_stack_slow() {
     if (!stack_low) {
         pthread_attr_t attr;
         void* base = nullptr;
