@@ -25,7 +25,8 @@ using qon::Value;
 namespace names = qon::names;
 
 // The view's properties, read on every render.
-qon::DeclaredProp p_engines, p_data, p_file, p_views_dir, p_partials_dir, p_layouts_dir, p_main_view, p_content;
+qon::DeclaredProp p_engines, p_data, p_file, p_views_dir, p_partials_dir, p_layouts_dir, p_main_view, p_content,
+    p_silent;
 
 Value read(const qon::DeclaredProp& p, zend_object* obj) { return Value(p.slot(obj)); }
 
@@ -291,7 +292,7 @@ Value render(zval* self, const zval* file_arg, const Value& data) {
     }
 
     if (!taken) {
-        if (qon::prop(obj, names::silent).truthy()) return Value();
+        if (read(p_silent, obj).truthy()) return Value();
         // No path was tried (an extension without an engine, no views
         // directory): the message names the view file itself.
         qon::fail_formatted("The requested view %s could not be found", candidate.is_null() ? file : candidate);
@@ -486,26 +487,28 @@ Value view_partial(const Value& view, zend_string* path, const Value& data) {
 namespace {
 
 // A getter or setter of the view's own, by name unless the class keeps it.
-Value own_getter(const Value& view, const OwnMethod& method, zend_string* prop) {
+// (the view's own accessor runs only on a view: the property is its
+// declared one)
+Value own_getter(const Value& view, const OwnMethod& method, const qon::DeclaredProp& prop) {
     if (!view.is_object()) return call(view, method.name());
-    return call_own(view.z(), method, [&] { return qon::prop(view.obj(), prop); });
+    return call_own(view.z(), method, [&] { return read(prop, view.obj()); });
 }
-void own_setter(const Value& view, const OwnMethod& method, zend_string* prop, const Value& value) {
+void own_setter(const Value& view, const OwnMethod& method, const qon::DeclaredProp& prop, const Value& value) {
     if (!view.is_object()) {
         call(view, method.name(), value);
         return;
     }
-    call_own(view.z(), method, [&] { qon::set_prop(view.obj(), prop, value.z()); }, value);
+    call_own(view.z(), method, [&] { prop.set(view.obj(), value.z()); }, value);
 }
 
 }  // namespace
 
-Value view_get_file(const Value& view) { return own_getter(view, own_get_file, names::file); }
-Value view_get_main_view(const Value& view) { return own_getter(view, own_get_main_view, names::mainView); }
-void view_set_file(const Value& view, const Value& file) { own_setter(view, own_set_file, names::file, file); }
-void view_set_silent(const Value& view, const Value& silent) { own_setter(view, own_set_silent, names::silent, silent); }
+Value view_get_file(const Value& view) { return own_getter(view, own_get_file, p_file); }
+Value view_get_main_view(const Value& view) { return own_getter(view, own_get_main_view, p_main_view); }
+void view_set_file(const Value& view, const Value& file) { own_setter(view, own_set_file, p_file, file); }
+void view_set_silent(const Value& view, const Value& silent) { own_setter(view, own_set_silent, p_silent, silent); }
 void view_set_content(const Value& view, const Value& content) {
-    own_setter(view, own_set_content, names::content, content);
+    own_setter(view, own_set_content, p_content, content);
 }
 
 Value view_count(const Value& view) {
@@ -555,6 +558,7 @@ QON_CLASS(Mvc_View, extends(ce::Arr), ce::Mvc_View_ViewInterface) {
     p_layouts_dir.init(ce::Mvc_View, names::layoutsDir);
     p_main_view.init(ce::Mvc_View, names::mainView);
     p_content.init(ce::Mvc_View, names::content);
+    p_silent.init(ce::Mvc_View, names::silent);
     own_set.init(ce::Arr, "set");
     own_get_content.init(ce::Mvc_View, "getContent");
     own_load.init(ce::Mvc_View, "load");
