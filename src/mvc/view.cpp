@@ -8,6 +8,7 @@
 // its engines go by name (through qon::call_own where the class keeps the
 // framework's method), so a subclass that overrides one changes the others.
 #include "support/qon.h"
+#include "support/accessors.h"
 #include "support/own.h"
 #include "support/require.h"
 #include "mvc/view.h"
@@ -322,41 +323,22 @@ Value partial_path(zval* self, zend_string* file) {
     return concat(read(p_partials_dir, Z_OBJ_P(self)), Value(file));
 }
 
-void set_and_return(zval* self, zend_string* name, zval* value, zval* return_value) {
-    qon::set_prop(Z_OBJ_P(self), name, value);
-    qon::return_this(self, return_value);
-}
-
 }  // namespace
 
-#define QON_VIEW_SETTER(method, property)                                \
-    QON_METHOD(Qon_Mvc_View, method) {                                   \
-        zval* value;                                                     \
-        ZEND_PARSE_PARAMETERS_START(1, 1)                                \
-            Z_PARAM_ZVAL(value)                                          \
-        ZEND_PARSE_PARAMETERS_END();                                     \
-        set_and_return(ZEND_THIS, names::property, value, return_value); \
-    }
-#define QON_VIEW_GETTER(method, property)                                    \
-    QON_METHOD(Qon_Mvc_View, method) {                                       \
-        ZEND_PARSE_PARAMETERS_NONE();                                        \
-        qon::prop(Z_OBJ_P(ZEND_THIS), names::property).ret(return_value);    \
-    }
-
-QON_VIEW_SETTER(setEngines, engines)
-QON_VIEW_SETTER(setContent, content)
-QON_VIEW_GETTER(getContent, content)
-QON_VIEW_SETTER(setMainView, mainView)
-QON_VIEW_GETTER(getMainView, mainView)
-QON_VIEW_SETTER(setLayoutsDir, layoutsDir)
-QON_VIEW_GETTER(getLayoutsDir, layoutsDir)
-QON_VIEW_SETTER(setPartialsDir, partialsDir)
-QON_VIEW_GETTER(getPartialsDir, partialsDir)
-QON_VIEW_SETTER(setViewsDir, viewsDir)
-QON_VIEW_GETTER(getViewsDir, viewsDir)
-QON_VIEW_SETTER(setFile, file)
-QON_VIEW_GETTER(getFile, file)
-QON_VIEW_SETTER(setSilent, silent)
+QON_SETTER(Qon_Mvc_View, setEngines, engines)
+QON_SETTER(Qon_Mvc_View, setContent, content)
+QON_GETTER(Qon_Mvc_View, getContent, content)
+QON_SETTER(Qon_Mvc_View, setMainView, mainView)
+QON_GETTER(Qon_Mvc_View, getMainView, mainView)
+QON_SETTER(Qon_Mvc_View, setLayoutsDir, layoutsDir)
+QON_GETTER(Qon_Mvc_View, getLayoutsDir, layoutsDir)
+QON_SETTER(Qon_Mvc_View, setPartialsDir, partialsDir)
+QON_GETTER(Qon_Mvc_View, getPartialsDir, partialsDir)
+QON_SETTER(Qon_Mvc_View, setViewsDir, viewsDir)
+QON_GETTER(Qon_Mvc_View, getViewsDir, viewsDir)
+QON_SETTER(Qon_Mvc_View, setFile, file)
+QON_GETTER(Qon_Mvc_View, getFile, file)
+QON_SETTER(Qon_Mvc_View, setSilent, silent)
 
 QON_METHOD(Qon_Mvc_View, __construct) {
     zval* file = nullptr;
@@ -366,7 +348,7 @@ QON_METHOD(Qon_Mvc_View, __construct) {
         Z_PARAM_ZVAL(file)
         Z_PARAM_ARRAY(data)
     ZEND_PARSE_PARAMETERS_END();
-    if (file && Z_TYPE_P(file) != IS_NULL) qon::set_prop(Z_OBJ_P(ZEND_THIS), names::file, file);
+    if (file && Z_TYPE_P(file) != IS_NULL) p_file.set(Z_OBJ_P(ZEND_THIS), file);
     qon::call_constructor(qon::ce::Arr, ZEND_THIS, data_or_empty(data));
 }
 

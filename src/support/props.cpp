@@ -225,7 +225,7 @@ HashTable* DeclaredProp::array_for_write(zend_object* obj) const {
     return Z_ARRVAL_P(z);
 }
 
-void DeclaredProp::set(zend_object* obj, const zval* value) const {
+void DeclaredProp::set_other(zend_object* obj, const zval* value) const {
     if (!(obj->ce->ce_flags & ZEND_ACC_HAS_TYPE_HINTS)) {
         // No property of the object's class has a type (a subclass that
         // redeclares the property keeps its slot): only a reference bound
