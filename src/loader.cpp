@@ -18,6 +18,13 @@ using namespace qon;
 
 namespace {
 
+// The position of the last backslash, or npos (a word-wide search: class
+// names are read from their end on every load).
+size_t last_backslash(std::string_view s) {
+    const void* found = s.empty() ? nullptr : memrchr(s.data(), '\\', s.size());
+    return found ? static_cast<size_t>(static_cast<const char*>(found) - s.data()) : std::string_view::npos;
+}
+
 std::string_view trim_chars(std::string_view s, char c, bool left) {
     while (left && !s.empty() && s.front() == c) s.remove_prefix(1);
     while (!s.empty() && s.back() == c) s.remove_suffix(1);
@@ -52,7 +59,7 @@ void mapped_walk(zval* self, zend_string* class_name, size_t last, zval* return_
         }
         ++count;
         std::string_view outer = trim_chars(name.substr(0, pos + 1), '\\', false);
-        pos = outer.rfind('\\');
+        pos = last_backslash(outer);
         if (pos == std::string_view::npos) break;
     }
     auto tried = [&](size_t n) {
@@ -228,7 +235,7 @@ QON_METHOD(Qon_Loader, loadClass) {
     ZEND_PARSE_PARAMETERS_END();
     std::string_view name(ZSTR_VAL(class_name), ZSTR_LEN(class_name));
 
-    size_t pos = name.rfind('\\');
+    size_t pos = last_backslash(name);
     if (pos == std::string_view::npos) {
         Value found = call(ZEND_THIS, "loadMappedFile", Value("\\"), Value(class_name));
         if (found.truthy()) {
@@ -250,7 +257,7 @@ QON_METHOD(Qon_Loader, loadClass) {
         }
         // Step out to the enclosing namespace.
         std::string_view outer = trim_chars(prefix, '\\', false);
-        pos = outer.rfind('\\');
+        pos = last_backslash(outer);
         if (pos == std::string_view::npos) RETURN_FALSE;
     }
 }
