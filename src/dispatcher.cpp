@@ -36,7 +36,7 @@ struct LoopProps {
         endedByBefore;
 } P;
 
-qon::Value rd(zend_object* obj, const qon::DeclaredProp& p) { return qon::Value(p.slot(obj)); }
+inline qon::Value rd(zend_object* obj, const qon::DeclaredProp& p) { return qon::Value(p.slot(obj)); }
 void wr(zend_object* obj, const qon::DeclaredProp& p, const qon::Value& v) { p.set(obj, v.z()); }
 qon::OwnMethod own_get_active_method;
 

@@ -6,13 +6,6 @@
 namespace qon {
 namespace kv {
 
-zval* entry(HashTable* ht, zend_string* key) {
-    zval* found = zend_symtable_find(ht, key);
-    if (found && Z_TYPE_P(found) == IS_INDIRECT) found = Z_INDIRECT_P(found);
-    if (found && Z_TYPE_P(found) == IS_UNDEF) return nullptr;
-    return found;
-}
-
 namespace {
 
 void assign_found(HashTable* ht, zval* found, const zval* value, Value& old, zend_string* skey, zend_ulong ikey) {
