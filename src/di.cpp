@@ -1057,8 +1057,12 @@ void di_call_apply_hook_with(const zval* container, zend_string* name, const Val
         // applyHook(name, [value]) of the container itself, its one
         // argument taken as it stands rather than through an array.
         MethodFrame frame(own_apply_hook.fn, self);
+        zval* entry = hook_entry_to_walk(self, Value(name));
+        // A key with no callables (the usual case: recorded, never hooked)
+        // has nothing to call.
+        if (!has_callables(entry)) return;
         HookArgs arguments(value.z());
-        walk_hooks(hook_entry_to_walk(self, Value(name)), arguments);
+        walk_hooks(entry, arguments);
         return;
     }
     Value args = Value::array(1);
