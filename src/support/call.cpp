@@ -280,7 +280,16 @@ zend_function* function_named(std::string_view name) {
 #ifndef ZTS
     if (slot) {
         if (slot->lcname) zend_string_release(slot->lcname);
-        slot->lcname = zend_string_init(lc.data(), lc.size(), 1);
+        // The function's own name, when it is the table's key (an internal
+        // function named in lower case), is the very string the table holds
+        // it under: the next requests find it by identity.
+        zend_string* own = fn->common.function_name;
+        if (fn->type == ZEND_INTERNAL_FUNCTION && own && ZSTR_IS_INTERNED(own) && (GC_FLAGS(own) & IS_STR_PERMANENT) &&
+            ZSTR_LEN(own) == lc.size() && memcmp(ZSTR_VAL(own), lc.data(), lc.size()) == 0) {
+            slot->lcname = own;
+        } else {
+            slot->lcname = zend_string_init(lc.data(), lc.size(), 1);
+        }
         zend_string_hash_val(slot->lcname);
         slot->at = name.data();
         slot->len = name.size();
