@@ -145,13 +145,49 @@ struct TableClass {
 };
 TableClass table_classes[table_rows];
 
+// The rows found by the hash of their service name and of their class
+// names: open addressing over a power of two of slots, each holding the
+// row's number plus one (0 for an empty slot), and for the class names the
+// variant too (row * 2 + cli).  The strings are interned with their
+// hashes, and the table has room to spare, so a look-up visits a slot or
+// two instead of every row.
+constexpr size_t index_slots = 64;
+static_assert(table_rows * 2 < index_slots && table_rows * 2 < 255, "the row indexes need room to spare");
+uint8_t service_index[index_slots];
+uint8_t class_index[index_slots];
+
+void index_add(uint8_t* index, zend_string* s, size_t value) {
+    size_t i = ZSTR_H(s) & (index_slots - 1);
+    while (index[i]) i = (i + 1) & (index_slots - 1);
+    index[i] = static_cast<uint8_t>(value + 1);
+}
+
 void intern_table_classes() {
     for (size_t i = 0; i < table_rows; ++i) {
         table_classes[i].service = qon::intern(service_table[i][0]);
+        index_add(service_index, table_classes[i].service, i);
         for (int cli = 0; cli < 2; ++cli) {
             const char* cls = table_class(service_table[i][0], service_table[i][1], cli);
             table_classes[i].name[cli] = qon::intern(cls);
+            // The command-line variant is mostly the same string: each
+            // string is indexed once, under its first row and variant.
+            if (cli == 1 && table_classes[i].name[1] == table_classes[i].name[0]) continue;
+            bool seen = false;
+            for (size_t j = 0; j < i && !seen; ++j) {
+                seen = table_classes[j].name[0] == table_classes[i].name[cli] || table_classes[j].name[1] == table_classes[i].name[cli];
+            }
+            if (!seen) index_add(class_index, table_classes[i].name[cli], i * 2 + cli);
         }
+    }
+}
+
+// The row whose service name has the text of `name`, or nullptr.
+const TableClass* service_row(zend_string* name) {
+    zend_ulong hash = zend_string_hash_val(name);
+    for (size_t i = hash & (index_slots - 1);; i = (i + 1) & (index_slots - 1)) {
+        if (!service_index[i]) return nullptr;
+        const TableClass& row = table_classes[service_index[i] - 1];
+        if (row.service == name || (ZSTR_H(row.service) == hash && zend_string_equal_content(name, row.service))) return &row;
     }
 }
 
@@ -159,23 +195,24 @@ void intern_table_classes() {
 // table hands out); nullptr for any other string.
 zend_class_entry* table_class_entry(zend_string* name) {
     if (!ZSTR_IS_INTERNED(name)) return nullptr;
-    for (auto& row : table_classes) {
-        for (int cli = 0; cli < 2; ++cli) {
-            if (row.name[cli] != name) continue;
-            zend_class_entry* ce = row.ce[cli];
-            if (!ce) {
-                zend_string* lc = zend_string_tolower(name);
-                ce = static_cast<zend_class_entry*>(zend_hash_find_ptr(EG(class_table), lc));
-                zend_string_release(lc);
-                if (!ce || ce->type != ZEND_INTERNAL_CLASS) return nullptr;
+    for (size_t i = zend_string_hash_val(name) & (index_slots - 1);; i = (i + 1) & (index_slots - 1)) {
+        if (!class_index[i]) return nullptr;
+        size_t found = class_index[i] - 1;
+        TableClass& row = table_classes[found / 2];
+        int cli = static_cast<int>(found % 2);
+        if (row.name[cli] != name) continue;
+        zend_class_entry* ce = row.ce[cli];
+        if (!ce) {
+            zend_string* lc = zend_string_tolower(name);
+            ce = static_cast<zend_class_entry*>(zend_hash_find_ptr(EG(class_table), lc));
+            zend_string_release(lc);
+            if (!ce || ce->type != ZEND_INTERNAL_CLASS) return nullptr;
 #ifndef ZTS
-                row.ce[cli] = ce;
+            row.ce[cli] = ce;
 #endif
-            }
-            return ce;
         }
+        return ce;
     }
-    return nullptr;
 }
 
 void warn_defaults() {
@@ -194,14 +231,7 @@ qon::Value defaults_entry(zval* self, zend_string* name) {
         return qon::Value();
     }
     if (zval* found = qon::kv::entry(Z_ARRVAL_P(own), name)) return qon::Value(found);
-    // The rows' names are interned with their hashes: a row is compared
-    // only when its hash is the name's.
-    zend_ulong hash = zend_string_hash_val(name);
-    for (const TableClass& row : table_classes) {
-        if (row.service == name || (ZSTR_H(row.service) == hash && zend_string_equal_content(name, row.service))) {
-            return qon::Value(row.name[is_cli() ? 1 : 0]);
-        }
-    }
+    if (const TableClass* row = service_row(name)) return qon::Value(row->name[is_cli() ? 1 : 0]);
     return qon::Value();
 }
 
@@ -1061,8 +1091,12 @@ void di_call_apply_hook_with(const zval* container, zend_string* name, const Val
         // applyHook(name, [value]) of the container itself, its one
         // argument taken as it stands rather than through an array.
         MethodFrame frame(own_apply_hook.fn, self);
+        zval* entry = hook_entry_to_walk(self, Value(name));
+        // A key with no callables (the usual case: recorded, never hooked)
+        // has nothing to call.
+        if (!has_callables(entry)) return;
         HookArgs arguments(value.z());
-        walk_hooks(hook_entry_to_walk(self, Value(name)), arguments);
+        walk_hooks(entry, arguments);
         return;
     }
     Value args = Value::array(1);

@@ -36,7 +36,7 @@ struct LoopProps {
         endedByBefore;
 } P;
 
-qon::Value rd(zend_object* obj, const qon::DeclaredProp& p) { return qon::Value(p.slot(obj)); }
+inline qon::Value rd(zend_object* obj, const qon::DeclaredProp& p) { return qon::Value(p.slot(obj)); }
 void wr(zend_object* obj, const qon::DeclaredProp& p, const qon::Value& v) { p.set(obj, v.z()); }
 qon::OwnMethod own_get_active_method;
 
@@ -200,22 +200,29 @@ bool call_action(zend_object* handler, zend_function* fn, const qon::Value& para
         qon::check();
         return false;
     }
-    std::vector<zval> argv;
-    argv.reserve(zend_hash_num_elements(params.arr()));
+    // The arguments: on the stack for the usual few parameters.
+    uint32_t count = zend_hash_num_elements(params.arr());
+    zval inline_args[8];
+    std::vector<zval> more;
+    zval* argv = inline_args;
+    if (count > 8) {
+        more.resize(count);
+        argv = more.data();
+    }
+    uint32_t argc = 0;
     zval* val;
     ZEND_HASH_FOREACH_VAL(params.arr(), val) {
-        zval copy;
-        ZVAL_COPY_DEREF(&copy, val);
-        argv.push_back(copy);
+        ZVAL_COPY_DEREF(&argv[argc], val);
+        ++argc;
     }
     ZEND_HASH_FOREACH_END();
     zval rv;
     ZVAL_UNDEF(&rv);
     GC_ADDREF(handler);
-    zend_call_known_function(fn, (fn->common.fn_flags & ZEND_ACC_STATIC) ? nullptr : handler, handler->ce, &rv,
-                             static_cast<uint32_t>(argv.size()), argv.data(), nullptr);
+    zend_call_known_function(fn, (fn->common.fn_flags & ZEND_ACC_STATIC) ? nullptr : handler, handler->ce, &rv, argc,
+                             argv, nullptr);
     OBJ_RELEASE(handler);
-    for (zval& a : argv) zval_ptr_dtor(&a);
+    for (uint32_t i = 0; i < argc; ++i) zval_ptr_dtor(&argv[i]);
     result = qon::Value::adopt(&rv);
     qon::check();
     return true;

@@ -82,8 +82,10 @@ inline Value dispatcher_get(const Value& dispatcher, const OwnMethod& method, ze
     return call(dispatcher, method.name());
 }
 
-// Qon\Mvc\Dispatcher's own setMethod.
-extern OwnMethod mvc_dispatcher_set_method;
+// $dispatcher->setMethod(method) as the front controller calls it: the
+// property directly while the dispatcher's class keeps Qon\Mvc\Dispatcher's
+// own setMethod, by name otherwise.
+void mvc_dispatcher_set_method(const Value& dispatcher, const Value& method);
 
 // Qon\Mvc\Dispatcher's own dispatch, and its work on `self` (the result to
 // return_value; may stop with qon::Thrown).

@@ -18,6 +18,13 @@ using namespace qon;
 
 namespace {
 
+// The position of the last backslash, or npos (a word-wide search: class
+// names are read from their end on every load).
+size_t last_backslash(std::string_view s) {
+    const void* found = s.empty() ? nullptr : memrchr(s.data(), '\\', s.size());
+    return found ? static_cast<size_t>(static_cast<const char*>(found) - s.data()) : std::string_view::npos;
+}
+
 std::string_view trim_chars(std::string_view s, char c, bool left) {
     while (left && !s.empty() && s.front() == c) s.remove_prefix(1);
     while (!s.empty() && s.back() == c) s.remove_suffix(1);
@@ -52,7 +59,7 @@ void mapped_walk(zval* self, zend_string* class_name, size_t last, zval* return_
         }
         ++count;
         std::string_view outer = trim_chars(name.substr(0, pos + 1), '\\', false);
-        pos = outer.rfind('\\');
+        pos = last_backslash(outer);
         if (pos == std::string_view::npos) break;
     }
     auto tried = [&](size_t n) {
@@ -180,13 +187,13 @@ QON_METHOD(Qon_Loader, addNamespace) {
 
     // Directory names are kept as the bytes given: paths are byte strings,
     // and re-encoding them would stop UTF-8 names from matching the disk.
-    std::string key(trim_chars({ZSTR_VAL(prefix), ZSTR_LEN(prefix)}, '\\', true));
-    key += '\\';
-    std::string dir(trim_chars({ZSTR_VAL(base_dir), ZSTR_LEN(base_dir)}, '/', false));
-    dir += '/';
+    // The key and the directory are each made in one piece, as the strings
+    // the table keeps.
+    Value key = joined({trim_chars({ZSTR_VAL(prefix), ZSTR_LEN(prefix)}, '\\', true), "\\"});
+    Value dir = joined({trim_chars({ZSTR_VAL(base_dir), ZSTR_LEN(base_dir)}, '/', false), "/"});
 
     HashTable* prefixes = p_prefixes.array_for_write(Z_OBJ_P(ZEND_THIS));
-    zval* list = find(prefixes, key);
+    zval* list = find(prefixes, key.z());
     if (list) ZVAL_DEREF(list);
     if (list && Z_TYPE_P(list) == IS_ARRAY) {
         SEPARATE_ARRAY(list);
@@ -195,7 +202,7 @@ QON_METHOD(Qon_Loader, addNamespace) {
             // Like array_unshift: the new entry first, integer keys renumbered.
             Value fresh = Value::array(zend_hash_num_elements(dirs) + 1);
             HashTable* out = fresh.arr_for_write();
-            append(out, Value(std::string_view(dir)));
+            append(out, dir);
             zend_string* skey;
             zval* val;
             ZEND_HASH_FOREACH_STR_KEY_VAL(dirs, skey, val) {
@@ -207,16 +214,16 @@ QON_METHOD(Qon_Loader, addNamespace) {
                 }
             }
             ZEND_HASH_FOREACH_END();
-            store(prefixes, key, fresh);
+            store(prefixes, key.z(), fresh);
         } else {
-            append(dirs, Value(std::string_view(dir)));
+            append(dirs, dir);
         }
     } else {
         // A new prefix (or one whose entry was replaced by something that is
         // not a list) starts a list of its own.
         Value fresh = Value::array(1);
-        append(fresh.arr_for_write(), Value(std::string_view(dir)));
-        store(prefixes, key, fresh);
+        append(fresh.arr_for_write(), dir);
+        store(prefixes, key.z(), fresh);
     }
     RETURN_OBJ_COPY(Z_OBJ_P(ZEND_THIS));
 }
@@ -228,7 +235,7 @@ QON_METHOD(Qon_Loader, loadClass) {
     ZEND_PARSE_PARAMETERS_END();
     std::string_view name(ZSTR_VAL(class_name), ZSTR_LEN(class_name));
 
-    size_t pos = name.rfind('\\');
+    size_t pos = last_backslash(name);
     if (pos == std::string_view::npos) {
         Value found = call(ZEND_THIS, "loadMappedFile", Value("\\"), Value(class_name));
         if (found.truthy()) {
@@ -250,7 +257,7 @@ QON_METHOD(Qon_Loader, loadClass) {
         }
         // Step out to the enclosing namespace.
         std::string_view outer = trim_chars(prefix, '\\', false);
-        pos = outer.rfind('\\');
+        pos = last_backslash(outer);
         if (pos == std::string_view::npos) RETURN_FALSE;
     }
 }

@@ -174,7 +174,7 @@ QON_METHOD(Qon_Mvc_App, handle) {
         };
         auto& a = qon::dispatcher_accessors;
         qon::dispatcher_set(dispatcher, a.set_modules, qon::names::modules, qon::Value(p_modules.slot(self)));
-        qon::dispatcher_set(dispatcher, qon::mvc_dispatcher_set_method, qon::names::method, method);
+        qon::mvc_dispatcher_set_method(dispatcher, method);
         qon::dispatcher_set(dispatcher, a.set_module, qon::names::module, route_value(qon::names::module));
         qon::dispatcher_set(dispatcher, a.set_handler, qon::names::handler, route_value(qon::names::handler));
         qon::dispatcher_set(dispatcher, a.set_action, qon::names::action, route_value(qon::names::action));

@@ -24,8 +24,21 @@ qon::Value rd(zend_object* obj, const qon::DeclaredProp& p) { return qon::Value(
 
 }  // namespace
 
+namespace {
+qon::OwnMethod own_set_method;
+}  // namespace
+
 namespace qon {
-OwnMethod mvc_dispatcher_set_method;
+
+void mvc_dispatcher_set_method(const Value& dispatcher, const Value& method) {
+    if (!dispatcher.is_object()) {
+        call(dispatcher, own_set_method.name(), method);
+        return;
+    }
+    // (the method kept: the object is a Qon\Mvc\Dispatcher)
+    call_own(dispatcher.z(), own_set_method, [&] { p_method.set(dispatcher.obj(), method.z()); }, method);
+}
+
 }  // namespace qon
 
 namespace {
@@ -99,7 +112,7 @@ void mvc_dispatch(zval* self, zval* return_value) {
 
 QON_CLASS(Mvc_Dispatcher, extends(ce::Dispatcher)) {
     own_get_active_method.init(ce::Mvc_Dispatcher, "getActiveMethod");
-    mvc_dispatcher_set_method.init(ce::Mvc_Dispatcher, "setMethod");
+    own_set_method.init(ce::Mvc_Dispatcher, "setMethod");
     mvc_dispatcher_dispatch.init(ce::Mvc_Dispatcher, "dispatch");
     response_get_redirects.init(ce::Http_Response, "getRedirects");
     response_get_loops.init(ce::Http_Response, "getLoops");

@@ -8,6 +8,7 @@
 // its engines go by name (through qon::call_own where the class keeps the
 // framework's method), so a subclass that overrides one changes the others.
 #include "support/qon.h"
+#include "support/accessors.h"
 #include "support/own.h"
 #include "support/require.h"
 #include "mvc/view.h"
@@ -25,7 +26,8 @@ using qon::Value;
 namespace names = qon::names;
 
 // The view's properties, read on every render.
-qon::DeclaredProp p_engines, p_data, p_file, p_views_dir, p_partials_dir, p_layouts_dir, p_main_view, p_content;
+qon::DeclaredProp p_engines, p_data, p_file, p_views_dir, p_partials_dir, p_layouts_dir, p_main_view, p_content,
+    p_silent;
 
 Value read(const qon::DeclaredProp& p, zend_object* obj) { return Value(p.slot(obj)); }
 
@@ -291,7 +293,7 @@ Value render(zval* self, const zval* file_arg, const Value& data) {
     }
 
     if (!taken) {
-        if (qon::prop(obj, names::silent).truthy()) return Value();
+        if (read(p_silent, obj).truthy()) return Value();
         // No path was tried (an extension without an engine, no views
         // directory): the message names the view file itself.
         qon::fail_formatted("The requested view %s could not be found", candidate.is_null() ? file : candidate);
@@ -321,41 +323,22 @@ Value partial_path(zval* self, zend_string* file) {
     return concat(read(p_partials_dir, Z_OBJ_P(self)), Value(file));
 }
 
-void set_and_return(zval* self, zend_string* name, zval* value, zval* return_value) {
-    qon::set_prop(Z_OBJ_P(self), name, value);
-    qon::return_this(self, return_value);
-}
-
 }  // namespace
 
-#define QON_VIEW_SETTER(method, property)                                \
-    QON_METHOD(Qon_Mvc_View, method) {                                   \
-        zval* value;                                                     \
-        ZEND_PARSE_PARAMETERS_START(1, 1)                                \
-            Z_PARAM_ZVAL(value)                                          \
-        ZEND_PARSE_PARAMETERS_END();                                     \
-        set_and_return(ZEND_THIS, names::property, value, return_value); \
-    }
-#define QON_VIEW_GETTER(method, property)                                    \
-    QON_METHOD(Qon_Mvc_View, method) {                                       \
-        ZEND_PARSE_PARAMETERS_NONE();                                        \
-        qon::prop(Z_OBJ_P(ZEND_THIS), names::property).ret(return_value);    \
-    }
-
-QON_VIEW_SETTER(setEngines, engines)
-QON_VIEW_SETTER(setContent, content)
-QON_VIEW_GETTER(getContent, content)
-QON_VIEW_SETTER(setMainView, mainView)
-QON_VIEW_GETTER(getMainView, mainView)
-QON_VIEW_SETTER(setLayoutsDir, layoutsDir)
-QON_VIEW_GETTER(getLayoutsDir, layoutsDir)
-QON_VIEW_SETTER(setPartialsDir, partialsDir)
-QON_VIEW_GETTER(getPartialsDir, partialsDir)
-QON_VIEW_SETTER(setViewsDir, viewsDir)
-QON_VIEW_GETTER(getViewsDir, viewsDir)
-QON_VIEW_SETTER(setFile, file)
-QON_VIEW_GETTER(getFile, file)
-QON_VIEW_SETTER(setSilent, silent)
+QON_SETTER(Qon_Mvc_View, setEngines, engines)
+QON_SETTER(Qon_Mvc_View, setContent, content)
+QON_GETTER(Qon_Mvc_View, getContent, content)
+QON_SETTER(Qon_Mvc_View, setMainView, mainView)
+QON_GETTER(Qon_Mvc_View, getMainView, mainView)
+QON_SETTER(Qon_Mvc_View, setLayoutsDir, layoutsDir)
+QON_GETTER(Qon_Mvc_View, getLayoutsDir, layoutsDir)
+QON_SETTER(Qon_Mvc_View, setPartialsDir, partialsDir)
+QON_GETTER(Qon_Mvc_View, getPartialsDir, partialsDir)
+QON_SETTER(Qon_Mvc_View, setViewsDir, viewsDir)
+QON_GETTER(Qon_Mvc_View, getViewsDir, viewsDir)
+QON_SETTER(Qon_Mvc_View, setFile, file)
+QON_GETTER(Qon_Mvc_View, getFile, file)
+QON_SETTER(Qon_Mvc_View, setSilent, silent)
 
 QON_METHOD(Qon_Mvc_View, __construct) {
     zval* file = nullptr;
@@ -365,7 +348,7 @@ QON_METHOD(Qon_Mvc_View, __construct) {
         Z_PARAM_ZVAL(file)
         Z_PARAM_ARRAY(data)
     ZEND_PARSE_PARAMETERS_END();
-    if (file && Z_TYPE_P(file) != IS_NULL) qon::set_prop(Z_OBJ_P(ZEND_THIS), names::file, file);
+    if (file && Z_TYPE_P(file) != IS_NULL) p_file.set(Z_OBJ_P(ZEND_THIS), file);
     qon::call_constructor(qon::ce::Arr, ZEND_THIS, data_or_empty(data));
 }
 
@@ -486,26 +469,28 @@ Value view_partial(const Value& view, zend_string* path, const Value& data) {
 namespace {
 
 // A getter or setter of the view's own, by name unless the class keeps it.
-Value own_getter(const Value& view, const OwnMethod& method, zend_string* prop) {
+// (the view's own accessor runs only on a view: the property is its
+// declared one)
+Value own_getter(const Value& view, const OwnMethod& method, const qon::DeclaredProp& prop) {
     if (!view.is_object()) return call(view, method.name());
-    return call_own(view.z(), method, [&] { return qon::prop(view.obj(), prop); });
+    return call_own(view.z(), method, [&] { return read(prop, view.obj()); });
 }
-void own_setter(const Value& view, const OwnMethod& method, zend_string* prop, const Value& value) {
+void own_setter(const Value& view, const OwnMethod& method, const qon::DeclaredProp& prop, const Value& value) {
     if (!view.is_object()) {
         call(view, method.name(), value);
         return;
     }
-    call_own(view.z(), method, [&] { qon::set_prop(view.obj(), prop, value.z()); }, value);
+    call_own(view.z(), method, [&] { prop.set(view.obj(), value.z()); }, value);
 }
 
 }  // namespace
 
-Value view_get_file(const Value& view) { return own_getter(view, own_get_file, names::file); }
-Value view_get_main_view(const Value& view) { return own_getter(view, own_get_main_view, names::mainView); }
-void view_set_file(const Value& view, const Value& file) { own_setter(view, own_set_file, names::file, file); }
-void view_set_silent(const Value& view, const Value& silent) { own_setter(view, own_set_silent, names::silent, silent); }
+Value view_get_file(const Value& view) { return own_getter(view, own_get_file, p_file); }
+Value view_get_main_view(const Value& view) { return own_getter(view, own_get_main_view, p_main_view); }
+void view_set_file(const Value& view, const Value& file) { own_setter(view, own_set_file, p_file, file); }
+void view_set_silent(const Value& view, const Value& silent) { own_setter(view, own_set_silent, p_silent, silent); }
 void view_set_content(const Value& view, const Value& content) {
-    own_setter(view, own_set_content, names::content, content);
+    own_setter(view, own_set_content, p_content, content);
 }
 
 Value view_count(const Value& view) {
@@ -555,6 +540,7 @@ QON_CLASS(Mvc_View, extends(ce::Arr), ce::Mvc_View_ViewInterface) {
     p_layouts_dir.init(ce::Mvc_View, names::layoutsDir);
     p_main_view.init(ce::Mvc_View, names::mainView);
     p_content.init(ce::Mvc_View, names::content);
+    p_silent.init(ce::Mvc_View, names::silent);
     own_set.init(ce::Arr, "set");
     own_get_content.init(ce::Mvc_View, "getContent");
     own_load.init(ce::Mvc_View, "load");

@@ -16,8 +16,6 @@
 
 namespace qon {
 
-namespace {
-
 // Framework calls that nest without end (an object given itself as its own
 // collaborator, overrides that call each other) would overflow the C stack
 // and end the process.  When less than a sixteenth of the thread's stack
@@ -26,9 +24,7 @@ namespace {
 // stops nesting earlier, with its own marker.)
 const char* stack_low = nullptr;
 
-}  // namespace
-
-void guard_stack() {
+void guard_stack_slow() {
     if (!stack_low) {
         pthread_attr_t attr;
         void* base = nullptr;
@@ -284,7 +280,16 @@ zend_function* function_named(std::string_view name) {
 #ifndef ZTS
     if (slot) {
         if (slot->lcname) zend_string_release(slot->lcname);
-        slot->lcname = zend_string_init(lc.data(), lc.size(), 1);
+        // The function's own name, when it is the table's key (an internal
+        // function named in lower case), is the very string the table holds
+        // it under: the next requests find it by identity.
+        zend_string* own = fn->common.function_name;
+        if (fn->type == ZEND_INTERNAL_FUNCTION && own && ZSTR_IS_INTERNED(own) && (GC_FLAGS(own) & IS_STR_PERMANENT) &&
+            ZSTR_LEN(own) == lc.size() && memcmp(ZSTR_VAL(own), lc.data(), lc.size()) == 0) {
+            slot->lcname = own;
+        } else {
+            slot->lcname = zend_string_init(lc.data(), lc.size(), 1);
+        }
         zend_string_hash_val(slot->lcname);
         slot->at = name.data();
         slot->len = name.size();

@@ -60,8 +60,15 @@ void undefined_index(const zval* key);
 
 // Raises the engine's Error when the C stack in use nears the process's
 // limit (framework calls nesting without end); every method boundary and
-// call by name checks it.
-void guard_stack();
+// call by name checks it.  The check itself is a comparison with the
+// lowest address allowed, made inline; the out-of-line part learns that
+// address on first use and raises the error.
+extern const char* stack_low;
+void guard_stack_slow();
+inline void guard_stack() {
+    char here;
+    if (UNEXPECTED(&here < stack_low || !stack_low)) guard_stack_slow();
+}
 
 namespace detail {
 // The method boundary's handling of a C++ exception other than Thrown:

@@ -175,7 +175,10 @@ zval* declared_static_slot(zend_class_entry* ce, zend_string* name) {
         if (!info || !(info->flags & ZEND_ACC_STATIC) || info->ce != ce || ZEND_TYPE_IS_SET(info->type)) return nullptr;
         decl = StaticDecl{ce, name, info};
     }
-    if (!(ce->ce_flags & ZEND_ACC_CONSTANTS_UPDATED) || !CE_STATIC_MEMBERS(ce)) return nullptr;
+    if (!(ce->ce_flags & ZEND_ACC_CONSTANTS_UPDATED)) return nullptr;
+    // The class's statics of this request are made on their first use, as
+    // the engine's look-up makes them.
+    if (UNEXPECTED(!CE_STATIC_MEMBERS(ce))) zend_class_init_statics(ce);
     zval* slot = CE_STATIC_MEMBERS(ce) + decl.info->offset;
     ZVAL_DEINDIRECT(slot);
     return Z_TYPE_P(slot) == IS_UNDEF ? nullptr : slot;
@@ -222,7 +225,7 @@ HashTable* DeclaredProp::array_for_write(zend_object* obj) const {
     return Z_ARRVAL_P(z);
 }
 
-void DeclaredProp::set(zend_object* obj, const zval* value) const {
+void DeclaredProp::set_other(zend_object* obj, const zval* value) const {
     if (!(obj->ce->ce_flags & ZEND_ACC_HAS_TYPE_HINTS)) {
         // No property of the object's class has a type (a subclass that
         // redeclares the property keeps its slot): only a reference bound

@@ -44,8 +44,24 @@ struct DeclaredProp {
     // The array held, separated for writing; a slot that holds no array is
     // first given an empty one.
     HashTable* array_for_write(zend_object* obj) const;
-    // Replaces the value, as set_prop.
-    void set(zend_object* obj, const zval* value) const;
+    // Replaces the value, as set_prop.  The usual case (the object's class
+    // declares no property types and the slot holds no reference) is done
+    // inline: the new value goes in, then the old one is released.
+    void set(zend_object* obj, const zval* value) const {
+        if (EXPECTED(!(obj->ce->ce_flags & ZEND_ACC_HAS_TYPE_HINTS))) {
+            zval* z = OBJ_PROP(obj, offset);
+            if (EXPECTED(!Z_ISREF_P(z))) {
+                zval old;
+                ZVAL_COPY_VALUE(&old, z);
+                ZVAL_COPY_DEREF(z, const_cast<zval*>(value));
+                if (Z_REFCOUNTED(old)) zval_ptr_dtor(&old);
+                return;
+            }
+        }
+        set_other(obj, value);
+    }
+    // The other cases of set.
+    void set_other(zend_object* obj, const zval* value) const;
 };
 
 // The slot of a declared or dynamic property, or nullptr when the object has

@@ -61,7 +61,12 @@ class PropTable {
 namespace kv {
 
 // The entry under a key, or nullptr (an entry holding null counts).
-zval* entry(HashTable* ht, zend_string* key);
+inline zval* entry(HashTable* ht, zend_string* key) {
+    zval* found = zend_symtable_find(ht, key);
+    if (found && UNEXPECTED(Z_TYPE_P(found) == IS_INDIRECT)) found = Z_INDIRECT_P(found);
+    if (found && UNEXPECTED(Z_TYPE_P(found) == IS_UNDEF)) return nullptr;
+    return found;
+}
 
 // Stores a copy of value (references read through) under a string key
 // (numeric strings as integers) or an integer key, as `$table[key] = value`
