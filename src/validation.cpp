@@ -507,7 +507,22 @@ Value has_value(zval* run, const Value& field) {
     return call_own(run, own_has_value, [&] { return own_has_value_body(run, name.str()); }, name);
 }
 
+// The steps below read the run's properties: while the run keeps the
+// method and the read runs no code (no ArrayAccess object, no service, no
+// warning, no value released), the body needs no frame of its own, since
+// nothing can see whether it had one.  Every other case is the call.
+
 Value get_label(zval* run, zend_string* field) {
+    if (own_get_label.kept_by(run)) {
+        zend_object* obj = Z_OBJ_P(run);
+        zval* labels = p_labels.slot(obj);
+        if (!labels || Z_TYPE_P(labels) != IS_OBJECT) {
+            Value label;
+            if (map_find(labels, field, label)) return label;
+            zval* human = p_human_labels.slot(obj);
+            if (!human || Z_TYPE_P(human) <= IS_FALSE) return Value(field);
+        }
+    }
     return call_own(run, own_get_label, [&] { return own_get_label_body(run, field); }, Value(field));
 }
 
@@ -530,18 +545,58 @@ Value get_label(zval* run, const Value& field) {
 }
 
 Value get_default_message(zval* run, zend_string* type) {
+    if (own_get_default_message.kept_by(run)) {
+        zval* table = p_default_messages.slot(Z_OBJ_P(run));
+        if (table && Z_TYPE_P(table) == IS_ARRAY) {
+            if (zval* found = zend_symtable_find(Z_ARRVAL_P(table), type)) return Value(found);
+        }
+    }
     return call_own(run, own_get_default_message, [&] { return own_get_default_message_body(run, type); }, Value(type));
 }
 
 Value get_translate(zval* run) {
-    return call_own(run, own_get_translate, [&] { return read(run, p_translate); });
+    if (own_get_translate.kept_by(run)) return read(run, p_translate);
+    return call(run, "getTranslate");
 }
 
 Value get_di(zval* run) {
-    return call_own(run, own_get_di, [&] { return read(run, p_di); });
+    if (own_get_di.kept_by(run)) return read(run, p_di);
+    return call(run, "getDi");
 }
 
 void add_message(zval* run, zend_string* field, const Value& message) {
+    if (own_add_message.kept_by(run)) {
+        // An array of messages whose entry for the field is missing or a
+        // list: the append releases nothing.
+        zval* slot = p_messages.slot(Z_OBJ_P(run));
+        if (slot && Z_TYPE_P(slot) == IS_ARRAY) {
+            SEPARATE_ARRAY(slot);
+            HashTable* messages = Z_ARRVAL_P(slot);
+            zend_ulong index;
+            bool numeric = ZEND_HANDLE_NUMERIC(field, index);
+            zval* list = numeric ? zend_hash_index_find(messages, index) : zend_hash_find(messages, field);
+            if (!list) {
+                zval fresh;
+                array_init_size(&fresh, 1);
+                zend_hash_real_init_packed(Z_ARRVAL(fresh));
+                zval copy;
+                ZVAL_COPY(&copy, message.z());
+                zend_hash_next_index_insert_new(Z_ARRVAL(fresh), &copy);
+                if (numeric) {
+                    zend_hash_index_add_new(messages, index, &fresh);
+                } else {
+                    zend_hash_add_new(messages, field, &fresh);
+                }
+                return;
+            }
+            ZVAL_DEREF(list);
+            if (Z_TYPE_P(list) == IS_ARRAY) {
+                SEPARATE_ARRAY(list);
+                qon::append(Z_ARRVAL_P(list), message);
+                return;
+            }
+        }
+    }
     call_own(run, own_add_message, [&] { own_add_message_body(run, field, message); }, Value(field), message);
 }
 

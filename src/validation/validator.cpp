@@ -247,7 +247,7 @@ Value option_get(zval* self, const Value& key) {
 bool option_has(zval* self, zend_string* name) {
     if (info_of(self).own_options) {
         HashTable* ht = options_of(self);
-        return ht && zend_hash_find(ht, name) != nullptr;
+        return ht && zend_hash_num_elements(ht) && !HT_IS_PACKED(ht) && zend_hash_find(ht, name) != nullptr;
     }
     return call(self, "has", Value(name)).truthy();
 }
@@ -255,7 +255,7 @@ bool option_has(zval* self, zend_string* name) {
 Value option_get(zval* self, zend_string* name) {
     if (info_of(self).own_options) {
         HashTable* ht = options_of(self);
-        zval* found = ht ? zend_hash_find(ht, name) : nullptr;
+        zval* found = ht && zend_hash_num_elements(ht) && !HT_IS_PACKED(ht) ? zend_hash_find(ht, name) : nullptr;
         return found ? Value(found) : Value();
     }
     return call(self, "get", Value(name));
@@ -392,15 +392,49 @@ struct FillEntry {
     size_t value_len;
 };
 
-// The longest key at position i of s, if any.  Keys are short and mostly
-// share their first byte: the second one rejects most before memcmp.
-const FillEntry* longest_key(const char* s, size_t len, size_t i, const FillEntry* map, size_t count) {
+// The keys of one fill with their values' string forms; a value that is no
+// string is converted once and held here.
+struct FillMap {
+    static constexpr size_t capacity = 8;
+    FillEntry entries[capacity];
+    size_t count = 0;
+    zval held[capacity];
+    size_t n_held = 0;
+
+    FillMap() = default;
+    FillMap(const FillMap&) = delete;
+    FillMap& operator=(const FillMap&) = delete;
+    ~FillMap() {
+        for (size_t i = 0; i < n_held; ++i) zval_ptr_dtor(&held[i]);
+    }
+
+    void add(const Pair& p) {
+        if (p.key.empty() || count == capacity) return;
+        zend_string* str;
+        if (p.value.is_string()) {
+            str = Z_STR_P(p.value.z());
+        } else {
+            Value v = p.value.to_string();
+            check();
+            ZVAL_COPY(&held[n_held], v.z());
+            str = Z_STR(held[n_held++]);
+        }
+        entries[count++] = FillEntry{p.key.data(), p.key.size(), ZSTR_VAL(str), ZSTR_LEN(str)};
+    }
+};
+
+// The longest key at position i of s, if any.  Keys are short: their bytes
+// are compared in place.
+inline const FillEntry* longest_key(const char* s, size_t len, size_t i, const FillEntry* map, size_t count) {
     const FillEntry* best = nullptr;
+    const size_t left = len - i;
+    const char c = s[i];
     for (size_t k = 0; k < count; ++k) {
         const FillEntry& m = map[k];
-        if (m.key_len > len - i || (best && m.key_len <= best->key_len) || s[i] != m.key[0]) continue;
-        if (m.key_len > 1 && (s[i + 1] != m.key[1] || memcmp(s + i + 2, m.key + 2, m.key_len - 2) != 0)) continue;
-        best = &m;
+        if (m.key[0] != c || m.key_len > left || (best && m.key_len <= best->key_len)) continue;
+        size_t j = 1;
+        while (j < m.key_len && s[i + j] == m.key[j]) ++j;
+        if (j == m.key_len) best = &m;
     }
     return best;
 }
@@ -427,40 +461,12 @@ Value fill_long(const Value& text, const FillEntry* map, size_t count) {
     return Value::adopt_str(out.s);
 }
 
-}  // namespace
-
-Value fill(const Value& message, const Pairs& pairs) {
-    Value text = text_of(message);
-    check();
-    if (pairs.size() == 0) return text;
-    // The keys with their values' string forms; a value that is no string
-    // is converted once and held here.
-    struct Held {
-        zval z[8];
-        size_t n = 0;
-        ~Held() {
-            for (size_t i = 0; i < n; ++i) zval_ptr_dtor(&z[i]);
-        }
-    } held;
-    FillEntry map[8];
-    size_t count = 0;
-    for (const Pair& p : pairs) {
-        if (p.key.empty()) continue;
-        zend_string* str;
-        if (p.value.is_string()) {
-            str = Z_STR_P(p.value.z());
-        } else {
-            Value v = p.value.to_string();
-            check();
-            ZVAL_COPY(&held.z[held.n], v.z());
-            str = Z_STR(held.z[held.n++]);
-        }
-        map[count++] = FillEntry{p.key.data(), p.key.size(), ZSTR_VAL(str), ZSTR_LEN(str)};
-    }
-    if (count == 0) return text;
+Value fill_text(Value&& text, const FillMap& fm) {
+    const FillEntry* map = fm.entries;
+    const size_t count = fm.count;
+    if (count == 0) return std::move(text);
     const char* s = Z_STRVAL_P(text.z());
-    size_t len = Z_STRLEN_P(text.z());
-    auto key_at = [&](size_t i) { return longest_key(s, len, i, map, count); };
+    const size_t len = Z_STRLEN_P(text.z());
     bool one_start = true;
     for (size_t k = 1; k < count; ++k) one_start = one_start && map[k].key[0] == map[0].key[0];
     const char first = map[0].key[0];
@@ -479,7 +485,7 @@ Value fill(const Value& message, const Pairs& pairs) {
             if (!at) break;
             i = static_cast<size_t>(static_cast<const char*>(at) - s);
         }
-        const FillEntry* m = key_at(i);
+        const FillEntry* m = longest_key(s, len, i, map, count);
         if (!m) {
             ++i;
             continue;
@@ -489,7 +495,7 @@ Value fill(const Value& message, const Pairs& pairs) {
         out_len = out_len - m->key_len + m->value_len;
         i += m->key_len;
     }
-    if (n_hits == 0) return text;
+    if (n_hits == 0) return std::move(text);
     zend_string* out = zend_string_alloc(out_len, 0);
     char* to = ZSTR_VAL(out);
     size_t copied = 0;
@@ -507,6 +513,25 @@ Value fill(const Value& message, const Pairs& pairs) {
     return Value::adopt_str(out);
 }
 
+}  // namespace
+
+Value fill(const Value& message, const Pairs& pairs) {
+    Value text = text_of(message);
+    check();
+    FillMap map;
+    for (const Pair& p : pairs) map.add(p);
+    return fill_text(std::move(text), map);
+}
+
+Value fill(const Value& message, const Pair& first, const Pairs& pairs) {
+    Value text = text_of(message);
+    check();
+    FillMap map;
+    map.add(first);
+    for (const Pair& p : pairs) map.add(p);
+    return fill_text(std::move(text), map);
+}
+
 bool report(zval* run, zend_string* field, const Value& message, const Pairs& pairs) {
     add_message(run, field, fill(message, pairs));
     return false;
@@ -519,10 +544,8 @@ bool fail_with_label(zval* self, zval* run, zend_string* field, Value label, zen
         label = translate(*i18n, label);
         message = translate(*i18n, message);
     }
-    Pairs pairs;
-    pairs.push(":field", std::move(label));
-    for (const Pair& p : extra) pairs.push(p.key, p.value);
-    return report(run, field, message, pairs);
+    add_message(run, field, fill(message, Pair{":field", std::move(label)}, extra));
+    return false;
 }
 
 bool fail(zval* self, zval* run, zend_string* field, zend_string* type, const Pairs& extra, zend_string* option) {

@@ -36,6 +36,16 @@ echo get_class($messages), ' ', json_encode($messages->getData()), "\n";
 $messages->set('a', 'changed');
 echo json_encode($run->getMessages()->getData()), ' ', var_export($run->getMessages() !== $run->getMessages(), true), "\n";
 
+echo "-- messages as validators add them: numeric field names, entries kept or replaced\n";
+$run = new Qon\Validation(['7' => '', '07' => '', 'x' => '', 'r' => '']);
+$run->rules([7 => 'required', '07' => 'required', 'x' => 'required', 'r' => 'required']);
+$list = ['by reference'];
+(new ReflectionProperty(Qon\Validation::class, 'messages'))->setValue($run, [7 => ['kept'], 'x' => 'no list', 'r' => &$list]);
+$run->validate([], false);
+$got = (new ReflectionProperty(Qon\Validation::class, 'messages'))->getValue($run);
+var_dump(array_keys($got));
+echo json_encode($got), ' ', json_encode($list), "\n";
+
 echo "-- messages as validators build them\n";
 $labels = ['f' => 'Name'];
 foreach ([
@@ -80,6 +90,18 @@ NULL
 -- collected messages
 Qon\Arr {"a":["m1","m2","m1"],"b":["m3"],"0":["zero"]}
 {"a":["m1","m2","m1"],"b":["m3"],"0":["zero"]} true
+-- messages as validators add them: numeric field names, entries kept or replaced
+array(4) {
+  [0]=>
+  int(7)
+  [1]=>
+  string(1) "x"
+  [2]=>
+  string(1) "r"
+  [3]=>
+  string(2) "07"
+}
+{"7":["kept","Field 7 is required"],"x":["Field x is required"],"r":["by reference","Field r is required"],"07":["Field 07 is required"]} ["by reference","Field r is required"]
 -- messages as validators build them
 "required" => Field Name is required
 {"required":{"label":"E-mail"}} => Field E-mail is required
