@@ -30,51 +30,37 @@ qon::DeclaredProp p_di, p_data, p_rules, p_validators, p_filters, p_labels, p_me
 qon::OwnMethod own_get_value, own_has_value, own_get_label, own_get_default_message, own_get_translate, own_get_di,
     own_add_message, own_rule, own_resolve, arr_get, arr_get_value, arr_has, arr_set_data;
 
-// The default messages, shared by every run of a request (copied on write).
+// The default messages: one persistent immutable table, built at start-up
+// and shared by every run (a run that changes its own copy separates it).
 zend_array* default_table = nullptr;
 
-constexpr std::pair<const char*, const char*> default_messages[] = {
-    {"alnum", "Field :field must contain only letters and numbers"},
-    {"alpha", "Field :field must contain only letters"},
-    {"between", "Field :field must be within the range of :min to :max"},
-    {"digit", "Field :field must be numeric"},
-    {"default", "Field :field is not valid"},
-    {"email", "Field :field must be an email address"},
-    {"exists", "Field :field must exist"},
-    {"fileEmpty", "Field :field must not be empty"},
-    {"fileIniSize", "File :field exceeds the maximum file size"},
-    {"fileMaxResolution", "File :field must not exceed :max resolution"},
-    {"fileMinResolution", "File :field must be at least :min resolution"},
-    {"fileSize", "File :field exceeds the size of :max"},
-    {"fileType", "File :field must be of type: :types"},
-    {"in", "Field :field must be a part of list: :values"},
-    {"lengthMax", "Field :field must not exceed :max characters long"},
-    {"lengthMin", "Field :field must be at least :min characters long"},
-    {"notIn", "Field :field must not be a part of list: :values"},
-    {"regex", "Field :field does not match the required format"},
-    {"required", "Field :field is required"},
-    {"same", "Field :field and :other must match"},
-    {"unique", "Field :field must be unique"},
-    {"url", "Field :field must be a url"},
-    {"with", "Field :field must occur together with :fields"},
-    {"without", "Field :field must not occur together with :fields"},
-};
-
-zend_array* defaults() {
-    if (!default_table) {
-        default_table = zend_new_array(std::size(default_messages));
-        for (auto& [key, text] : default_messages) {
-            zval v;
-            ZVAL_STRING(&v, text);
-            zend_hash_str_update(default_table, key, strlen(key), &v);
-        }
-    }
-    return default_table;
-}
-
-void release_defaults() {
-    if (default_table) zend_array_release(default_table);
-    default_table = nullptr;
+void make_default_table() {
+    default_table = qon::persistent_table({
+        {"alnum", "Field :field must contain only letters and numbers"},
+        {"alpha", "Field :field must contain only letters"},
+        {"between", "Field :field must be within the range of :min to :max"},
+        {"digit", "Field :field must be numeric"},
+        {"default", "Field :field is not valid"},
+        {"email", "Field :field must be an email address"},
+        {"exists", "Field :field must exist"},
+        {"fileEmpty", "Field :field must not be empty"},
+        {"fileIniSize", "File :field exceeds the maximum file size"},
+        {"fileMaxResolution", "File :field must not exceed :max resolution"},
+        {"fileMinResolution", "File :field must be at least :min resolution"},
+        {"fileSize", "File :field exceeds the size of :max"},
+        {"fileType", "File :field must be of type: :types"},
+        {"in", "Field :field must be a part of list: :values"},
+        {"lengthMax", "Field :field must not exceed :max characters long"},
+        {"lengthMin", "Field :field must be at least :min characters long"},
+        {"notIn", "Field :field must not be a part of list: :values"},
+        {"regex", "Field :field does not match the required format"},
+        {"required", "Field :field is required"},
+        {"same", "Field :field and :other must match"},
+        {"unique", "Field :field must be unique"},
+        {"url", "Field :field must be a url"},
+        {"with", "Field :field must occur together with :fields"},
+        {"without", "Field :field must not occur together with :fields"},
+    });
 }
 
 // Array defaults are in place before any constructor runs, where the
@@ -88,9 +74,8 @@ zend_object* create_validation(zend_class_entry* ce) {
     }
     zval* table = OBJ_PROP(obj, p_default_messages.offset);
     if (Z_TYPE_P(table) == IS_NULL) {
-        zend_array* ht = defaults();
-        GC_ADDREF(ht);
-        ZVAL_ARR(table, ht);
+        ZVAL_ARR(table, default_table);
+        Z_TYPE_INFO_P(table) = IS_ARRAY;
     }
     return obj;
 }
@@ -920,8 +905,8 @@ QON_CLASS(Validation) {
     arr_has.init(ce::Arr, "has");
     arr_set_data.init(ce::Arr, "setData");
     c->create_object = create_validation;
+    make_default_table();
     validation::startup_after_containers();
-    on_request_end(release_defaults);
     on_request_end(forget_parsed_rules);
     on_request_end(forget_found_classes);
 }

@@ -76,8 +76,14 @@ ClassInfo info_for(zend_class_entry* ce) {
     return info;
 }
 
-const ClassInfo& info_of(zend_class_entry* ce) {
+const ClassInfo& info_in_cache(zend_class_entry* ce);
+
+inline const ClassInfo& info_of(zend_class_entry* ce) {
     if (last_info && last_info->ce == ce) return *last_info;
+    return info_in_cache(ce);
+}
+
+const ClassInfo& info_in_cache(zend_class_entry* ce) {
     size_t at = (reinterpret_cast<uintptr_t>(ce) * UINT64_C(0x9E3779B97F4A7C15)) >> 57;
     for (size_t probe = 0; probe < 8; ++probe) {
         ClassInfo& slot = class_cache[(at + probe) & (class_slots - 1)];
@@ -423,8 +429,22 @@ struct FillMap {
     }
 };
 
-// The longest key at position i of s, if any.  Keys are short: their bytes
-// are compared in place.
+// Whether n bytes at a and b are the same: keys are short, so they are
+// compared in place, four bytes at a time.
+inline bool same_bytes(const char* a, const char* b, size_t n) {
+    for (; n >= 4; a += 4, b += 4, n -= 4) {
+        uint32_t x, y;
+        memcpy(&x, a, 4);
+        memcpy(&y, b, 4);
+        if (x != y) return false;
+    }
+    for (; n > 0; ++a, ++b, --n) {
+        if (*a != *b) return false;
+    }
+    return true;
+}
+
+// The longest key at position i of s, if any.
 inline const FillEntry* longest_key(const char* s, size_t len, size_t i, const FillEntry* map, size_t count) {
     const FillEntry* best = nullptr;
     const size_t left = len - i;
@@ -432,9 +452,7 @@ inline const FillEntry* longest_key(const char* s, size_t len, size_t i, const F
     for (size_t k = 0; k < count; ++k) {
         const FillEntry& m = map[k];
         if (m.key[0] != c || m.key_len > left || (best && m.key_len <= best->key_len)) continue;
-        size_t j = 1;
-        while (j < m.key_len && s[i + j] == m.key[j]) ++j;
-        if (j == m.key_len) best = &m;
+        if (same_bytes(s + i + 1, m.key + 1, m.key_len - 1)) best = &m;
     }
     return best;
 }

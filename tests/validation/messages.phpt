@@ -27,6 +27,10 @@ echo (new Qon\Validation())->getDefaultMessage('required'), "\n";
 class NoDefault extends Qon\Validation { protected $defaultMessages = ['only' => 'Only']; }
 $odd = new NoDefault();
 var_dump($odd->getDefaultMessage('only'), $odd->getDefaultMessage('missing'));
+class Rewrites extends Qon\Validation { function rewrite() { $this->defaultMessages['required'] = 'Rewritten'; } }
+$own = new Rewrites();
+$own->rewrite();
+echo $own->getDefaultMessage('required'), ' | ', (new Qon\Validation())->getDefaultMessage('required'), "\n";
 
 echo "-- collected messages\n";
 $run = new Qon\Validation();
@@ -87,6 +91,7 @@ Field :field is required
 Notice: Undefined index: default in %s on line %d
 string(4) "Only"
 NULL
+Rewritten | Field :field is required
 -- collected messages
 Qon\Arr {"a":["m1","m2","m1"],"b":["m3"],"0":["zero"]}
 {"a":["m1","m2","m1"],"b":["m3"],"0":["zero"]} true
