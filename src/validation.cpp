@@ -549,6 +549,16 @@ Value get_di(zval* run) {
     return call(run, "getDi");
 }
 
+bool is_default_message(const zend_string* s) {
+    if (!default_table) return false;
+    zval* text;
+    ZEND_HASH_FOREACH_VAL(default_table, text) {
+        if (Z_STR_P(text) == s) return true;
+    }
+    ZEND_HASH_FOREACH_END();
+    return false;
+}
+
 void add_message(zval* run, zend_string* field, const Value& message) {
     if (own_add_message.kept_by(run)) {
         // An array of messages whose entry for the field is missing or a

@@ -29,6 +29,9 @@ Value get_label(zval* run, const Value& field);
 Value get_default_message(zval* run, zend_string* type);
 Value get_translate(zval* run);
 Value get_di(zval* run);
+// Whether s is one of the default messages, which the module keeps
+// unchanged at one address for as long as it is loaded.
+bool is_default_message(const zend_string* s);
 // addMessage(field, message); message is a string.
 void add_message(zval* run, zend_string* field, const Value& message);
 

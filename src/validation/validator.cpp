@@ -479,24 +479,28 @@ Value fill_long(const Value& text, const FillEntry* map, size_t count) {
     return Value::adopt_str(out.s);
 }
 
-Value fill_text(Value&& text, const FillMap& fm) {
+// Where the keys of a fill meet a text: the places, in order, and the key
+// at each (an index into the fill's keys).
+struct FillHits {
+    static constexpr size_t capacity = 16;
+    struct Hit {
+        uint32_t at;
+        uint32_t entry;
+    };
+    Hit hits[capacity];
+    size_t count = 0;
+};
+
+// Finds the hits of the keys in s in one pass; false when there are more
+// than FillHits holds (or the text is too long to place them).
+bool scan(const char* s, size_t len, const FillMap& fm, FillHits& out) {
     const FillEntry* map = fm.entries;
     const size_t count = fm.count;
-    if (count == 0) return std::move(text);
-    const char* s = Z_STRVAL_P(text.z());
-    const size_t len = Z_STRLEN_P(text.z());
+    if (len > UINT32_MAX) return false;
     bool one_start = true;
     for (size_t k = 1; k < count; ++k) one_start = one_start && map[k].key[0] == map[0].key[0];
     const char first = map[0].key[0];
-    // The places where a key starts, found in one pass; the result's
-    // length follows from them.
-    struct Hit {
-        size_t at;
-        const FillEntry* entry;
-    };
-    Hit hits[16];
-    size_t n_hits = 0;
-    size_t out_len = len;
+    out.count = 0;
     for (size_t i = 0; i < len;) {
         if (one_start) {
             const void* at = memchr(s + i, first, len - i);
@@ -508,22 +512,107 @@ Value fill_text(Value&& text, const FillMap& fm) {
             ++i;
             continue;
         }
-        if (n_hits == std::size(hits)) return fill_long(text, map, count);
-        hits[n_hits++] = Hit{i, m};
-        out_len = out_len - m->key_len + m->value_len;
+        if (out.count == FillHits::capacity) return false;
+        out.hits[out.count++] = FillHits::Hit{static_cast<uint32_t>(i), static_cast<uint32_t>(m - map)};
         i += m->key_len;
     }
-    if (n_hits == 0) return std::move(text);
+    return true;
+}
+
+#ifndef ZTS
+// The hits of the keys in the default messages, found once for the
+// process: those texts live as long as the module and never change, so
+// their address names them.  A plan holds for the same keys (compared by
+// their bytes) in the same order.
+struct FillPlan {
+    const zend_string* text = nullptr;
+    size_t n_keys = 0;
+    const char* keys[FillMap::capacity];
+    size_t key_lens[FillMap::capacity];
+    FillHits hits;
+
+    bool fits(const zend_string* t, const FillMap& fm) const {
+        if (text != t || n_keys != fm.count) return false;
+        for (size_t k = 0; k < n_keys; ++k) {
+            const FillEntry& e = fm.entries[k];
+            if (key_lens[k] != e.key_len) return false;
+            if (keys[k] != e.key && !same_bytes(keys[k], e.key, e.key_len)) return false;
+        }
+        return true;
+    }
+};
+// Open addressing over the text and its last key, four slots probed in
+// turn: a few dozen plans at most, and two that share a home slot keep
+// theirs.
+constexpr size_t plan_slots = 128;
+FillPlan plans[plan_slots];
+
+// The plan for this text and these keys, or null with `free` the slot a
+// new plan takes.
+const FillPlan* find_plan(const zend_string* text, const FillMap& fm, FillPlan*& free) {
+    uintptr_t h = reinterpret_cast<uintptr_t>(text) ^ (reinterpret_cast<uintptr_t>(fm.entries[fm.count - 1].key) << 3);
+    size_t at = (h * UINT64_C(0x9E3779B97F4A7C15)) >> 57;
+    free = nullptr;
+    for (size_t probe = 0; probe < 4; ++probe) {
+        FillPlan& slot = plans[(at + probe) & (plan_slots - 1)];
+        if (slot.fits(text, fm)) return &slot;
+        if (!free && !slot.text) free = &slot;
+    }
+    if (!free) free = &plans[at & (plan_slots - 1)];
+    return nullptr;
+}
+#endif
+
+Value fill_text(Value&& text, const FillMap& fm) {
+    const FillEntry* map = fm.entries;
+    if (fm.count == 0) return std::move(text);
+    zend_string* str = Z_STR_P(text.z());
+    const char* s = ZSTR_VAL(str);
+    const size_t len = ZSTR_LEN(str);
+    FillHits found;
+    const FillHits* hits = &found;
+#ifndef ZTS
+    FillPlan* plan = nullptr;
+    if (ZSTR_IS_INTERNED(str) && (GC_FLAGS(str) & IS_STR_PERMANENT)) {
+        if (const FillPlan* known = find_plan(str, fm, plan)) {
+            hits = &known->hits;
+            plan = nullptr;
+        } else if (!is_default_message(str)) {
+            plan = nullptr;
+        }
+    }
+    if (hits == &found) {
+        if (!scan(s, len, fm, found)) return fill_long(text, map, fm.count);
+        if (plan) {
+            plan->text = str;
+            plan->n_keys = fm.count;
+            for (size_t k = 0; k < fm.count; ++k) {
+                plan->keys[k] = map[k].key;
+                plan->key_lens[k] = map[k].key_len;
+            }
+            plan->hits = found;
+        }
+    }
+#else
+    if (!scan(s, len, fm, found)) return fill_long(text, map, fm.count);
+#endif
+    if (hits->count == 0) return std::move(text);
+    size_t out_len = len;
+    for (size_t h = 0; h < hits->count; ++h) {
+        const FillEntry& m = map[hits->hits[h].entry];
+        out_len = out_len - m.key_len + m.value_len;
+    }
     zend_string* out = zend_string_alloc(out_len, 0);
     char* to = ZSTR_VAL(out);
     size_t copied = 0;
-    for (size_t h = 0; h < n_hits; ++h) {
-        const Hit& hit = hits[h];
+    for (size_t h = 0; h < hits->count; ++h) {
+        const FillHits::Hit& hit = hits->hits[h];
+        const FillEntry& m = map[hit.entry];
         memcpy(to, s + copied, hit.at - copied);
         to += hit.at - copied;
-        memcpy(to, hit.entry->value, hit.entry->value_len);
-        to += hit.entry->value_len;
-        copied = hit.at + hit.entry->key_len;
+        memcpy(to, m.value, m.value_len);
+        to += m.value_len;
+        copied = hit.at + m.key_len;
     }
     memcpy(to, s + copied, len - copied);
     to += len - copied;

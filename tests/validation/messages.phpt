@@ -69,6 +69,14 @@ foreach ([':fields:field', ':field:fields:', '::fieldss :f', str_repeat(':field,
     $got = $run->getMessages()->getData()['a'][0];
     echo json_encode($got), $got === strtr($text, [':field' => 'L', ':fields' => 'b']) ? '' : ' (not as strtr)', "\n";
 }
+echo "-- one default text filled with different placeholders, again and again\n";
+class OneText extends Qon\Validation { public function getDefaultMessage(string $type) { return parent::getDefaultMessage('between'); } }
+$run = new OneText(['a' => '', 'b' => 'x', 'c' => '5', 'd' => 'q']);
+$run->rules(['a' => 'required', 'b' => 'length:2,3', 'c' => 'between:6,9', 'd' => 'in:x,y']);
+for ($i = 0; $i < 2; $i++) {
+    $run->validate();
+    echo json_encode($run->getMessages()->getData()), "\n";
+}
 ?>
 --EXPECTF--
 email => "E-mail address"
@@ -122,3 +130,6 @@ f:f fs
 ":bs :f"
 "L,L,L,L,L,L,L,L,L,L,L,L,L,L,L,L,L,L,L,L,b"
 "a\u0000L\u0000"
+-- one default text filled with different placeholders, again and again
+{"a":["Field a must be within the range of :min to :max"],"b":["Field b must be within the range of 2 to :max"],"c":["Field c must be within the range of 6 to 9"],"d":["Field d must be within the range of :min to :max"]}
+{"a":["Field a must be within the range of :min to :max"],"b":["Field b must be within the range of 2 to :max"],"c":["Field c must be within the range of 6 to 9"],"d":["Field d must be within the range of :min to :max"]}
