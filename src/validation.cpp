@@ -549,6 +549,18 @@ Value get_di(zval* run) {
     return call(run, "getDi");
 }
 
+bool no_translator(zval* run) {
+    if (!own_get_translate.kept_by(run)) return false;
+    zend_object* obj = Z_OBJ_P(run);
+    zval* translate = p_translate.slot(obj);
+    if (!translate || Z_TYPE_P(translate) != IS_TRUE) return true;
+    if (!own_get_di.kept_by(run)) return false;
+    zval* di = p_di.slot(obj);
+    if (!di || Z_TYPE_P(di) != IS_OBJECT || !arr_has.kept_by(di)) return false;
+    zval* table = arr_data.slot(Z_OBJ_P(di));
+    return !table || Z_TYPE_P(table) != IS_ARRAY || !zend_hash_find(Z_ARRVAL_P(table), key::i18n);
+}
+
 bool is_default_message(const zend_string* s) {
     if (!default_table) return false;
     zval* text;

@@ -360,6 +360,7 @@ Value message_of(zval* self, zval* run, zend_string* option, zend_string* type) 
 }
 
 std::optional<Value> translator(zval* run) {
+    if (no_translator(run)) return std::nullopt;
     if (get_translate(run).type() != IS_TRUE) return std::nullopt;
     Value di = get_di(run);
     Value service(key::i18n);
