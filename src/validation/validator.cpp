@@ -523,21 +523,36 @@ bool scan(const char* s, size_t len, const FillMap& fm, FillHits& out) {
 #ifndef ZTS
 // The hits of the keys in the default messages, found once for the
 // process: those texts live as long as the module and never change, so
-// their address names them.  A plan holds for the same keys (compared by
-// their bytes) in the same order.
+// their address names them.  A plan holds for the same keys in the same
+// order; it keeps copies of them (short ones only) to compare with.
 struct FillPlan {
+    static constexpr size_t key_room = 16;
     const zend_string* text = nullptr;
     size_t n_keys = 0;
-    const char* keys[FillMap::capacity];
     size_t key_lens[FillMap::capacity];
+    char keys[FillMap::capacity][key_room];
     FillHits hits;
 
+    static bool can_keep(const FillMap& fm) {
+        for (size_t k = 0; k < fm.count; ++k) {
+            if (fm.entries[k].key_len > key_room) return false;
+        }
+        return true;
+    }
+    void keep(const zend_string* t, const FillMap& fm, const FillHits& found) {
+        text = t;
+        n_keys = fm.count;
+        for (size_t k = 0; k < fm.count; ++k) {
+            key_lens[k] = fm.entries[k].key_len;
+            memcpy(keys[k], fm.entries[k].key, fm.entries[k].key_len);
+        }
+        hits = found;
+    }
     bool fits(const zend_string* t, const FillMap& fm) const {
         if (text != t || n_keys != fm.count) return false;
         for (size_t k = 0; k < n_keys; ++k) {
             const FillEntry& e = fm.entries[k];
-            if (key_lens[k] != e.key_len) return false;
-            if (keys[k] != e.key && !same_bytes(keys[k], e.key, e.key_len)) return false;
+            if (key_lens[k] != e.key_len || !same_bytes(keys[k], e.key, e.key_len)) return false;
         }
         return true;
     }
@@ -578,21 +593,13 @@ Value fill_text(Value&& text, const FillMap& fm) {
         if (const FillPlan* known = find_plan(str, fm, plan)) {
             hits = &known->hits;
             plan = nullptr;
-        } else if (!is_default_message(str)) {
+        } else if (!FillPlan::can_keep(fm) || !is_default_message(str)) {
             plan = nullptr;
         }
     }
     if (hits == &found) {
         if (!scan(s, len, fm, found)) return fill_long(text, map, fm.count);
-        if (plan) {
-            plan->text = str;
-            plan->n_keys = fm.count;
-            for (size_t k = 0; k < fm.count; ++k) {
-                plan->keys[k] = map[k].key;
-                plan->key_lens[k] = map[k].key_len;
-            }
-            plan->hits = found;
-        }
+        if (plan) plan->keep(str, fm, found);
     }
 #else
     if (!scan(s, len, fm, found)) return fill_long(text, map, fm.count);
