@@ -9,6 +9,7 @@
 extern "C" {
 #include "ext/standard/php_array.h"
 }
+#include <algorithm>
 #include <vector>
 
 #include "support/qon.h"
@@ -577,7 +578,15 @@ void add_message(zval* run, zend_string* field, const Value& message) {
         // list: the append releases nothing.
         zval* slot = p_messages.slot(Z_OBJ_P(run));
         if (slot && Z_TYPE_P(slot) == IS_ARRAY) {
-            SEPARATE_ARRAY(slot);
+            if (Z_ARR_P(slot) == &zend_empty_array) {
+                // The first message of a run: the table is made at the size
+                // the fields with rules may need, rather than grown.
+                zval* rules = p_rules.slot(Z_OBJ_P(run));
+                uint32_t fields = rules && Z_TYPE_P(rules) == IS_ARRAY ? zend_hash_num_elements(Z_ARRVAL_P(rules)) : 0;
+                ZVAL_ARR(slot, zend_new_array(std::min<uint32_t>(fields, 256)));
+            } else {
+                SEPARATE_ARRAY(slot);
+            }
             HashTable* messages = Z_ARRVAL_P(slot);
             zend_ulong index;
             bool numeric = ZEND_HANDLE_NUMERIC(field, index);
@@ -588,7 +597,10 @@ void add_message(zval* run, zend_string* field, const Value& message) {
                 zend_hash_real_init_packed(Z_ARRVAL(fresh));
                 zval copy;
                 ZVAL_COPY(&copy, message.z());
-                zend_hash_next_index_insert_new(Z_ARRVAL(fresh), &copy);
+                ZEND_HASH_FILL_PACKED(Z_ARRVAL(fresh)) {
+                    ZEND_HASH_FILL_ADD(&copy);
+                }
+                ZEND_HASH_FILL_END();
                 if (numeric) {
                     zend_hash_index_add_new(messages, index, &fresh);
                 } else {
