@@ -9,6 +9,7 @@
 extern "C" {
 #include "ext/standard/php_array.h"
 }
+#include <algorithm>
 #include <vector>
 
 #include "support/qon.h"
@@ -30,51 +31,37 @@ qon::DeclaredProp p_di, p_data, p_rules, p_validators, p_filters, p_labels, p_me
 qon::OwnMethod own_get_value, own_has_value, own_get_label, own_get_default_message, own_get_translate, own_get_di,
     own_add_message, own_rule, own_resolve, arr_get, arr_get_value, arr_has, arr_set_data;
 
-// The default messages, shared by every run of a request (copied on write).
+// The default messages: one persistent immutable table, built at start-up
+// and shared by every run (a run that changes its own copy separates it).
 zend_array* default_table = nullptr;
 
-constexpr std::pair<const char*, const char*> default_messages[] = {
-    {"alnum", "Field :field must contain only letters and numbers"},
-    {"alpha", "Field :field must contain only letters"},
-    {"between", "Field :field must be within the range of :min to :max"},
-    {"digit", "Field :field must be numeric"},
-    {"default", "Field :field is not valid"},
-    {"email", "Field :field must be an email address"},
-    {"exists", "Field :field must exist"},
-    {"fileEmpty", "Field :field must not be empty"},
-    {"fileIniSize", "File :field exceeds the maximum file size"},
-    {"fileMaxResolution", "File :field must not exceed :max resolution"},
-    {"fileMinResolution", "File :field must be at least :min resolution"},
-    {"fileSize", "File :field exceeds the size of :max"},
-    {"fileType", "File :field must be of type: :types"},
-    {"in", "Field :field must be a part of list: :values"},
-    {"lengthMax", "Field :field must not exceed :max characters long"},
-    {"lengthMin", "Field :field must be at least :min characters long"},
-    {"notIn", "Field :field must not be a part of list: :values"},
-    {"regex", "Field :field does not match the required format"},
-    {"required", "Field :field is required"},
-    {"same", "Field :field and :other must match"},
-    {"unique", "Field :field must be unique"},
-    {"url", "Field :field must be a url"},
-    {"with", "Field :field must occur together with :fields"},
-    {"without", "Field :field must not occur together with :fields"},
-};
-
-zend_array* defaults() {
-    if (!default_table) {
-        default_table = zend_new_array(std::size(default_messages));
-        for (auto& [key, text] : default_messages) {
-            zval v;
-            ZVAL_STRING(&v, text);
-            zend_hash_str_update(default_table, key, strlen(key), &v);
-        }
-    }
-    return default_table;
-}
-
-void release_defaults() {
-    if (default_table) zend_array_release(default_table);
-    default_table = nullptr;
+void make_default_table() {
+    default_table = qon::persistent_table({
+        {"alnum", "Field :field must contain only letters and numbers"},
+        {"alpha", "Field :field must contain only letters"},
+        {"between", "Field :field must be within the range of :min to :max"},
+        {"digit", "Field :field must be numeric"},
+        {"default", "Field :field is not valid"},
+        {"email", "Field :field must be an email address"},
+        {"exists", "Field :field must exist"},
+        {"fileEmpty", "Field :field must not be empty"},
+        {"fileIniSize", "File :field exceeds the maximum file size"},
+        {"fileMaxResolution", "File :field must not exceed :max resolution"},
+        {"fileMinResolution", "File :field must be at least :min resolution"},
+        {"fileSize", "File :field exceeds the size of :max"},
+        {"fileType", "File :field must be of type: :types"},
+        {"in", "Field :field must be a part of list: :values"},
+        {"lengthMax", "Field :field must not exceed :max characters long"},
+        {"lengthMin", "Field :field must be at least :min characters long"},
+        {"notIn", "Field :field must not be a part of list: :values"},
+        {"regex", "Field :field does not match the required format"},
+        {"required", "Field :field is required"},
+        {"same", "Field :field and :other must match"},
+        {"unique", "Field :field must be unique"},
+        {"url", "Field :field must be a url"},
+        {"with", "Field :field must occur together with :fields"},
+        {"without", "Field :field must not occur together with :fields"},
+    });
 }
 
 // Array defaults are in place before any constructor runs, where the
@@ -88,9 +75,8 @@ zend_object* create_validation(zend_class_entry* ce) {
     }
     zval* table = OBJ_PROP(obj, p_default_messages.offset);
     if (Z_TYPE_P(table) == IS_NULL) {
-        zend_array* ht = defaults();
-        GC_ADDREF(ht);
-        ZVAL_ARR(table, ht);
+        ZVAL_ARR(table, default_table);
+        Z_TYPE_INFO_P(table) = IS_ARRAY;
     }
     return obj;
 }
@@ -507,7 +493,22 @@ Value has_value(zval* run, const Value& field) {
     return call_own(run, own_has_value, [&] { return own_has_value_body(run, name.str()); }, name);
 }
 
+// The steps below read the run's properties: while the run keeps the
+// method and the read runs no code (no ArrayAccess object, no service, no
+// warning, no value released), the body needs no frame of its own, since
+// nothing can see whether it had one.  Every other case is the call.
+
 Value get_label(zval* run, zend_string* field) {
+    if (own_get_label.kept_by(run)) {
+        zend_object* obj = Z_OBJ_P(run);
+        zval* labels = p_labels.slot(obj);
+        if (!labels || Z_TYPE_P(labels) != IS_OBJECT) {
+            Value label;
+            if (map_find(labels, field, label)) return label;
+            zval* human = p_human_labels.slot(obj);
+            if (!human || Z_TYPE_P(human) <= IS_FALSE) return Value(field);
+        }
+    }
     return call_own(run, own_get_label, [&] { return own_get_label_body(run, field); }, Value(field));
 }
 
@@ -530,18 +531,91 @@ Value get_label(zval* run, const Value& field) {
 }
 
 Value get_default_message(zval* run, zend_string* type) {
+    if (own_get_default_message.kept_by(run)) {
+        zval* table = p_default_messages.slot(Z_OBJ_P(run));
+        if (table && Z_TYPE_P(table) == IS_ARRAY) {
+            if (zval* found = zend_symtable_find(Z_ARRVAL_P(table), type)) return Value(found);
+        }
+    }
     return call_own(run, own_get_default_message, [&] { return own_get_default_message_body(run, type); }, Value(type));
 }
 
 Value get_translate(zval* run) {
-    return call_own(run, own_get_translate, [&] { return read(run, p_translate); });
+    if (own_get_translate.kept_by(run)) return read(run, p_translate);
+    return call(run, "getTranslate");
 }
 
 Value get_di(zval* run) {
-    return call_own(run, own_get_di, [&] { return read(run, p_di); });
+    if (own_get_di.kept_by(run)) return read(run, p_di);
+    return call(run, "getDi");
+}
+
+bool no_translator(zval* run) {
+    if (!own_get_translate.kept_by(run)) return false;
+    zend_object* obj = Z_OBJ_P(run);
+    zval* translate = p_translate.slot(obj);
+    if (!translate || Z_TYPE_P(translate) != IS_TRUE) return true;
+    if (!own_get_di.kept_by(run)) return false;
+    zval* di = p_di.slot(obj);
+    if (!di || Z_TYPE_P(di) != IS_OBJECT || !arr_has.kept_by(di)) return false;
+    zval* table = arr_data.slot(Z_OBJ_P(di));
+    return !table || Z_TYPE_P(table) != IS_ARRAY || !zend_hash_find(Z_ARRVAL_P(table), key::i18n);
+}
+
+bool is_default_message(const zend_string* s) {
+    if (!default_table) return false;
+    zval* text;
+    ZEND_HASH_FOREACH_VAL(default_table, text) {
+        if (Z_STR_P(text) == s) return true;
+    }
+    ZEND_HASH_FOREACH_END();
+    return false;
 }
 
 void add_message(zval* run, zend_string* field, const Value& message) {
+    if (own_add_message.kept_by(run)) {
+        // An array of messages whose entry for the field is missing or a
+        // list: the append releases nothing.
+        zval* slot = p_messages.slot(Z_OBJ_P(run));
+        if (slot && Z_TYPE_P(slot) == IS_ARRAY) {
+            if (Z_ARR_P(slot) == &zend_empty_array) {
+                // The first message of a run: the table is made at the size
+                // the fields with rules may need, rather than grown.
+                zval* rules = p_rules.slot(Z_OBJ_P(run));
+                uint32_t fields = rules && Z_TYPE_P(rules) == IS_ARRAY ? zend_hash_num_elements(Z_ARRVAL_P(rules)) : 0;
+                ZVAL_ARR(slot, zend_new_array(std::min<uint32_t>(fields, 256)));
+            } else {
+                SEPARATE_ARRAY(slot);
+            }
+            HashTable* messages = Z_ARRVAL_P(slot);
+            zend_ulong index;
+            bool numeric = ZEND_HANDLE_NUMERIC(field, index);
+            zval* list = numeric ? zend_hash_index_find(messages, index) : zend_hash_find(messages, field);
+            if (!list) {
+                zval fresh;
+                array_init_size(&fresh, 1);
+                zend_hash_real_init_packed(Z_ARRVAL(fresh));
+                zval copy;
+                ZVAL_COPY(&copy, message.z());
+                ZEND_HASH_FILL_PACKED(Z_ARRVAL(fresh)) {
+                    ZEND_HASH_FILL_ADD(&copy);
+                }
+                ZEND_HASH_FILL_END();
+                if (numeric) {
+                    zend_hash_index_add_new(messages, index, &fresh);
+                } else {
+                    zend_hash_add_new(messages, field, &fresh);
+                }
+                return;
+            }
+            ZVAL_DEREF(list);
+            if (Z_TYPE_P(list) == IS_ARRAY) {
+                SEPARATE_ARRAY(list);
+                qon::append(Z_ARRVAL_P(list), message);
+                return;
+            }
+        }
+    }
     call_own(run, own_add_message, [&] { own_add_message_body(run, field, message); }, Value(field), message);
 }
 
@@ -865,8 +939,8 @@ QON_CLASS(Validation) {
     arr_has.init(ce::Arr, "has");
     arr_set_data.init(ce::Arr, "setData");
     c->create_object = create_validation;
+    make_default_table();
     validation::startup_after_containers();
-    on_request_end(release_defaults);
     on_request_end(forget_parsed_rules);
     on_request_end(forget_found_classes);
 }

@@ -29,6 +29,14 @@ Value get_label(zval* run, const Value& field);
 Value get_default_message(zval* run, zend_string* type);
 Value get_translate(zval* run);
 Value get_di(zval* run);
+// True when the run is seen not to translate without running any code:
+// it keeps getTranslate and getDi, and getTranslate() is not exactly true
+// or its container (keeping Qon\Arr's has) holds no "i18n".  False when
+// it may translate or only the calls can tell.
+bool no_translator(zval* run);
+// Whether s is one of the default messages, which the module keeps
+// unchanged at one address for as long as it is loaded.
+bool is_default_message(const zend_string* s);
 // addMessage(field, message); message is a string.
 void add_message(zval* run, zend_string* field, const Value& message);
 

@@ -133,25 +133,45 @@ void release_kept() {
     for (zval& root : kept_roots) release_value(&root);
     kept_roots.clear();
     for (zend_array* ht : start_up_tables) {
+        GC_SET_REFCOUNT(ht, 1);
         zend_hash_destroy(ht);
         pefree(ht, 1);
     }
     start_up_tables.clear();
 }
 
-zend_array* persistent_table(std::initializer_list<std::pair<std::string_view, zend_long>> entries) {
+namespace {
+
+template <class Entries, class Store>
+zend_array* start_up_table(const Entries& entries, Store store) {
     auto* ht = static_cast<zend_array*>(pemalloc(sizeof(zend_array), 1));
     zend_hash_init(ht, static_cast<uint32_t>(entries.size()), nullptr, nullptr, 1);
-    for (const auto& [name, number] : entries) {
+    for (const auto& [name, value] : entries) {
         zval v;
-        ZVAL_LONG(&v, number);
+        store(&v, value);
         zend_string* key = zend_string_init_interned(name.data(), name.size(), 1);
         zend_hash_update(ht, key, &v);
         zend_string_release(key);
     }
-    GC_ADD_FLAGS(ht, IS_ARRAY_IMMUTABLE);
+    // Marked as the kept arrays are: a count above one, so that a script
+    // writing to its copy separates it rather than changing the table
+    // every request shares.
+    GC_SET_REFCOUNT(ht, 2);
+    GC_TYPE_INFO(ht) = GC_ARRAY | ((IS_ARRAY_IMMUTABLE | GC_NOT_COLLECTABLE | GC_PERSISTENT) << GC_FLAGS_SHIFT);
     start_up_tables.push_back(ht);
     return ht;
+}
+
+}  // namespace
+
+zend_array* persistent_table(std::initializer_list<std::pair<std::string_view, zend_long>> entries) {
+    return start_up_table(entries, [](zval* v, zend_long number) { ZVAL_LONG(v, number); });
+}
+
+zend_array* persistent_table(std::initializer_list<std::pair<std::string_view, std::string_view>> entries) {
+    return start_up_table(entries, [](zval* v, std::string_view text) {
+        ZVAL_INTERNED_STR(v, zend_string_init_interned(text.data(), text.size(), 1));
+    });
 }
 
 const zval* KeptTable::keep(zend_string* key, const zval* value) {

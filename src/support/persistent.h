@@ -38,6 +38,10 @@ void on_release(void (*forget)());
 // Value::borrow_arr.  Unlike kept values it is made in a threaded build too
 // (it is read-only once built); release_kept frees it.
 zend_array* persistent_table(std::initializer_list<std::pair<std::string_view, zend_long>> entries);
+// The same with texts (permanent interned strings): its keys and texts are
+// the interned strings of those names made at start-up, so a look-up with
+// one of them meets the very same key.
+zend_array* persistent_table(std::initializer_list<std::pair<std::string_view, std::string_view>> entries);
 
 // A table of kept values under string keys, for one kind of result.  It
 // stops taking new entries once it holds `limit` of them (its entries may

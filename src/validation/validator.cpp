@@ -76,8 +76,14 @@ ClassInfo info_for(zend_class_entry* ce) {
     return info;
 }
 
-const ClassInfo& info_of(zend_class_entry* ce) {
+const ClassInfo& info_in_cache(zend_class_entry* ce);
+
+inline const ClassInfo& info_of(zend_class_entry* ce) {
     if (last_info && last_info->ce == ce) return *last_info;
+    return info_in_cache(ce);
+}
+
+const ClassInfo& info_in_cache(zend_class_entry* ce) {
     size_t at = (reinterpret_cast<uintptr_t>(ce) * UINT64_C(0x9E3779B97F4A7C15)) >> 57;
     for (size_t probe = 0; probe < 8; ++probe) {
         ClassInfo& slot = class_cache[(at + probe) & (class_slots - 1)];
@@ -247,7 +253,7 @@ Value option_get(zval* self, const Value& key) {
 bool option_has(zval* self, zend_string* name) {
     if (info_of(self).own_options) {
         HashTable* ht = options_of(self);
-        return ht && zend_hash_find(ht, name) != nullptr;
+        return ht && zend_hash_num_elements(ht) && !HT_IS_PACKED(ht) && zend_hash_find(ht, name) != nullptr;
     }
     return call(self, "has", Value(name)).truthy();
 }
@@ -255,7 +261,7 @@ bool option_has(zval* self, zend_string* name) {
 Value option_get(zval* self, zend_string* name) {
     if (info_of(self).own_options) {
         HashTable* ht = options_of(self);
-        zval* found = ht ? zend_hash_find(ht, name) : nullptr;
+        zval* found = ht && zend_hash_num_elements(ht) && !HT_IS_PACKED(ht) ? zend_hash_find(ht, name) : nullptr;
         return found ? Value(found) : Value();
     }
     return call(self, "get", Value(name));
@@ -354,6 +360,7 @@ Value message_of(zval* self, zval* run, zend_string* option, zend_string* type) 
 }
 
 std::optional<Value> translator(zval* run) {
+    if (no_translator(run)) return std::nullopt;
     if (get_translate(run).type() != IS_TRUE) return std::nullopt;
     Value di = get_di(run);
     Value service(key::i18n);
@@ -392,15 +399,61 @@ struct FillEntry {
     size_t value_len;
 };
 
-// The longest key at position i of s, if any.  Keys are short and mostly
-// share their first byte: the second one rejects most before memcmp.
-const FillEntry* longest_key(const char* s, size_t len, size_t i, const FillEntry* map, size_t count) {
+// The keys of one fill with their values' string forms; a value that is no
+// string is converted once and held here.
+struct FillMap {
+    static constexpr size_t capacity = 8;
+    FillEntry entries[capacity];
+    size_t count = 0;
+    zval held[capacity];
+    size_t n_held = 0;
+
+    FillMap() = default;
+    FillMap(const FillMap&) = delete;
+    FillMap& operator=(const FillMap&) = delete;
+    ~FillMap() {
+        for (size_t i = 0; i < n_held; ++i) zval_ptr_dtor(&held[i]);
+    }
+
+    void add(const Pair& p) {
+        if (p.key.empty() || count == capacity) return;
+        zend_string* str;
+        if (p.value.is_string()) {
+            str = Z_STR_P(p.value.z());
+        } else {
+            Value v = p.value.to_string();
+            check();
+            ZVAL_COPY(&held[n_held], v.z());
+            str = Z_STR(held[n_held++]);
+        }
+        entries[count++] = FillEntry{p.key.data(), p.key.size(), ZSTR_VAL(str), ZSTR_LEN(str)};
+    }
+};
+
+// Whether n bytes at a and b are the same: keys are short, so they are
+// compared in place, four bytes at a time.
+inline bool same_bytes(const char* a, const char* b, size_t n) {
+    for (; n >= 4; a += 4, b += 4, n -= 4) {
+        uint32_t x, y;
+        memcpy(&x, a, 4);
+        memcpy(&y, b, 4);
+        if (x != y) return false;
+    }
+    for (; n > 0; ++a, ++b, --n) {
+        if (*a != *b) return false;
+    }
+    return true;
+}
+
+// The longest key at position i of s, if any.
+inline const FillEntry* longest_key(const char* s, size_t len, size_t i, const FillEntry* map, size_t count) {
     const FillEntry* best = nullptr;
+    const size_t left = len - i;
+    const char c = s[i];
     for (size_t k = 0; k < count; ++k) {
         const FillEntry& m = map[k];
-        if (m.key_len > len - i || (best && m.key_len <= best->key_len) || s[i] != m.key[0]) continue;
-        if (m.key_len > 1 && (s[i + 1] != m.key[1] || memcmp(s + i + 2, m.key + 2, m.key_len - 2) != 0)) continue;
-        best = &m;
+        if (m.key[0] != c || m.key_len > left || (best && m.key_len <= best->key_len)) continue;
+        if (same_bytes(s + i + 1, m.key + 1, m.key_len - 1)) best = &m;
     }
     return best;
 }
@@ -427,84 +480,171 @@ Value fill_long(const Value& text, const FillEntry* map, size_t count) {
     return Value::adopt_str(out.s);
 }
 
-}  // namespace
-
-Value fill(const Value& message, const Pairs& pairs) {
-    Value text = text_of(message);
-    check();
-    if (pairs.size() == 0) return text;
-    // The keys with their values' string forms; a value that is no string
-    // is converted once and held here.
-    struct Held {
-        zval z[8];
-        size_t n = 0;
-        ~Held() {
-            for (size_t i = 0; i < n; ++i) zval_ptr_dtor(&z[i]);
-        }
-    } held;
-    FillEntry map[8];
+// Where the keys of a fill meet a text: the places, in order, and the key
+// at each (an index into the fill's keys).
+struct FillHits {
+    static constexpr size_t capacity = 16;
+    struct Hit {
+        uint32_t at;
+        uint32_t entry;
+    };
+    Hit hits[capacity];
     size_t count = 0;
-    for (const Pair& p : pairs) {
-        if (p.key.empty()) continue;
-        zend_string* str;
-        if (p.value.is_string()) {
-            str = Z_STR_P(p.value.z());
-        } else {
-            Value v = p.value.to_string();
-            check();
-            ZVAL_COPY(&held.z[held.n], v.z());
-            str = Z_STR(held.z[held.n++]);
-        }
-        map[count++] = FillEntry{p.key.data(), p.key.size(), ZSTR_VAL(str), ZSTR_LEN(str)};
-    }
-    if (count == 0) return text;
-    const char* s = Z_STRVAL_P(text.z());
-    size_t len = Z_STRLEN_P(text.z());
-    auto key_at = [&](size_t i) { return longest_key(s, len, i, map, count); };
+};
+
+// Finds the hits of the keys in s in one pass; false when there are more
+// than FillHits holds (or the text is too long to place them).
+bool scan(const char* s, size_t len, const FillMap& fm, FillHits& out) {
+    const FillEntry* map = fm.entries;
+    const size_t count = fm.count;
+    if (len > UINT32_MAX) return false;
     bool one_start = true;
     for (size_t k = 1; k < count; ++k) one_start = one_start && map[k].key[0] == map[0].key[0];
     const char first = map[0].key[0];
-    // The places where a key starts, found in one pass; the result's
-    // length follows from them.
-    struct Hit {
-        size_t at;
-        const FillEntry* entry;
-    };
-    Hit hits[16];
-    size_t n_hits = 0;
-    size_t out_len = len;
+    out.count = 0;
     for (size_t i = 0; i < len;) {
         if (one_start) {
             const void* at = memchr(s + i, first, len - i);
             if (!at) break;
             i = static_cast<size_t>(static_cast<const char*>(at) - s);
         }
-        const FillEntry* m = key_at(i);
+        const FillEntry* m = longest_key(s, len, i, map, count);
         if (!m) {
             ++i;
             continue;
         }
-        if (n_hits == std::size(hits)) return fill_long(text, map, count);
-        hits[n_hits++] = Hit{i, m};
-        out_len = out_len - m->key_len + m->value_len;
+        if (out.count == FillHits::capacity) return false;
+        out.hits[out.count++] = FillHits::Hit{static_cast<uint32_t>(i), static_cast<uint32_t>(m - map)};
         i += m->key_len;
     }
-    if (n_hits == 0) return text;
+    return true;
+}
+
+#ifndef ZTS
+// The hits of the keys in the default messages, found once for the
+// process: those texts live as long as the module and never change, so
+// their address names them.  A plan holds for the same keys in the same
+// order; it keeps copies of them (short ones only) to compare with.
+struct FillPlan {
+    static constexpr size_t key_room = 16;
+    const zend_string* text = nullptr;
+    size_t n_keys = 0;
+    size_t key_lens[FillMap::capacity];
+    char keys[FillMap::capacity][key_room];
+    FillHits hits;
+
+    static bool can_keep(const FillMap& fm) {
+        for (size_t k = 0; k < fm.count; ++k) {
+            if (fm.entries[k].key_len > key_room) return false;
+        }
+        return true;
+    }
+    void keep(const zend_string* t, const FillMap& fm, const FillHits& found) {
+        text = t;
+        n_keys = fm.count;
+        for (size_t k = 0; k < fm.count; ++k) {
+            key_lens[k] = fm.entries[k].key_len;
+            memcpy(keys[k], fm.entries[k].key, fm.entries[k].key_len);
+        }
+        hits = found;
+    }
+    bool fits(const zend_string* t, const FillMap& fm) const {
+        if (text != t || n_keys != fm.count) return false;
+        for (size_t k = 0; k < n_keys; ++k) {
+            const FillEntry& e = fm.entries[k];
+            if (key_lens[k] != e.key_len || !same_bytes(keys[k], e.key, e.key_len)) return false;
+        }
+        return true;
+    }
+};
+// Open addressing over the text and its last key, four slots probed in
+// turn: a few dozen plans at most, and two that share a home slot keep
+// theirs.
+constexpr size_t plan_slots = 128;
+FillPlan plans[plan_slots];
+
+// The plan for this text and these keys, or null with `free` the slot a
+// new plan takes.
+const FillPlan* find_plan(const zend_string* text, const FillMap& fm, FillPlan*& free) {
+    uintptr_t h = reinterpret_cast<uintptr_t>(text) ^ (reinterpret_cast<uintptr_t>(fm.entries[fm.count - 1].key) << 3);
+    size_t at = (h * UINT64_C(0x9E3779B97F4A7C15)) >> 57;
+    free = nullptr;
+    for (size_t probe = 0; probe < 4; ++probe) {
+        FillPlan& slot = plans[(at + probe) & (plan_slots - 1)];
+        if (slot.fits(text, fm)) return &slot;
+        if (!free && !slot.text) free = &slot;
+    }
+    if (!free) free = &plans[at & (plan_slots - 1)];
+    return nullptr;
+}
+#endif
+
+Value fill_text(Value&& text, const FillMap& fm) {
+    const FillEntry* map = fm.entries;
+    if (fm.count == 0) return std::move(text);
+    zend_string* str = Z_STR_P(text.z());
+    const char* s = ZSTR_VAL(str);
+    const size_t len = ZSTR_LEN(str);
+    FillHits found;
+    const FillHits* hits = &found;
+#ifndef ZTS
+    FillPlan* plan = nullptr;
+    if (ZSTR_IS_INTERNED(str) && (GC_FLAGS(str) & IS_STR_PERMANENT)) {
+        if (const FillPlan* known = find_plan(str, fm, plan)) {
+            hits = &known->hits;
+            plan = nullptr;
+        } else if (!FillPlan::can_keep(fm) || !is_default_message(str)) {
+            plan = nullptr;
+        }
+    }
+    if (hits == &found) {
+        if (!scan(s, len, fm, found)) return fill_long(text, map, fm.count);
+        if (plan) plan->keep(str, fm, found);
+    }
+#else
+    if (!scan(s, len, fm, found)) return fill_long(text, map, fm.count);
+#endif
+    if (hits->count == 0) return std::move(text);
+    size_t out_len = len;
+    for (size_t h = 0; h < hits->count; ++h) {
+        const FillEntry& m = map[hits->hits[h].entry];
+        out_len = out_len - m.key_len + m.value_len;
+    }
     zend_string* out = zend_string_alloc(out_len, 0);
     char* to = ZSTR_VAL(out);
     size_t copied = 0;
-    for (size_t h = 0; h < n_hits; ++h) {
-        const Hit& hit = hits[h];
+    for (size_t h = 0; h < hits->count; ++h) {
+        const FillHits::Hit& hit = hits->hits[h];
+        const FillEntry& m = map[hit.entry];
         memcpy(to, s + copied, hit.at - copied);
         to += hit.at - copied;
-        memcpy(to, hit.entry->value, hit.entry->value_len);
-        to += hit.entry->value_len;
-        copied = hit.at + hit.entry->key_len;
+        memcpy(to, m.value, m.value_len);
+        to += m.value_len;
+        copied = hit.at + m.key_len;
     }
     memcpy(to, s + copied, len - copied);
     to += len - copied;
     *to = '\0';
     return Value::adopt_str(out);
+}
+
+}  // namespace
+
+Value fill(const Value& message, const Pairs& pairs) {
+    Value text = text_of(message);
+    check();
+    FillMap map;
+    for (const Pair& p : pairs) map.add(p);
+    return fill_text(std::move(text), map);
+}
+
+Value fill(const Value& message, const Pair& first, const Pairs& pairs) {
+    Value text = text_of(message);
+    check();
+    FillMap map;
+    map.add(first);
+    for (const Pair& p : pairs) map.add(p);
+    return fill_text(std::move(text), map);
 }
 
 bool report(zval* run, zend_string* field, const Value& message, const Pairs& pairs) {
@@ -519,10 +659,8 @@ bool fail_with_label(zval* self, zval* run, zend_string* field, Value label, zen
         label = translate(*i18n, label);
         message = translate(*i18n, message);
     }
-    Pairs pairs;
-    pairs.push(":field", std::move(label));
-    for (const Pair& p : extra) pairs.push(p.key, p.value);
-    return report(run, field, message, pairs);
+    add_message(run, field, fill(message, Pair{":field", std::move(label)}, extra));
+    return false;
 }
 
 bool fail(zval* self, zval* run, zend_string* field, zend_string* type, const Pairs& extra, zend_string* option) {

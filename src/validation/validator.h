@@ -11,6 +11,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -150,23 +151,36 @@ struct Pair {
     Value value;
 };
 
-// The few placeholder pairs of one message, kept in place.
+// The few placeholder pairs of one message, kept in place (only the pairs
+// pushed are made and released).
 class Pairs {
   public:
     Pairs() = default;
     Pairs(std::initializer_list<Pair> pairs) {
         for (const Pair& p : pairs) push(p.key, p.value);
     }
-    void push(std::string_view key, Value value) {
-        if (n_ < capacity) items_[n_++] = Pair{key, std::move(value)};
+    Pairs(const Pairs& other) {
+        for (const Pair& p : other) push(p.key, p.value);
     }
-    const Pair* begin() const { return items_; }
-    const Pair* end() const { return items_ + n_; }
+    Pairs& operator=(const Pairs&) = delete;
+    ~Pairs() {
+        for (size_t i = 0; i < n_; ++i) items()[i].~Pair();
+    }
+    void push(std::string_view key, Value value) {
+        if (n_ < capacity) new (&storage_[n_++]) Pair{key, std::move(value)};
+    }
+    const Pair* begin() const { return items(); }
+    const Pair* end() const { return items() + n_; }
     size_t size() const { return n_; }
 
   private:
     static constexpr size_t capacity = 6;
-    Pair items_[capacity];
+    struct alignas(Pair) Slot {
+        unsigned char bytes[sizeof(Pair)];
+    };
+    Pair* items() { return reinterpret_cast<Pair*>(storage_); }
+    const Pair* items() const { return reinterpret_cast<const Pair*>(storage_); }
+    Slot storage_[capacity];
     size_t n_ = 0;
 };
 
@@ -185,6 +199,8 @@ std::optional<Value> translator(zval* run);
 Value translate(const Value& i18n, const Value& text);
 // PHP's strtr(message, pairs): one pass, the longest key at each place.
 Value fill(const Value& message, const Pairs& pairs);
+// The same with `first` before the pairs.
+Value fill(const Value& message, const Pair& first, const Pairs& pairs);
 // Fills the message, adds it to the run for the field, and returns false.
 bool report(zval* run, zend_string* field, const Value& message, const Pairs& pairs);
 // The whole failure as most validators make it: label, message (option

@@ -1,5 +1,5 @@
 --TEST--
-Module: every request starts with fresh opcodes and the configured qon.cli_colors (two requests in one php-cgi process)
+Module: every request starts with fresh opcodes and the configured qon.cli_colors (two requests in one php-cgi process); a copy changed in place leaves the shared table as it was
 --SKIPIF--
 <?php if (!getenv("TEST_PHP_CGI_EXECUTABLE")) die("skip php-cgi not available"); ?>
 --FILE--
@@ -10,6 +10,9 @@ $ws = new ReflectionClass("Qon\Cli\Websocket\Websocket");
 $op = $ws->getProperty("opcodes");
 $op->setAccessible(true);
 echo json_encode($op->getValue()), " ", ini_get("qon.cli_colors"), "\n";
+$copy = $op->getValue();
+$copy["text"] = 99;
+echo $op->getValue()["text"], "\n";
 $op->setValue(["changed" => 1]);
 ini_set("qon.cli_colors", "0");
 echo ini_get("qon.cli_colors"), "\n";
@@ -23,8 +26,11 @@ unlink($script);
 ?>
 --EXPECT--
 {"continuation":0,"text":1,"binary":2,"close":8,"ping":9,"pong":10} 1
+1
 0
 {"continuation":0,"text":1,"binary":2,"close":8,"ping":9,"pong":10} 1
+1
 0
 {"continuation":0,"text":1,"binary":2,"close":8,"ping":9,"pong":10} 0
+1
 0

@@ -27,6 +27,10 @@ echo (new Qon\Validation())->getDefaultMessage('required'), "\n";
 class NoDefault extends Qon\Validation { protected $defaultMessages = ['only' => 'Only']; }
 $odd = new NoDefault();
 var_dump($odd->getDefaultMessage('only'), $odd->getDefaultMessage('missing'));
+class Rewrites extends Qon\Validation { function rewrite() { $this->defaultMessages['required'] = 'Rewritten'; } }
+$own = new Rewrites();
+$own->rewrite();
+echo $own->getDefaultMessage('required'), ' | ', (new Qon\Validation())->getDefaultMessage('required'), "\n";
 
 echo "-- collected messages\n";
 $run = new Qon\Validation();
@@ -35,6 +39,16 @@ $messages = $run->getMessages();
 echo get_class($messages), ' ', json_encode($messages->getData()), "\n";
 $messages->set('a', 'changed');
 echo json_encode($run->getMessages()->getData()), ' ', var_export($run->getMessages() !== $run->getMessages(), true), "\n";
+
+echo "-- messages as validators add them: numeric field names, entries kept or replaced\n";
+$run = new Qon\Validation(['7' => '', '07' => '', 'x' => '', 'r' => '']);
+$run->rules([7 => 'required', '07' => 'required', 'x' => 'required', 'r' => 'required']);
+$list = ['by reference'];
+(new ReflectionProperty(Qon\Validation::class, 'messages'))->setValue($run, [7 => ['kept'], 'x' => 'no list', 'r' => &$list]);
+$run->validate([], false);
+$got = (new ReflectionProperty(Qon\Validation::class, 'messages'))->getValue($run);
+var_dump(array_keys($got));
+echo json_encode($got), ' ', json_encode($list), "\n";
 
 echo "-- messages as validators build them\n";
 $labels = ['f' => 'Name'];
@@ -54,6 +68,14 @@ foreach ([':fields:field', ':field:fields:', '::fieldss :f', str_repeat(':field,
     $run->rule('a', new Qon\Validation\Validator\With(['fields' => ['b'], 'message' => $text, 'label' => 'L']))->validate();
     $got = $run->getMessages()->getData()['a'][0];
     echo json_encode($got), $got === strtr($text, [':field' => 'L', ':fields' => 'b']) ? '' : ' (not as strtr)', "\n";
+}
+echo "-- one default text filled with different placeholders, again and again\n";
+class OneText extends Qon\Validation { public function getDefaultMessage(string $type) { return parent::getDefaultMessage('between'); } }
+$run = new OneText(['a' => '', 'b' => 'x', 'c' => '5', 'd' => 'q']);
+$run->rules(['a' => 'required', 'b' => 'length:2,3', 'c' => 'between:6,9', 'd' => 'in:x,y']);
+for ($i = 0; $i < 2; $i++) {
+    $run->validate();
+    echo json_encode($run->getMessages()->getData()), "\n";
 }
 ?>
 --EXPECTF--
@@ -77,9 +99,22 @@ Field :field is required
 Notice: Undefined index: default in %s on line %d
 string(4) "Only"
 NULL
+Rewritten | Field :field is required
 -- collected messages
 Qon\Arr {"a":["m1","m2","m1"],"b":["m3"],"0":["zero"]}
 {"a":["m1","m2","m1"],"b":["m3"],"0":["zero"]} true
+-- messages as validators add them: numeric field names, entries kept or replaced
+array(4) {
+  [0]=>
+  int(7)
+  [1]=>
+  string(1) "x"
+  [2]=>
+  string(1) "r"
+  [3]=>
+  string(2) "07"
+}
+{"7":["kept","Field 7 is required"],"x":["Field x is required"],"r":["by reference","Field r is required"],"07":["Field 07 is required"]} ["by reference","Field r is required"]
 -- messages as validators build them
 "required" => Field Name is required
 {"required":{"label":"E-mail"}} => Field E-mail is required
@@ -95,3 +130,6 @@ f:f fs
 ":bs :f"
 "L,L,L,L,L,L,L,L,L,L,L,L,L,L,L,L,L,L,L,L,b"
 "a\u0000L\u0000"
+-- one default text filled with different placeholders, again and again
+{"a":["Field a must be within the range of :min to :max"],"b":["Field b must be within the range of 2 to :max"],"c":["Field c must be within the range of 6 to 9"],"d":["Field d must be within the range of :min to :max"]}
+{"a":["Field a must be within the range of :min to :max"],"b":["Field b must be within the range of 2 to :max"],"c":["Field c must be within the range of 6 to 9"],"d":["Field d must be within the range of :min to :max"]}
