@@ -5,7 +5,9 @@
 // model/relations.cpp the relations.
 #include "mvc/model.h"
 
+#include <cstring>
 #include <optional>
+#include <vector>
 
 #include "support/qon.h"
 #include "support/accessors.h"
@@ -408,14 +410,13 @@ Value rows_of(const Value& result) {
 }
 
 bool has_integer_key(HashTable* ht) {
-    zend_string* key;
-    ZEND_HASH_FOREACH_STR_KEY(ht, key) {
-        if (!key) return true;
+    if (HT_IS_PACKED(ht)) return zend_hash_num_elements(ht) > 0;
+    // The buckets directly: a row's few keys are looked at for every row.
+    for (Bucket *p = ht->arData, *end = p + ht->nNumUsed; p != end; ++p) {
+        if (!p->key && Z_TYPE(p->val) != IS_UNDEF) return true;
     }
-    ZEND_HASH_FOREACH_END();
     return false;
 }
-
 
 Value declared_value(zend_object* obj, const qon::DeclaredProp& p) {
     zval* slot = p.slot(obj);
@@ -458,35 +459,56 @@ Value quick_model(zend_class_entry* ce, const Likeness& like, const Value& row) 
     return model;
 }
 
-// The model of the next row as a copy of `like`, a model of the same class
-// made by quick_model in this load: every property as `like` holds it
-// (container, service, table and key names, loaded), the data from the row
-// as quick_model makes it.  For a class without typed properties only,
-// where the values copied need no check; the object is made with the
-// handlers of `like`, as its class's creation gives them.
-Value copied_model(zend_object* like, const Value& row) {
+// How copied_model copies `like`, a model of the same class made by
+// quick_model in this load, found once for the load: the slots of its
+// properties that hold counted values (the container and the service, as
+// a rule), and whether its data start from a list of fields.  `like` is
+// held by the load alone until the load ends (no PHP code runs in between
+// and none can reach it), so what its slots hold stays as found.
+struct CopyPlan {
+    std::vector<uint32_t> counted;
+    bool seeded = false;
+
+    explicit CopyPlan(zend_object* like) {
+        uint32_t data_index = OBJ_PROP_TO_NUM(qon::model::props.data.offset);
+        for (int i = 0; i < like->ce->default_properties_count; ++i) {
+            if (static_cast<uint32_t>(i) != data_index && Z_REFCOUNTED(like->properties_table[i])) counted.push_back(i);
+        }
+        zval* declared = qon::model::props.fields.slot(like);
+        seeded = declared && Z_TYPE_P(declared) == IS_ARRAY && zend_hash_num_elements(Z_ARRVAL_P(declared)) > 0;
+    }
+};
+
+// The model of the next row as a copy of `like`: every property as `like`
+// holds it (container, service, table and key names, loaded), the data
+// from the row as quick_model makes them.  For a class without typed
+// properties only, where the values copied need no check; the object is
+// made with the handlers of `like`, as its class's creation gives them.
+// `row` is an array (no reference); with `take` its reference moves into
+// the model's data and `row` is left null.
+Value copied_model(zend_object* like, const CopyPlan& plan, zval* row, bool take) {
     zend_class_entry* ce = like->ce;
     zend_object* obj = zend_objects_new(ce);
     obj->handlers = like->handlers;
     Value model;
     ZVAL_OBJ(model.z(), obj);
-    uint32_t data_index = OBJ_PROP_TO_NUM(qon::model::props.data.offset);
-    zval* src = like->properties_table;
-    zval* dst = obj->properties_table;
-    for (int i = 0; i < ce->default_properties_count; ++i, ++src, ++dst) {
-        if (static_cast<uint32_t>(i) == data_index) {
-            ZVAL_NULL(dst);
-        } else {
-            ZVAL_COPY_PROP(dst, src);
-        }
-    }
-    zval* declared = qon::model::props.fields.slot(obj);
-    bool seeded = declared && Z_TYPE_P(declared) == IS_ARRAY && zend_hash_num_elements(Z_ARRVAL_P(declared)) > 0;
+    // The slots as `like` holds them, one more reference to each counted
+    // value; the data slot is written below.
+    zval* table = obj->properties_table;
+    std::memcpy(table, like->properties_table, sizeof(zval) * ce->default_properties_count);
+    for (uint32_t i : plan.counted) GC_ADDREF(Z_COUNTED(table[i]));
     zval* data = OBJ_PROP(obj, qon::model::props.data.offset);
-    if (!seeded && !has_integer_key(row.arr())) {
-        ZVAL_COPY(data, row.z());
+    ZVAL_NULL(data);
+    if (!plan.seeded && !has_integer_key(Z_ARRVAL_P(row))) {
+        if (take) {
+            ZVAL_COPY_VALUE(data, row);
+            ZVAL_NULL(row);
+        } else {
+            ZVAL_COPY(data, row);
+        }
     } else {
-        qon::model::array_merge(field_keys(Value(declared)), row).ret(data);
+        zval* declared = qon::model::props.fields.slot(obj);
+        qon::model::array_merge(field_keys(Value(declared)), Value(row)).ret(data);
     }
     return model;
 }
@@ -499,17 +521,35 @@ bool copyable(zend_class_entry* ce, zend_object* like) {
            !like->properties && Z_TYPE_P(OBJ_PROP(like, qon::model::props.data.offset)) == IS_ARRAY;
 }
 
+// The rows of a find result that is a plain Qon\Arr held by nothing else:
+// its data, taken out of it when they are an array that it alone holds.
+// The rows are then the load's own, and each row that they alone hold may
+// move into its model rather than be shared with it.
+Value take_rows(Value& result, bool& own) {
+    own = false;
+    zval* slot = OBJ_PROP(result.obj(), qon::model::props.data.offset);  // Qon\Arr's `data`
+    if (GC_REFCOUNT(result.obj()) == 1 && Z_TYPE_P(slot) == IS_ARRAY && Z_REFCOUNTED_P(slot) &&
+        GC_REFCOUNT(Z_ARR_P(slot)) == 1) {
+        own = true;
+        Value rows = Value::adopt(slot);
+        ZVAL_EMPTY_ARRAY(slot);
+        return rows;
+    }
+    return qon::prop(result.obj(), qon::names::data);
+}
+
 Value load_rows(zval* self, zend_class_entry* ce, const Value& filters, const Value& options) {
     Value db = qon::model::read(self, qon::model::props.db);
     Value from = qon::model::read(self, qon::model::props.from);
     Value result = qon::model::db_call(db, "find", from, filters, options);
     Value list = Value::array();
     bool plain = result.is_object() && Z_OBJCE_P(result.z()) == qon::ce::Arr;
-    Value rows_held = plain ? qon::prop(result.obj(), qon::names::data) : Value();
+    bool own_rows = false;
+    Value rows_held = plain ? take_rows(result, own_rows) : Value();
     bool any = plain ? rows_held.is_array() && zend_hash_num_elements(rows_held.arr()) > 0
                      : qon::call(result, "count").truthy();
     if (any) {
-        Value rows = plain ? rows_held : rows_of(result);
+        Value rows = plain ? std::move(rows_held) : rows_of(result);
         Value no_filters;
         // A class that keeps the framework's constructor and has neither
         // hook runs no PHP code while its models are built, so what the
@@ -520,35 +560,44 @@ Value load_rows(zval* self, zend_class_entry* ce, const Value& filters, const Va
         Value first;
         std::optional<Likeness> like;
         if (rows.is_array()) list = Value::array(zend_hash_num_elements(rows.arr()));
+        qon::ListFill fill(list.arr_for_write());
         Value pattern;
-        auto add = [&](const Value& row) {
+        std::optional<CopyPlan> plan;
+        // `row` as the rows hold it; with `take` (rows of the load's own)
+        // a row they alone hold moves into its model.
+        auto add = [&](zval* row, bool take) {
+            take = take && Z_TYPE_P(row) == IS_ARRAY && Z_REFCOUNTED_P(row) && GC_REFCOUNT(Z_ARR_P(row)) == 1;
+            ZVAL_DEREF(row);
             Value model;
-            if (quick && first.is_object() && row.is_array()) {
+            if (quick && first.is_object() && Z_TYPE_P(row) == IS_ARRAY) {
                 // Marked loaded as it is made.
                 if (pattern.is_object()) {
-                    model = copied_model(pattern.obj(), row);
+                    model = copied_model(pattern.obj(), *plan, row, take);
                 } else {
                     if (!like) like.emplace(first.obj());
-                    model = quick_model(ce, *like, row);
-                    if (copyable(ce, model.obj())) pattern = model;
+                    model = quick_model(ce, *like, Value(row));
+                    if (copyable(ce, model.obj())) {
+                        pattern = model;
+                        plan.emplace(pattern.obj());
+                    }
                 }
             } else {
-                model = construct(ce, no_filters, row);
+                model = construct(ce, no_filters, Value(row));
                 if (first.is_null()) first = model;
                 qon::model::set_loaded(model.z(), Value(true));
             }
             zval item;
             std::move(model).ret(&item);
-            zend_hash_next_index_insert_new(list.arr_for_write(), &item);
+            fill.add(&item);
         };
         if (rows.is_array()) {
             // The rows array is held (by `rows`) for the walk.
             zval* row;
-            ZEND_HASH_FOREACH_VAL(rows.arr(), row) { add(Value(row)); }
+            ZEND_HASH_FOREACH_VAL(rows.arr(), row) { add(row, own_rows); }
             ZEND_HASH_FOREACH_END();
         } else {
             qon::each(rows.z(), [&](const Value&, const Value& row) {
-                add(row);
+                add(const_cast<zval*>(row.z()), false);
                 return true;
             });
         }

@@ -96,8 +96,12 @@ void store(HashTable* ht, std::string_view key, const Value& value) {
 void append(HashTable* ht, const Value& value) {
     zval copy;
     ZVAL_COPY(&copy, value.z());
-    if (!zend_hash_next_index_insert(ht, &copy)) {
-        zval_ptr_dtor(&copy);
+    append_taken(ht, &copy);
+}
+
+void append_taken(HashTable* ht, zval* v) {
+    if (!zend_hash_next_index_insert(ht, v)) {
+        zval_ptr_dtor(v);
         raise(zend_ce_error, "Cannot add element to the array as the next element is already occupied");
     }
 }

@@ -29,6 +29,9 @@ Value must_get(HashTable* ht, std::string_view key);
 void store(HashTable* ht, const zval* key, const Value& value);
 void store(HashTable* ht, std::string_view key, const Value& value);
 void append(HashTable* ht, const Value& value);
+// append() of a value whose reference it takes over (released when the
+// append fails).
+void append_taken(HashTable* ht, zval* v);
 void remove(HashTable* ht, const zval* key);
 
 // Whether an entry of ht is a PHP reference (a read goes through it, so an
@@ -41,6 +44,39 @@ inline bool holds_reference(HashTable* ht) {
     ZEND_HASH_FOREACH_END();
     return false;
 }
+
+// Appends values to a list that the caller alone holds and that nothing
+// reads while it is filled (a result being built): each value goes into
+// the next slot of the packed array without the checks of a general
+// append.  The array's counts are kept after every value, so it is whole
+// at any point (an exception between two values leaves a list that frees
+// what it holds).  Past the size given when the array was made, or on an
+// array that is not a list, a value is appended the general way.
+class ListFill {
+  public:
+    explicit ListFill(HashTable* ht) : ht_(ht) {
+        if (HT_FLAGS(ht) & HASH_FLAG_UNINITIALIZED) zend_hash_real_init_packed(ht);
+    }
+    // Takes over the reference held by v.
+    void add(zval* v) {
+#if PHP_VERSION_ID >= 80200
+        // A list without holes whose next key is its size (or, empty, has
+        // none yet): the value's key is that size.
+        uint32_t i = ht_->nNumUsed;
+        if (HT_IS_PACKED(ht_) && i < ht_->nTableSize && ht_->nNumOfElements == i &&
+            ht_->nNextFreeElement <= static_cast<zend_long>(i)) {
+            ZVAL_COPY_VALUE(ht_->arPacked + i, v);
+            ht_->nNumUsed = ht_->nNumOfElements = i + 1;
+            ht_->nNextFreeElement = i + 1;
+            return;
+        }
+#endif
+        append_taken(ht_, v);
+    }
+
+  private:
+    HashTable* ht_;
+};
 
 // A new Qon\Arr holding data, stored as its own constructor stores it (the
 // constructor is not called, so a subclass's is not either).
