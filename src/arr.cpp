@@ -726,7 +726,7 @@ void unlink_from(zend_object* obj, zval* slot, std::vector<HashTable*>& arrays) 
     }
 }
 
-void unlink_nested(zend_object* obj) {
+ZEND_COLD zend_never_inline void unlink_nested(zend_object* obj) {
     std::vector<HashTable*> arrays;
     zval* slot = obj->properties_table;
     for (int i = 0; i < obj->ce->default_properties_count; ++i, ++slot) unlink_from(obj, slot, arrays);
@@ -739,14 +739,10 @@ void unlink_nested(zend_object* obj) {
     }
 }
 
-void free_container(zend_object* obj) {
-    // The cycle collector frees every object of a cycle itself: there the
-    // engine's own order is kept.
-    if (freeing_depth >= inline_depth && GC_TYPE(obj) == IS_OBJECT) unlink_nested(obj);
-    ++freeing_depth;
-    zend_object_std_dtor(obj);
-    --freeing_depth;
-    if (releasing || freeing_depth > 0) return;
+// Releases the containers moved out by the frees that have ended.  Apart
+// from free_container, whose every call (one per container freed) then
+// stays a short one.
+ZEND_COLD zend_never_inline void release_unlinked() {
     releasing = true;
     while (!unlinked.empty()) {
         zend_object* next = unlinked.back();
@@ -754,6 +750,17 @@ void free_container(zend_object* obj) {
         OBJ_RELEASE(next);
     }
     releasing = false;
+}
+
+void free_container(zend_object* obj) {
+    // The cycle collector frees every object of a cycle itself: there the
+    // engine's own order is kept.
+    if (UNEXPECTED(freeing_depth >= inline_depth) && GC_TYPE(obj) == IS_OBJECT) unlink_nested(obj);
+    ++freeing_depth;
+    zend_object_std_dtor(obj);
+    --freeing_depth;
+    if (releasing || freeing_depth > 0 || EXPECTED(unlinked.empty())) return;
+    release_unlinked();
 }
 
 // A request that ended inside a release (a fatal error in a destructor)

@@ -46,25 +46,27 @@ inline bool holds_reference(HashTable* ht) {
 }
 
 // Appends values to a list that the caller alone holds and that nothing
-// reads while it is filled (a result being built): each value goes into
-// the next slot of the packed array without the checks of a general
+// else writes while it is filled (a result being built): each value goes
+// into the next slot of the packed array without the checks of a general
 // append.  The array's counts are kept after every value, so it is whole
 // at any point (an exception between two values leaves a list that frees
 // what it holds).  Past the size given when the array was made, or on an
-// array that is not a list, a value is appended the general way.
+// array that was not empty, a value is appended the general way.
 class ListFill {
   public:
     explicit ListFill(HashTable* ht) : ht_(ht) {
         if (HT_FLAGS(ht) & HASH_FLAG_UNINITIALIZED) zend_hash_real_init_packed(ht);
+#if PHP_VERSION_ID >= 80200
+        // Empty, packed and never filled: its keys are then 0, 1, ... as
+        // the values come.
+        direct_ = HT_IS_PACKED(ht) && ht->nNumUsed == 0 && ht->nNextFreeElement <= 0;
+#endif
     }
     // Takes over the reference held by v.
     void add(zval* v) {
 #if PHP_VERSION_ID >= 80200
-        // A list without holes whose next key is its size (or, empty, has
-        // none yet): the value's key is that size.
         uint32_t i = ht_->nNumUsed;
-        if (HT_IS_PACKED(ht_) && i < ht_->nTableSize && ht_->nNumOfElements == i &&
-            ht_->nNextFreeElement <= static_cast<zend_long>(i)) {
+        if (direct_ && i < ht_->nTableSize) {
             ZVAL_COPY_VALUE(ht_->arPacked + i, v);
             ht_->nNumUsed = ht_->nNumOfElements = i + 1;
             ht_->nNextFreeElement = i + 1;
@@ -76,6 +78,7 @@ class ListFill {
 
   private:
     HashTable* ht_;
+    bool direct_ = false;
 };
 
 // A new Qon\Arr holding data, stored as its own constructor stores it (the
