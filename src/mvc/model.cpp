@@ -521,15 +521,16 @@ bool copyable(zend_class_entry* ce, zend_object* like) {
            !like->properties && Z_TYPE_P(OBJ_PROP(like, qon::model::props.data.offset)) == IS_ARRAY;
 }
 
-// The rows of a find result that is a plain Qon\Arr held by nothing else:
-// its data, taken out of it when they are an array that it alone holds.
-// The rows are then the load's own, and each row that they alone hold may
-// move into its model rather than be shared with it.
+// The rows of a find result that is a plain Qon\Arr held by nothing else
+// (no other count, and no weak reference, which would still reach it while
+// the load runs): its data, taken out of it when they are an array that it
+// alone holds.  The rows are then the load's own, and each row that they
+// alone hold may move into its model rather than be shared with it.
 Value take_rows(Value& result, bool& own) {
     own = false;
     zval* slot = OBJ_PROP(result.obj(), qon::model::props.data.offset);  // Qon\Arr's `data`
-    if (GC_REFCOUNT(result.obj()) == 1 && Z_TYPE_P(slot) == IS_ARRAY && Z_REFCOUNTED_P(slot) &&
-        GC_REFCOUNT(Z_ARR_P(slot)) == 1) {
+    if (GC_REFCOUNT(result.obj()) == 1 && !(OBJ_FLAGS(result.obj()) & IS_OBJ_WEAKLY_REFERENCED) &&
+        Z_TYPE_P(slot) == IS_ARRAY && Z_REFCOUNTED_P(slot) && GC_REFCOUNT(Z_ARR_P(slot)) == 1) {
         own = true;
         Value rows = Value::adopt(slot);
         ZVAL_EMPTY_ARRAY(slot);
