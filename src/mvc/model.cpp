@@ -468,6 +468,10 @@ Value quick_model(zend_class_entry* ce, const Likeness& like, const Value& row) 
 struct CopyPlan {
     std::vector<uint32_t> counted;
     bool seeded = false;
+    // With a list of fields of names only (strings and integers, which
+    // become keys without a conversion or its warning), the array of
+    // their keys every model's data start from, made once for the load.
+    Value keys;
 
     explicit CopyPlan(zend_object* like) {
         uint32_t data_index = OBJ_PROP_TO_NUM(qon::model::props.data.offset);
@@ -476,6 +480,14 @@ struct CopyPlan {
         }
         zval* declared = qon::model::props.fields.slot(like);
         seeded = declared && Z_TYPE_P(declared) == IS_ARRAY && zend_hash_num_elements(Z_ARRVAL_P(declared)) > 0;
+        if (!seeded) return;
+        zval* name;
+        ZEND_HASH_FOREACH_VAL(Z_ARRVAL_P(declared), name) {
+            ZVAL_DEREF(name);
+            if (Z_TYPE_P(name) != IS_STRING && Z_TYPE_P(name) != IS_LONG) return;
+        }
+        ZEND_HASH_FOREACH_END();
+        keys = field_keys(Value(declared));
     }
 };
 
@@ -508,7 +520,7 @@ Value copied_model(zend_object* like, const CopyPlan& plan, zval* row, bool take
         }
     } else {
         zval* declared = qon::model::props.fields.slot(obj);
-        qon::model::array_merge(field_keys(Value(declared)), Value(row)).ret(data);
+        qon::model::array_merge(plan.keys.is_array() ? plan.keys : field_keys(Value(declared)), Value(row)).ret(data);
     }
     return model;
 }
