@@ -328,7 +328,7 @@ void di_set(zval* self, zend_string* key, zval* value, zval* return_value) {
         },
         definition, Value(name));
     PropTable entries(self, data);
-    kv::set(entries, name, service.z());
+    kv::set(entries, name, service);
     std::move(service).ret(return_value);
 }
 

@@ -220,8 +220,12 @@ QON_METHOD(Qon_Http_Response, __construct) {
     ZEND_PARSE_PARAMETERS_END();
     Value headers;
     object_init_ex(headers.z(), qon::ce::Http_Response_Headers);
-    qon::call_own(headers.z(), arr_construct, [&] { arr_data.set(headers.obj(), Value::array().z()); });
-    p_headers.set(Z_OBJ_P(ZEND_THIS), headers.z());
+    qon::call_own(headers.z(), arr_construct, [&] {
+        zval empty;
+        ZVAL_EMPTY_ARRAY(&empty);
+        arr_data.set(headers.obj(), &empty);
+    });
+    p_headers.set(Z_OBJ_P(ZEND_THIS), std::move(headers));
     p_status.set(Z_OBJ_P(ZEND_THIS), Value(status).z());
     p_body.set(Z_OBJ_P(ZEND_THIS), Value(body).z());
     Value held = bag(ZEND_THIS), name(content_type_name), type(content_type_html);
