@@ -6,6 +6,8 @@
 // operation built on it.  The body is never printed here: the front script
 // prints the response, whose string form is the body.  The same class sends
 // files as downloads with byte ranges and builds XML bodies.
+#include <iterator>
+
 #include "support/qon.h"
 #include "support/accessors.h"
 #include "support/exception.h"
@@ -445,11 +447,14 @@ QON_METHOD(Qon_Http_Response, getMessage) {
 namespace {
 
 // getMessage(code) of the response itself.
+// The phrases as strings interned at start-up, in the table's order.
+zend_string* phrase_strings[std::size(reason_phrases)];
+
 Value message_for(zval* self, zend_long code) {
     if (own_get_messages.kept_by(self)) {
         // The response's own table: the phrase is read from it in place.
-        for (const auto& row : reason_phrases) {
-            if (row.code == code) return Value(row.phrase);
+        for (size_t i = 0; i < std::size(reason_phrases); i++) {
+            if (reason_phrases[i].code == code) return Value(phrase_strings[i]);
         }
         return Value(std::string_view());
     }
@@ -1252,6 +1257,7 @@ QON_CLASS(Http_Response, ce::Http_Response_ResponseInterface) {
     content_type_name = qon::intern("Content-Type");
     content_type_html = qon::intern("text/html");
     session_service = qon::intern("session");
+    for (size_t i = 0; i < std::size(reason_phrases); i++) phrase_strings[i] = qon::intern(reason_phrases[i].phrase);
 }
 
 }  // namespace qon
