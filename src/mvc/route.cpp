@@ -47,7 +47,7 @@ zval kept_defaults;
 // separates a copy of the route's own).
 zend_object* create_route(zend_class_entry* ce) {
     zend_object* obj = zend_objects_new(ce);
-    object_properties_init(obj, ce);
+    qon::init_properties(obj, ce);
     zval* map = OBJ_PROP(obj, prop_regex_map.offset);
     if (Z_TYPE_P(map) == IS_NULL) ZVAL_EMPTY_ARRAY(map);
     zval* defaults = OBJ_PROP(obj, prop_defaults.offset);

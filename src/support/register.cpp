@@ -99,9 +99,7 @@ void forget_made() {
 #endif
 }
 
-zend_object* create_with_arrays(zend_class_entry* ce) {
-    zend_object* obj = zend_objects_new(ce);
-    const Making& made = made_for(ce);
+void init_from(zend_object* obj, zend_class_entry* ce, const Making& made) {
     if (made.plain_defaults) {
         // What object_properties_init does for such a class, as one copy
         // (each slot's value and property flags).
@@ -112,6 +110,12 @@ zend_object* create_with_arrays(zend_class_entry* ce) {
     } else {
         object_properties_init(obj, ce);
     }
+}
+
+zend_object* create_with_arrays(zend_class_entry* ce) {
+    zend_object* obj = zend_objects_new(ce);
+    const Making& made = made_for(ce);
+    init_from(obj, ce, made);
     if (made.handlers) obj->handlers = made.handlers;
     if (made.offsets) {
         for (uint32_t offset : *made.offsets) {
@@ -126,6 +130,8 @@ zend_object* create_with_arrays(zend_class_entry* ce) {
 }
 
 }  // namespace
+
+void init_properties(zend_object* obj, zend_class_entry* ce) { init_from(obj, ce, made_for(ce)); }
 
 zend_class_entry* find_class_lc(const char* lcname) {
     return static_cast<zend_class_entry*>(zend_hash_str_find_ptr(CG(class_table), lcname, strlen(lcname)));
