@@ -31,8 +31,11 @@ void replace_entries(INTERNAL_FUNCTION_PARAMETERS) {
         Z_PARAM_OPTIONAL
         Z_PARAM_ARRAY(given)
     ZEND_PARSE_PARAMETERS_END();
-    qon::Value value = given ? qon::Value(given) : qon::Value::array();
-    data.set(Z_OBJ_P(ZEND_THIS), value.z());
+    // No array given: the engine's shared empty array, as a literal []
+    // gives it; the first write separates a table of the object's own.
+    zval empty;
+    ZVAL_EMPTY_ARRAY(&empty);
+    data.set(Z_OBJ_P(ZEND_THIS), given ? given : &empty);
 }
 
 }  // namespace

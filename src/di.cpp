@@ -91,8 +91,11 @@ QON_METHOD(Qon_Di, __construct) {
         Z_PARAM_OPTIONAL
         Z_PARAM_ARRAY(given)
     ZEND_PARSE_PARAMETERS_END();
-    qon::Value entries = given ? qon::Value(given) : qon::Value::array();
-    qon::call_constructor(qon::ce::Arr, ZEND_THIS, entries);
+    // No table given: the engine's shared empty array, which the first
+    // write separates.
+    zval empty;
+    ZVAL_EMPTY_ARRAY(&empty);
+    qon::call_constructor(qon::ce::Arr, ZEND_THIS, given ? given : &empty);
     // The container constructed last is the default container.
     qon::set_static_prop(qon::ce::Di, qon::names::di, qon::Value(ZEND_THIS));
 }
@@ -328,7 +331,7 @@ void di_set(zval* self, zend_string* key, zval* value, zval* return_value) {
         },
         definition, Value(name));
     PropTable entries(self, data);
-    kv::set(entries, name, service.z());
+    kv::set(entries, name, service);
     std::move(service).ret(return_value);
 }
 

@@ -168,7 +168,7 @@ void load_module(zval* self, const qon::Value& di, const qon::Value& modules) {
     qon::call(registered, "register");
 
     qon::Value class_name = concat(ns, "\\", cls);
-    zend_class_entry* ce = zend_lookup_class(class_name.str());
+    zend_class_entry* ce = qon::lookup_class(class_name.str());
     qon::check();
     if (!ce) {
         zend_throw_error(nullptr, "Class \"%s\" not found", Z_STRVAL_P(class_name.z()));
@@ -311,7 +311,7 @@ void dispatch_loop(zval* self, zval* return_value) {
         // namespace . "\\" . Camel . suffix, made in one piece.
         Value ns_text = qon::text(rd(obj, P.defaultNamespace));
         Value class_name = qon::joined({ns_text.sv(), "\\", camel.sv(), suffix.sv()});
-        zend_class_entry* ce = zend_lookup_class(class_name.str());
+        zend_class_entry* ce = qon::lookup_class(class_name.str());
         check();
         if (!ce || (ce->ce_flags & (ZEND_ACC_INTERFACE | ZEND_ACC_TRAIT))) {
             if (rd(obj, P.silent).truthy()) return silent_answer(response, 404).ret(return_value);

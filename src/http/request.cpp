@@ -29,10 +29,11 @@ qon::Value superglobal(zend_string* name) { return qon::Value(qon::Superglobal(n
 // The superglobals a request is built from, interned at start-up.
 zend_string *sg_request, *sg_server, *sg_post, *sg_get, *sg_files;
 
-qon::Value new_bag(const qon::Value& data) {
+// A plain Qon\Arr over the array, which moves into its `data`.
+qon::Value new_bag(qon::Value data) {
     qon::Value bag;
     if (object_init_ex(bag.z(), qon::ce::Arr) == FAILURE) throw qon::Thrown{};
-    arr_data.set(bag.obj(), data.z());
+    arr_data.set(bag.obj(), std::move(data));
     return bag;
 }
 
@@ -168,12 +169,13 @@ QON_METHOD(Qon_Http_Request, __construct) {
     qon::Value get = superglobal(sg_get);
     qon::Value files = superglobal(sg_files);
     zend_object* self = Z_OBJ_P(ZEND_THIS);
-    p_files.set(self, new_bag(files).z());
-    p_get.set(self, new_bag(get).z());
-    p_post.set(self, new_bag(post).z());
-    p_server.set(self, new_bag(server).z());
+    // Each value moves into the property that keeps it.
+    p_files.set(self, new_bag(std::move(files)));
+    p_get.set(self, new_bag(std::move(get)));
+    p_post.set(self, new_bag(std::move(post)));
+    p_server.set(self, new_bag(std::move(server)));
     // parent::__construct($_REQUEST): Qon\Arr's constructor sets `data`.
-    arr_data.set(self, request.z());
+    arr_data.set(self, std::move(request));
 }
 
 QON_METHOD(Qon_Http_Request, hasRequest) { has(INTERNAL_FUNCTION_PARAM_PASSTHRU, nullptr); }

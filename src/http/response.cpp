@@ -6,6 +6,8 @@
 // operation built on it.  The body is never printed here: the front script
 // prints the response, whose string form is the body.  The same class sends
 // files as downloads with byte ranges and builds XML bodies.
+#include <iterator>
+
 #include "support/qon.h"
 #include "support/accessors.h"
 #include "support/exception.h"
@@ -220,8 +222,12 @@ QON_METHOD(Qon_Http_Response, __construct) {
     ZEND_PARSE_PARAMETERS_END();
     Value headers;
     object_init_ex(headers.z(), qon::ce::Http_Response_Headers);
-    qon::call_own(headers.z(), arr_construct, [&] { arr_data.set(headers.obj(), Value::array().z()); });
-    p_headers.set(Z_OBJ_P(ZEND_THIS), headers.z());
+    qon::call_own(headers.z(), arr_construct, [&] {
+        zval empty;
+        ZVAL_EMPTY_ARRAY(&empty);
+        arr_data.set(headers.obj(), &empty);
+    });
+    p_headers.set(Z_OBJ_P(ZEND_THIS), std::move(headers));
     p_status.set(Z_OBJ_P(ZEND_THIS), Value(status).z());
     p_body.set(Z_OBJ_P(ZEND_THIS), Value(body).z());
     Value held = bag(ZEND_THIS), name(content_type_name), type(content_type_html);
@@ -441,11 +447,14 @@ QON_METHOD(Qon_Http_Response, getMessage) {
 namespace {
 
 // getMessage(code) of the response itself.
+// The phrases as strings interned at start-up, in the table's order.
+zend_string* phrase_strings[std::size(reason_phrases)];
+
 Value message_for(zval* self, zend_long code) {
     if (own_get_messages.kept_by(self)) {
         // The response's own table: the phrase is read from it in place.
-        for (const auto& row : reason_phrases) {
-            if (row.code == code) return Value(row.phrase);
+        for (size_t i = 0; i < std::size(reason_phrases); i++) {
+            if (reason_phrases[i].code == code) return Value(phrase_strings[i]);
         }
         return Value(std::string_view());
     }
@@ -1248,6 +1257,7 @@ QON_CLASS(Http_Response, ce::Http_Response_ResponseInterface) {
     content_type_name = qon::intern("Content-Type");
     content_type_html = qon::intern("text/html");
     session_service = qon::intern("session");
+    for (size_t i = 0; i < std::size(reason_phrases); i++) phrase_strings[i] = qon::intern(reason_phrases[i].phrase);
 }
 
 }  // namespace qon

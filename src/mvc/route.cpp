@@ -47,7 +47,7 @@ zval kept_defaults;
 // separates a copy of the route's own).
 zend_object* create_route(zend_class_entry* ce) {
     zend_object* obj = zend_objects_new(ce);
-    object_properties_init(obj, ce);
+    qon::init_properties(obj, ce);
     zval* map = OBJ_PROP(obj, prop_regex_map.offset);
     if (Z_TYPE_P(map) == IS_NULL) ZVAL_EMPTY_ARRAY(map);
     zval* defaults = OBJ_PROP(obj, prop_defaults.offset);
@@ -214,18 +214,97 @@ bool check_method(zend_object* self, zend_string* method) {
 // failure (backtracking or JIT stack limits) leaves it unknown whether the
 // route matches; it is reported instead of being taken as no match, which
 // would hand the request to a later route.
+// The names of a compiled expression's groups by group number: a list
+// whose element n is the name of group n or null, kept for the process
+// under the expression's text.  Null when two groups share a name
+// (preg_match's array then holds the last group's text in the first one's
+// place; PHP's own matcher builds that) or the table cannot be read.
+qon::KeptTable group_names(4096);
+
+qon::Value names_of(zend_string* regex, pcre2_code* re) {
+    if (const zval* kept = group_names.find(regex)) return Z_TYPE_P(kept) == IS_ARRAY ? qon::Value(kept) : qon::Value();
+    uint32_t groups = 0, count = 0, entry_size = 0;
+    PCRE2_SPTR table = nullptr;
+    if (pcre2_pattern_info(re, PCRE2_INFO_CAPTURECOUNT, &groups) < 0 ||
+        pcre2_pattern_info(re, PCRE2_INFO_NAMECOUNT, &count) < 0 ||
+        pcre2_pattern_info(re, PCRE2_INFO_NAMEENTRYSIZE, &entry_size) < 0 ||
+        pcre2_pattern_info(re, PCRE2_INFO_NAMETABLE, &table) < 0) {
+        return qon::Value();
+    }
+    qon::Value names = qon::Value::array(groups + 1);
+    for (uint32_t i = 0; i <= groups; i++) add_next_index_null(names.z());
+    // Each entry of the name table: the group number in two bytes (high
+    // first), then the name and a NUL.  A name given to two groups has an
+    // entry for each.
+    qon::Value seen = qon::Value::array(count);
+    bool shared = false;
+    for (uint32_t i = 0; i < count && table; i++, table += entry_size) {
+        uint32_t group = (uint32_t(table[0]) << 8) | table[1];
+        const char* name = reinterpret_cast<const char*>(table + 2);
+        size_t length = strlen(name);
+        zval* slot = zend_hash_index_find(names.arr(), group);
+        if (!slot || zend_hash_str_exists(seen.arr(), name, length)) {
+            shared = true;
+            break;
+        }
+        zend_hash_str_add_empty_element(seen.arr(), name, length);
+        ZVAL_STRINGL(slot, name, length);
+    }
+    zval refused;
+    ZVAL_FALSE(&refused);
+    if (const zval* kept = group_names.keep(regex, shared ? &refused : names.z())) {
+        return Z_TYPE_P(kept) == IS_ARRAY ? qon::Value(kept) : qon::Value();
+    }
+    return shared ? qon::Value() : names;
+}
+
+// The text of each named group that the match set, by name, as
+// preg_match's array holds it (a group before the last one set that did
+// not take part reads as "").
+qon::Value named_groups(HashTable* names, pcre2_match_data* match, int rc, zend_string* uri) {
+    PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(match);
+    qon::Value groups = qon::Value::array();
+    for (int i = 1; i < rc; i++) {
+        zval* name = zend_hash_index_find(names, i);
+        if (!name || Z_TYPE_P(name) != IS_STRING) continue;
+        zval text;
+        if (ovector[2 * i] == PCRE2_UNSET || ovector[2 * i + 1] < ovector[2 * i]) {
+            ZVAL_EMPTY_STRING(&text);
+        } else {
+            ZVAL_STRINGL_FAST(&text, ZSTR_VAL(uri) + ovector[2 * i], ovector[2 * i + 1] - ovector[2 * i]);
+        }
+        zend_hash_update(groups.arr(), Z_STR_P(name), &text);
+    }
+    return groups;
+}
+
 qon::Value run_regex(zend_object* self, zend_string* regex, zend_string* uri) {
     pcre_cache_entry* pce = pcre_get_compiled_regex_cache(regex);
     qon::check();
     if (!pce) return qon::Value();
     // Most routes of a table miss: a bare match tells so without building
-    // the group array; a match, or any failure, goes through PHP's own
-    // matcher, which builds the groups and classifies errors as preg_match.
+    // the group array.  A match gives its named groups from the same
+    // match; any failure goes through PHP's own matcher, which classifies
+    // errors as preg_match does.
     pcre2_code* re = php_pcre_pce_re(pce);
     if (pcre2_match_data* probe = php_pcre_create_match_data(0, re)) {
         int rc = pcre2_match(re, reinterpret_cast<PCRE2_SPTR>(ZSTR_VAL(uri)), ZSTR_LEN(uri), 0, 0, probe, php_pcre_mctx());
+        if (rc == PCRE2_ERROR_NOMATCH) {
+            php_pcre_free_match_data(probe);
+            return qon::Value();
+        }
+        // (a match whose end lies before its start, which \K in a
+        // look-ahead makes, is PHP's matcher's to report)
+        PCRE2_SIZE* whole = pcre2_get_ovector_pointer(probe);
+        if (rc > 0 && whole[0] <= whole[1]) {
+            qon::Value names = names_of(regex, re);
+            if (names.is_array()) {
+                qon::Value groups = named_groups(names.arr(), probe, rc, uri);
+                php_pcre_free_match_data(probe);
+                return groups;
+            }
+        }
         php_pcre_free_match_data(probe);
-        if (rc == PCRE2_ERROR_NOMATCH) return qon::Value();
     }
     zval result, groups;
     ZVAL_NULL(&result);

@@ -277,18 +277,21 @@ void router_handle(zval* self, zend_string* method, zend_string* uri, zval* retu
         return;
     }
     qon::Value params = w.params.is_array() ? std::move(w.params) : qon::Value::array();
-    // Route values named by the route win over the router's default names.
-    auto pick = [&](zend_string* key, const qon::DeclaredProp& fallback) {
-        zval* found = zend_hash_find(params.arr(), key);
-        return found ? qon::Value(found) : router_prop(obj, fallback);
-    };
-    qon::Value module = pick(qon::names::module, p_default_module);
-    qon::Value handler = pick(qon::names::controller, p_default_handler);
-    qon::Value action = pick(qon::names::action, p_default_action);
     HashTable* rest = params.arr_for_write();
-    zend_hash_del(rest, qon::names::controller);
-    zend_hash_del(rest, qon::names::action);
-    zend_hash_del(rest, qon::names::module);
+    // Route values named by the route win over the router's default names;
+    // those entries then leave the parameters, each through the bucket
+    // its look-up found (nothing changes the table in between).
+    auto pick = [&](zend_string* key, const qon::DeclaredProp& fallback, zval*& at) {
+        at = zend_hash_find(rest, key);
+        return at ? qon::Value(at) : router_prop(obj, fallback);
+    };
+    zval *at_module, *at_handler, *at_action;
+    qon::Value module = pick(qon::names::module, p_default_module, at_module);
+    qon::Value handler = pick(qon::names::controller, p_default_handler, at_handler);
+    qon::Value action = pick(qon::names::action, p_default_action, at_action);
+    for (zval* at : {at_handler, at_action, at_module}) {
+        if (at) zend_hash_del_bucket(rest, reinterpret_cast<Bucket*>(at));
+    }
     p_route.set(obj, w.name.z());
     qon::routing::keep_result(obj, p_result, request_method, module, handler, action, params, return_value);
 }

@@ -358,4 +358,47 @@ bool has_method(const zval* object, std::string_view name) {
     return zend_hash_str_exists(&Z_OBJCE_P(object)->function_table, lc.data(), lc.size());
 }
 
+namespace {
+
+// The characters the engine accepts in a class name it autoloads: ASCII
+// letters, digits, "_", "\\" and every byte from 0x80.
+struct ClassNameChars {
+    bool ok[256] = {};
+    ClassNameChars() {
+        for (int c = 0; c < 256; c++) {
+            ok[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                    c == '\\' || c >= 0x80;
+        }
+    }
+};
+const ClassNameChars class_name_chars;
+
+}  // namespace
+
+zend_class_entry* lookup_class(zend_string* name) {
+#if PHP_VERSION_ID >= 80100
+    // A name that caches its class takes the engine's own path.
+    if (ZSTR_HAS_CE_CACHE(name)) return zend_lookup_class(name);
+#endif
+    const char* text = ZSTR_VAL(name);
+    size_t length = ZSTR_LEN(name);
+    // The table's key has no leading backslash, as the engine's.
+    if (length > 0 && text[0] == '\\') {
+        text++;
+        length--;
+    }
+    zend_string* key = zend_string_alloc(length, 0);
+    char* out = ZSTR_VAL(key);
+    bool valid = true;
+    for (size_t i = 0; i < length; i++) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        valid &= class_name_chars.ok[c];
+        out[i] = static_cast<char>(zend_tolower_ascii(c));
+    }
+    out[length] = '\0';
+    zend_class_entry* ce = zend_lookup_class_ex(name, key, valid ? 0 : ZEND_FETCH_CLASS_NO_AUTOLOAD);
+    zend_string_release_ex(key, 0);
+    return ce;
+}
+
 }  // namespace qon

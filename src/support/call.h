@@ -62,6 +62,13 @@ Value call_parent_argv(zend_class_entry* parent, const zval* self, std::string_v
 // True when the object's class (or an ancestor) has a method of that name.
 bool has_method(const zval* object, std::string_view name);
 
+// zend_lookup_class(name) for a name made at run time (a handler's class
+// name): the lower-case key and the check of the name's characters that
+// the engine makes before it autoloads are one pass here.  The same
+// answer: a class of the table (any name), else the autoloader's, which is
+// asked only for a name of valid characters.
+zend_class_entry* lookup_class(zend_string* name);
+
 // An argument for a parameter that the callee declares string, where the
 // caller's value may be null: "" in its place, as the framework's own method
 // would read it (an override declared with string refuses null).  Any other

@@ -60,6 +60,26 @@ struct DeclaredProp {
         }
         set_other(obj, value);
     }
+    // The same for a value the caller gives up: in the usual case its
+    // reference moves into the slot, so the count never rises and falls
+    // again (a counted array or object released to a non-zero count is a
+    // root the cycle collector has to look at later).  The value is left
+    // null either way.
+    void set(zend_object* obj, Value&& value) const {
+        if (EXPECTED(!(obj->ce->ce_flags & ZEND_ACC_HAS_TYPE_HINTS))) {
+            zval* z = OBJ_PROP(obj, offset);
+            if (EXPECTED(!Z_ISREF_P(z))) {
+                zval old;
+                ZVAL_COPY_VALUE(&old, z);
+                ZVAL_COPY_VALUE(z, value.z());
+                ZVAL_NULL(value.z());
+                if (Z_REFCOUNTED(old)) zval_ptr_dtor(&old);
+                return;
+            }
+        }
+        set_other(obj, value.z());
+        value = Value();
+    }
     // The other cases of set.
     void set_other(zend_object* obj, const zval* value) const;
 };

@@ -39,6 +39,9 @@ struct Making {
     const zend_class_entry* ce = nullptr;
     const zend_object_handlers* handlers = nullptr;
     const std::vector<uint32_t>* offsets = nullptr;
+    // An engine class whose property defaults hold no counted value: a
+    // new object's slots are a plain copy of the defaults table.
+    bool plain_defaults = false;
 };
 Making last_made;
 #ifndef ZTS
@@ -67,6 +70,13 @@ Making making_of(const zend_class_entry* ce) {
         m.offsets = &it->second;
         break;
     }
+    if (ce->type == ZEND_INTERNAL_CLASS) {
+        m.plain_defaults = true;
+        const zval* defaults = CE_DEFAULT_PROPERTIES_TABLE(const_cast<zend_class_entry*>(ce));
+        for (int i = 0; i < ce->default_properties_count; i++) {
+            if (Z_REFCOUNTED(defaults[i])) m.plain_defaults = false;
+        }
+    }
     return m;
 }
 
@@ -89,10 +99,23 @@ void forget_made() {
 #endif
 }
 
+void init_from(zend_object* obj, zend_class_entry* ce, const Making& made) {
+    if (made.plain_defaults) {
+        // What object_properties_init does for such a class, as one copy
+        // (each slot's value and property flags).
+        obj->properties = nullptr;
+        if (ce->default_properties_count) {
+            memcpy(obj->properties_table, CE_DEFAULT_PROPERTIES_TABLE(ce), sizeof(zval) * ce->default_properties_count);
+        }
+    } else {
+        object_properties_init(obj, ce);
+    }
+}
+
 zend_object* create_with_arrays(zend_class_entry* ce) {
     zend_object* obj = zend_objects_new(ce);
-    object_properties_init(obj, ce);
     const Making& made = made_for(ce);
+    init_from(obj, ce, made);
     if (made.handlers) obj->handlers = made.handlers;
     if (made.offsets) {
         for (uint32_t offset : *made.offsets) {
@@ -107,6 +130,8 @@ zend_object* create_with_arrays(zend_class_entry* ce) {
 }
 
 }  // namespace
+
+void init_properties(zend_object* obj, zend_class_entry* ce) { init_from(obj, ce, made_for(ce)); }
 
 zend_class_entry* find_class_lc(const char* lcname) {
     return static_cast<zend_class_entry*>(zend_hash_str_find_ptr(CG(class_table), lcname, strlen(lcname)));

@@ -91,6 +91,11 @@ detail::Definition<Make> define_class(zend_class_entry*& out, const char* id, Ma
 // The names must be declared properties of the class.
 void array_initialiser(zend_class_entry* ce, std::initializer_list<const char*> props);
 
+// object_properties_init(obj, ce), for a create handler of a class's own:
+// the slots of an engine class whose property defaults hold no counted
+// value are filled as one copy of the defaults.
+void init_properties(zend_object* obj, zend_class_entry* ce);
+
 // Gives objects of the class (and of its subclasses) these object handlers,
 // from the initialiser above (which the class or an ancestor must have).
 void object_handlers(zend_class_entry* ce, const zend_object_handlers* handlers);

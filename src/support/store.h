@@ -106,6 +106,15 @@ void set(Table& table, zend_string* key, const zval* value) {
     assign(table.write(), key_or_empty(key), held.z());
 }
 
+// The same for a value that the caller's Value holds for the whole call:
+// that reference already keeps it apart from the table, so no second one
+// is taken and dropped again (a counted value dropped to a non-zero count
+// is a root the cycle collector looks at later).
+template <class Table>
+void set(Table& table, zend_string* key, const Value& value) {
+    assign(table.write(), key_or_empty(key), value.z());
+}
+
 // Removes the entry; a table without it is left as it is (not separated).
 template <class Table>
 void remove(Table& table, zend_string* key) {

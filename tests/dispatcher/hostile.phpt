@@ -6,7 +6,10 @@ class D extends Qon\Dispatcher {}
 new Qon\Di;
 $asked = [];
 spl_autoload_register(function ($class) use (&$asked) { $asked[] = strlen($class) > 40 ? strlen($class) . " bytes" : $class; });
-$names = ["../../etc/passwd", "a\0b", "x.php", "a/b", "é", str_repeat("a", 100000), "a\\b"];
+// A class already declared is found under its name in any case, without
+// the autoloader (it has no action: 404).
+eval('namespace Handlers; class MIXEDhandler {}');
+$names = ["../../etc/passwd", "a\0b", "x.php", "a/b", "é", str_repeat("a", 100000), "a\\b", "mixed"];
 foreach ($names as $name) {
     $asked = [];
     $d = new D;
@@ -27,6 +30,7 @@ foreach (["setAction", "setHandlerSuffix", "setDefaultNamespace", "setParams"] a
 "\u00e9": 404, autoloader asked for ["Handlers\\\u00e9Handler"]
 (100000 bytes): 404, autoloader asked for ["100016 bytes"]
 "a\\b": 404, autoloader asked for ["Handlers\\A\\bHandler"]
+"mixed": 404, autoloader asked for []
 setAction(object): Qon\Exception: \Handlers\XHandler handler class cannot be loaded
 setHandlerSuffix(object): Error: Object of class stdClass could not be converted to string
 setDefaultNamespace(object): Error: Object of class stdClass could not be converted to string
