@@ -761,13 +761,18 @@ qon::KeptTable empty_entry_kept(1);
 
 // The entry of a hook key for a walk, which only reads it: as hook_entry
 // gives it, a missing key (or one holding no array) being recorded first.
-zval* hook_entry_to_walk(zval* self, const qon::Value& key) {
+// The array recorded under a hook key, or nullptr (no table, no entry,
+// or an entry holding no array).
+zval* recorded_hook_entry(zval* self, zend_string* key) {
     zval* own = hooks.slot(Z_OBJ_P(self));
-    if (own && Z_TYPE_P(own) == IS_ARRAY) {
-        zval* entry = zend_symtable_find(Z_ARRVAL_P(own), key.str());
-        if (entry) ZVAL_DEREF(entry);
-        if (entry && Z_TYPE_P(entry) == IS_ARRAY) return entry;
-    }
+    if (!own || Z_TYPE_P(own) != IS_ARRAY) return nullptr;
+    zval* entry = zend_symtable_find(Z_ARRVAL_P(own), key);
+    if (entry) ZVAL_DEREF(entry);
+    return entry && Z_TYPE_P(entry) == IS_ARRAY ? entry : nullptr;
+}
+
+zval* hook_entry_to_walk(zval* self, const qon::Value& key) {
+    if (zval* entry = recorded_hook_entry(self, key.str())) return entry;
     const zval* empty = empty_entry_kept.find(qon::names::hooks);
     if (!empty) {
         qon::Value fresh = qon::Value::array(1);
@@ -949,12 +954,8 @@ CachedKey cached_keys[256];
 uint8_t filled_slots[256];
 size_t filled_count = 0;
 
-inline size_t cached_key_slot(zend_string* name, zend_object* obj) {
-    return (obj->handle * 8 + (reinterpret_cast<uintptr_t>(name) >> 4)) & 255;
-}
-
 zend_string* cached_hook_key(zend_string* name, zend_object* obj) {
-    size_t slot = cached_key_slot(name, obj);
+    size_t slot = (obj->handle * 8 + (reinterpret_cast<uintptr_t>(name) >> 4)) & 255;
     CachedKey& c = cached_keys[slot];
     if (c.key && c.handle == obj->handle && c.name == name) return c.key;
     if (c.key) {
@@ -1074,15 +1075,9 @@ void di_call_apply_object_hook(const zval* container, zend_string* name, zval* s
     // walk would call nothing and record nothing.  (The common case of a
     // model's write, checked without the frame and the hold.)
     if (own && ZSTR_IS_INTERNED(name)) {
-        zval* table = hooks.slot(Z_OBJ_P(container));
-        if (table && Z_TYPE_P(table) == IS_ARRAY) {
-            zend_object* obj = Z_OBJ_P(subject);
-            const CachedKey& c = cached_keys[cached_key_slot(name, obj)];
-            zend_string* key = c.key && c.handle == obj->handle && c.name == name ? c.key : cached_hook_key(name, obj);
-            zval* entry = zend_symtable_find(Z_ARRVAL_P(table), key);
-            if (entry) ZVAL_DEREF(entry);
-            if (entry && Z_TYPE_P(entry) == IS_ARRAY && !has_callables(entry)) return;
-        }
+        zval* self = const_cast<zval*>(container);
+        zval* entry = recorded_hook_entry(self, cached_hook_key(name, Z_OBJ_P(subject)));
+        if (entry && !has_callables(entry)) return;
     }
 #endif
     apply_object_hook_call(container, name, subject, own);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr zend_long redirect_code = 5;
 
-qon::OwnMethod own_get_active_method, response_get_redirects, response_get_loops;
+qon::OwnMethod own_get_active_method, own_set_method, response_get_redirects, response_get_loops;
 
 // The properties every request reads, reached by their slots: the
 // dispatcher's own, and the response's redirect counter and limit.
@@ -22,10 +22,6 @@ qon::DeclaredProp p_method, p_action, p_action_suffix, p_active_handler, p_di, p
 
 qon::Value rd(zend_object* obj, const qon::DeclaredProp& p) { return qon::Value(p.slot(obj)); }
 
-}  // namespace
-
-namespace {
-qon::OwnMethod own_set_method;
 }  // namespace
 
 namespace qon {

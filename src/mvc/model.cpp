@@ -606,18 +606,7 @@ Value load_rows(zval* self, zend_class_entry* ce, const Value& filters, const Va
         if (rows.is_array()) {
             // The rows array is held (by `rows`) for the walk.
             zval* row;
-            ZEND_HASH_FOREACH_VAL(rows.arr(), row) {
-                // Once there is a model to copy, a row that is an array
-                // (held without a reference) is copied here, in the walk.
-                if (plan && Z_TYPE_P(row) == IS_ARRAY) {
-                    bool take = own_rows && Z_REFCOUNTED_P(row) && GC_REFCOUNT(Z_ARR_P(row)) == 1;
-                    zval item;
-                    copied_model(pattern.obj(), *plan, row, take).ret(&item);
-                    fill.add(&item);
-                    continue;
-                }
-                add(row, own_rows);
-            }
+            ZEND_HASH_FOREACH_VAL(rows.arr(), row) { add(row, own_rows); }
             ZEND_HASH_FOREACH_END();
         } else {
             qon::each(rows.z(), [&](const Value&, const Value& row) {

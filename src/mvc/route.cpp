@@ -208,12 +208,6 @@ bool check_method(zend_object* self, zend_string* method) {
     return false;
 }
 
-// One match of the URI against the expression.  Returns the match array, or
-// null when the URI does not match, the expression does not compile (PHP's
-// own warning is raised) or the URI is not valid UTF-8.  Any other PCRE
-// failure (backtracking or JIT stack limits) leaves it unknown whether the
-// route matches; it is reported instead of being taken as no match, which
-// would hand the request to a later route.
 // The names of a compiled expression's groups by group number: a list
 // whose element n is the name of group n or null, kept for the process
 // under the expression's text.  Null when two groups share a name
@@ -278,6 +272,13 @@ qon::Value named_groups(HashTable* names, pcre2_match_data* match, int rc, zend_
     return groups;
 }
 
+// One match of the URI against the expression.  Returns an array whose
+// string keys hold the named groups' texts (as preg_match gives them), or
+// null when the URI does not match, the expression does not compile (PHP's
+// own warning is raised) or the URI is not valid UTF-8.  Any other PCRE
+// failure (backtracking or JIT stack limits) leaves it unknown whether the
+// route matches; it is reported instead of being taken as no match, which
+// would hand the request to a later route.
 qon::Value run_regex(zend_object* self, zend_string* regex, zend_string* uri) {
     pcre_cache_entry* pce = pcre_get_compiled_regex_cache(regex);
     qon::check();
